@@ -1,0 +1,109 @@
+#include "ScriptedUiServices.h"
+
+#include <QUrl>
+
+ScriptedUiServices::ScriptedUiServices(Sink sink) : mSink(std::move(sink)) {}
+
+QString ScriptedUiServices::escaped(const QString &text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    t.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    return t;
+}
+
+void ScriptedUiServices::record(const QString &line)
+{
+    mTranscript.append(line);
+    if (mSink)
+        mSink(line);
+}
+
+std::optional<QString> ScriptedUiServices::takeAnswer(const QString &what)
+{
+    if (mAnswers.isEmpty()) {
+        record(QStringLiteral("NOANSWER %1").arg(what));
+        return std::nullopt;
+    }
+    return mAnswers.takeFirst();
+}
+
+void ScriptedUiServices::showMessage(MessageIcon icon, const QString &title, const QString &text)
+{
+    record(QStringLiteral("MESSAGE %1 %2 | %3").arg(iconName(icon), title, escaped(text)));
+}
+
+Answer ScriptedUiServices::ask(MessageIcon icon, const QString &title, const QString &text,
+                               MessageButtons buttons, Answer defaultAnswer)
+{
+    const auto queued = takeAnswer(QStringLiteral("question"));
+    Answer answer = Answer::Cancel;
+    if (queued) {
+        if (const auto named = answerFromName(*queued))
+            answer = *named;
+    }
+    record(QStringLiteral("QUESTION %1 %2 | %3 -> %4")
+               .arg(iconName(icon), title, escaped(text), answerName(answer)));
+    return answer;
+}
+
+std::optional<QString> ScriptedUiServices::inputText(const QString &title, const QString &prompt,
+                                                     const QString &value)
+{
+    const auto queued = takeAnswer(QStringLiteral("input"));
+    const bool cancelled = !queued || queued->compare(QLatin1String("Cancel"), Qt::CaseInsensitive) == 0;
+    record(QStringLiteral("INPUT %1 -> %2").arg(escaped(prompt), cancelled ? QStringLiteral("Cancel") : *queued));
+    return cancelled ? std::nullopt : queued;
+}
+
+std::optional<QString> ScriptedUiServices::chooseFile(const FileDialogRequest &request)
+{
+    const auto queued = takeAnswer(QStringLiteral("file"));
+    const bool cancelled = !queued || queued->compare(QLatin1String("Cancel"), Qt::CaseInsensitive) == 0;
+    record(QStringLiteral("FILE %1 -> %2").arg(request.title, cancelled ? QStringLiteral("Cancel") : *queued));
+    return cancelled ? std::nullopt : queued;
+}
+
+std::optional<QString> ScriptedUiServices::chooseFolder(const QString &title, const QString &initialFolder)
+{
+    const auto queued = takeAnswer(QStringLiteral("folder"));
+    const bool cancelled = !queued || queued->compare(QLatin1String("Cancel"), Qt::CaseInsensitive) == 0;
+    record(QStringLiteral("FOLDER %1 -> %2").arg(title, cancelled ? QStringLiteral("Cancel") : *queued));
+    return cancelled ? std::nullopt : queued;
+}
+
+std::optional<QColor> ScriptedUiServices::chooseColor(const QColor &initial)
+{
+    const auto queued = takeAnswer(QStringLiteral("color"));
+    const QColor colour = queued ? QColor(*queued) : QColor();
+    record(QStringLiteral("COLOR %1 -> %2").arg(initial.name(), colour.isValid() ? colour.name() : QStringLiteral("Cancel")));
+    return colour.isValid() ? std::optional<QColor>(colour) : std::nullopt;
+}
+
+std::optional<QFont> ScriptedUiServices::chooseFont(const QFont &initial)
+{
+    const auto queued = takeAnswer(QStringLiteral("font"));
+    QFont font;
+    const bool ok = queued && font.fromString(*queued);
+    record(QStringLiteral("FONT %1 -> %2").arg(initial.toString(), ok ? font.toString() : QStringLiteral("Cancel")));
+    return ok ? std::optional<QFont>(font) : std::nullopt;
+}
+
+bool ScriptedUiServices::openUrl(const QUrl &url)
+{
+    record(QStringLiteral("OPEN %1").arg(url.toString()));
+    return true;
+}
+
+bool ScriptedUiServices::startProgram(const QString &program, const QStringList &arguments,
+                                      const QString &workingFolder)
+{
+    record(QStringLiteral("START %1 %2").arg(program, arguments.join(QLatin1Char(' '))).trimmed());
+    return true;
+}
+
+void ScriptedUiServices::captionChanged(const QString &caption)
+{
+    record(QStringLiteral("CAPTION %1").arg(caption));
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Everything a program shows or starts outside its own windows goes through
+// this interface: message boxes, questions, input boxes, standard dialogs,
+// and the start of other programs or URLs. QtUiServices shows the real
+// thing; ScriptedUiServices records it and answers from a queue, so that
+// tests and scripted runs never block on a modal box.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QUrl;
+
+enum class MessageIcon { Information, Warning, Error, Question };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+
+struct FileFilter
+{
+    QString description; // "Programma (*.exe)"
+    QString patterns;    // "*.exe;*.com"
+};
+
+struct FileDialogRequest
+{
+    QString title;
+    QList<FileFilter> filters;
+    QString initialFolder;
+    QString defaultName;
+    bool saveMode = false;
+};
+
+class UiServices
+{
+public:
+    virtual ~UiServices() = default;
+
+    virtual void showMessage(MessageIcon icon, const QString &title, const QString &text) = 0;
+    virtual Answer ask(MessageIcon icon, const QString &title, const QString &text,
+                       MessageButtons buttons, Answer defaultAnswer) = 0;
+    virtual std::optional<QString> inputText(const QString &title, const QString &prompt,
+                                             const QString &value) = 0;
+    virtual std::optional<QString> chooseFile(const FileDialogRequest &request) = 0;
+    virtual std::optional<QString> chooseFolder(const QString &title, const QString &initialFolder) = 0;
+    virtual std::optional<QColor> chooseColor(const QColor &initial) = 0;
+    virtual std::optional<QFont> chooseFont(const QFont &initial) = 0;
+    // Documents and addresses open with the desktop's handler.
+    virtual bool openUrl(const QUrl &url) = 0;
+    // Programs start with an argument list, never through a shell.
+    virtual bool startProgram(const QString &program, const QStringList &arguments,
+                              const QString &workingFolder = {}) = 0;
+
+    // The caption the program's main window shows; scripted runs record it.
+    virtual void captionChanged(const QString &caption) {}
+};
+
+// "Programma (*.exe)|*.exe|Tutti (*.*)|*.*|" -> filters, in list order.
+QList<FileFilter> parseFileFilters(const QString &barSeparated);
+QString iconName(MessageIcon icon);
+QString answerName(Answer answer);
+std::optional<Answer> answerFromName(const QString &name);
