@@ -1,0 +1,87 @@
+#include "XePictureCache.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+// Larger pictures are refused rather than read: a damaged or hostile
+// header must not make the display allocate gigabytes.
+constexpr qint64 kMaxPixels = 64LL * 1024 * 1024;
+constexpr int kMaxScaledEntries = 2048;
+
+QString keyOf(const QString &path, std::optional<QColor> transparent)
+{
+    return transparent ? path + QLatin1Char('#') + transparent->name(QColor::HexArgb) : path;
+}
+} // namespace
+
+QImage XePictureCache::Picture(const QString &path, std::optional<QColor> transparent, QString *error)
+{
+    const QString key = keyOf(path, transparent);
+    if (auto it = mPictures.constFind(key); it != mPictures.constEnd())
+        return *it;
+    if (auto it = mFailures.constFind(path); it != mFailures.constEnd()) {
+        if (error)
+            *error = *it;
+        return {};
+    }
+    QImage image;
+    QString failure;
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        failure = QStringLiteral("File non trovato.");
+    } else {
+        QImageReader reader(path);
+        reader.setAutoTransform(true);
+        const QSize size = reader.size();
+        if (size.isValid() && qint64(size.width()) * size.height() > kMaxPixels)
+            failure = QStringLiteral("Errore nel caricamento del file.");
+        else if (!reader.read(&image) || image.isNull())
+            failure = QStringLiteral("Errore nel caricamento del file.");
+    }
+    if (!failure.isEmpty()) {
+        mFailures.insert(path, failure);
+        if (error)
+            *error = failure;
+        return {};
+    }
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (transparent) {
+        QImage keyed = image.convertToFormat(QImage::Format_ARGB32);
+        const QRgb see = transparent->rgb() & RGB_MASK;
+        for (int y = 0; y < keyed.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(keyed.scanLine(y));
+            for (int x = 0; x < keyed.width(); ++x)
+                if ((line[x] & RGB_MASK) == see)
+                    line[x] = 0;
+        }
+        image = keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    mPictures.insert(key, image);
+    return image;
+}
+
+QImage XePictureCache::Scaled(const QString &path, std::optional<QColor> transparent, const QSize &size, QString *error)
+{
+    if (size.isEmpty())
+        return {};
+    const QString key = keyOf(path, transparent) + QStringLiteral("@%1x%2").arg(size.width()).arg(size.height());
+    if (auto it = mScaled.constFind(key); it != mScaled.constEnd())
+        return *it;
+    const QImage source = Picture(path, transparent, error);
+    if (source.isNull())
+        return {};
+    if (mScaled.size() >= kMaxScaledEntries)
+        mScaled.clear();
+    const QImage scaled = source.size() == size
+        ? source
+        : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    mScaled.insert(key, scaled);
+    return scaled;
+}
+
+void XePictureCache::Clear()
+{
+    mPictures.clear();
+    mFailures.clear();
+    mScaled.clear();
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Pictures a slide shows, read once and kept at the sizes they are drawn
+// at, so that redrawing a slide many times a second scales nothing twice.
+
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+class XePictureCache
+{
+public:
+    // The picture at `path` (absolute), with `transparent` turned see-through
+    // when given; a null image with `error` set ("File non trovato." or
+    // "Errore nel caricamento del file.") when it cannot be had.
+    QImage Picture(const QString &path, std::optional<QColor> transparent, QString *error);
+    // The same picture scaled to `size` (smoothly, ignoring its proportion).
+    QImage Scaled(const QString &path, std::optional<QColor> transparent, const QSize &size, QString *error);
+    void Clear();
+    int Count() const { return int(mPictures.size() + mScaled.size()); }
+
+private:
+    QHash<QString, QImage> mPictures;
+    QHash<QString, QString> mFailures;
+    QHash<QString, QImage> mScaled;
+};
