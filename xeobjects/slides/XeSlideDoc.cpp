@@ -333,3 +333,22 @@ XeSlideDoc XeSlideDoc::FromPicture(const QString &pictureFile, int widthTwips, i
     background->FxEffect = effect;
     return slide;
 }
+
+bool XeSlideDoc::LoadBackground(const QString &file, int widthTwips, int heightTwips, const XeEffect &effect)
+{
+    if (XeUtility::GetExtension(file).compare(QLatin1String("ply"), Qt::CaseInsensitive) == 0) {
+        XeSlideDoc loaded;
+        loaded.mSource = mSource;
+        if (!loaded.Load(file)) {
+            mError = loaded.ErrorText();
+            return false;
+        }
+        *this = loaded;
+        return true;
+    }
+    const XeSlideSource source = mSource;
+    *this = FromPicture(QFileInfo(XeUtility::NativeSeparators(file)).absoluteFilePath(), widthTwips, heightTwips, effect);
+    mSource = source;
+    mFullPath.clear();
+    return true;
+}

@@ -94,6 +94,10 @@ public:
     // stretches the picture over the given size, with the given effect.
     static XeSlideDoc FromPicture(const QString &pictureFile, int widthTwips, int heightTwips,
                                   const XeEffect &effect = {});
+    // What a node's background window shows: a ".ply" file loaded, any
+    // other file as a picture slide of the given size. False with
+    // ErrorText() set when the slide cannot be loaded.
+    bool LoadBackground(const QString &file, int widthTwips, int heightTwips, const XeEffect &effect = {});
 
 private:
     void setError(const QString &text);
