@@ -23,6 +23,10 @@ struct PreferenceValues
     bool autoHtxLinkColor = true;
     qint32 htxLinkColor = 0x00008000;
 
+    // The grid as the selection mover takes it, in twips.
+    int gridXTwips() const { return gridStepX * 15; }
+    int gridYTwips() const { return gridStepY * 15; }
+
     bool operator==(const PreferenceValues &) const = default;
 };
 
