@@ -31,7 +31,7 @@ bool moves(const XeSlideObject &object)
 XeSlide::XeSlide(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(false);
+    setMouseTracking(true);
     mTimer.setInterval(kTickMs);
     connect(&mTimer, &QTimer::timeout, this, &XeSlide::tick);
 }
@@ -60,6 +60,8 @@ void XeSlide::ShowSlide(double zoom, bool run, bool effects, const XeSlideDoc &s
     mRenderer.ClearErrors();
     // A picture may have changed on disk since the last showing (the graphic editor).
     mRenderer.Cache().Clear();
+    if (!mLanguageSet)
+        mRenderer.SetLanguage(mSlide.Source().Language.Country());
     mDragging = 0;
     mOrigins.clear();
     for (int i = 2; i <= mSlide.Count(); ++i)
@@ -461,7 +463,7 @@ QImage XeSlide::Image() const
     if (!mUnderlay.isNull())
         painter.drawImage(0, 0, mUnderlay);
     if (mShown)
-        const_cast<XeSlideRenderer &>(mRenderer).Paint(painter, mSlide, mZoom, &mStates);
+        mRenderer.Paint(painter, mSlide, mZoom, &mStates);
     return image;
 }
 
@@ -482,6 +484,7 @@ QRect XeSlide::ObjectRect(int index) const
 
 void XeSlide::SetLanguage(int country)
 {
+    mLanguageSet = true;
     mRenderer.SetLanguage(country);
     mSlide.Source().Language.SetCountry(country);
     update();
@@ -600,6 +603,8 @@ void XeSlide::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint at = toTwips(event->position());
     emit MouseMove(int(event->buttons()), int(event->modifiers()), at.x(), at.y());
+    if (mPlayMode)
+        setCursor(overlayAt(at) ? Qt::PointingHandCursor : Qt::ArrowCursor);
     const int position = mDragging ? mSlide.PositionOf(mDragging) : 0;
     if (position > 0) {
         XeSlideObject *object = mSlide.Object(position);
@@ -613,8 +618,11 @@ void XeSlide::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPoint at = toTwips(event->position());
     emit MouseUp(int(event->button()), int(event->modifiers()), at.x(), at.y());
-    if (mPressedButton && overlayAt(at) == mPressedButton)
+    if (mPressedButton && overlayAt(at) == mPressedButton) {
+        if (!mButtonSound.trimmed().isEmpty())
+            playSound(mButtonSound, false, 100, 0);
         emit ButtonClick(mPressedButton);
+    }
     mPressedButton = 0;
     if (mDragging) {
         const int index = mDragging;

@@ -63,6 +63,8 @@ public:
     void UpdateBackg(bool update, bool full = false);
     void Clear(bool erase) { ClearSlide(erase); }
     void SetPlayMode(bool play) { mPlayMode = play; }
+    // Played on every button click in play mode (the document's button sound).
+    void SetButtonSound(const QString &file) { mButtonSound = file; }
     bool PlayMode() const { return mPlayMode; }
     // Shows the slide given to SetSlide at scale 1.0.
     void Show(bool effects);
@@ -123,7 +125,9 @@ private:
     void dropObject(int index);
 
     XeSlideDoc mSlide;
-    XeSlideRenderer mRenderer;
+    mutable XeSlideRenderer mRenderer;
+    bool mLanguageSet = false;           // else the slide's source language
+    QString mButtonSound;
     double mZoom = 1.0;
     bool mRun = false;
     bool mEffects = false;
