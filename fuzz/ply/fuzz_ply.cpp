@@ -9,6 +9,13 @@
 #include <cstdint>
 #include <cstdlib>
 
+// Fontconfig keeps its font cache for the life of the process; the leak
+// checker would report it at exit.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static int argc = 1;
