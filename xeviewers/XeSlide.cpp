@@ -53,6 +53,10 @@ void XeSlide::ShowSlide(double zoom, bool run, bool effects, const XeSlideDoc &s
     StopMedia();
     mSlide = slide;
     mZoom = qBound(0.01, zoom, 16.0);
+    // A slide far larger than any screen (a damaged file) is shown smaller.
+    const QSize size = XeSlideRenderer::PixelSize(mSlide, mZoom);
+    if (qMax(size.width(), size.height()) > XeSlideRenderer::kMaxRenderSide)
+        mZoom *= double(XeSlideRenderer::kMaxRenderSide) / qMax(size.width(), size.height());
     mRun = run;
     mEffects = effects;
     mErrors.clear();

@@ -65,6 +65,8 @@ private slots:
     void showObjectRedrawsByIndex();
     void draggingInAPlayingSlide();
     void pictureBackgroundIsAOneObjectSlide();
+    void soundsPlayAndWaitOnlyInAPlayingSlide();
+    void slideLanguageUnlessTheControlHasOne();
 
 private:
     TestEnvironment mEnv;
@@ -413,6 +415,59 @@ void tst_XeSlide::pictureBackgroundIsAOneObjectSlide()
     XeSlideDoc fromPly;
     QVERIFY(!fromPly.LoadBackground(ply, 9000, 6000));
     QCOMPARE(fromPly.ErrorText(), ply + QStringLiteral("\n\nFormato del file non valido."));
+}
+
+void tst_XeSlide::soundsPlayAndWaitOnlyInAPlayingSlide()
+{
+    XeSlideDoc slide = greySlide(mEnv);
+    auto *first = redSquare(slide, QRect(0, 0, 1500, 1500), 22);
+    first->FXSound.SndFile = QStringLiteral("gong.wav"); // not there
+    first->FXSound.Wait = XeSoundSettings::WaitSeconds;
+    first->FXSound.WaitTime = 2;
+    redSquare(slide, QRect(3000, 0, 1500, 1500), 22);
+    XeSlide view;
+    QSignalSpy errors(&view, &XeSlide::FileError);
+
+    view.ShowSlide(1.0, false, true, slide); // the editor's test: no sound, no wait
+    view.Advance(150);
+    QCOMPARE(at(view, 250, 50), kRed);
+    QTest::qWait(20);
+    QCOMPARE(errors.count(), 0);
+
+    view.ShowSlide(1.0, true, true, slide); // the player
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.first().first().toString(),
+             mEnv.path(QStringLiteral("slide/gong.wav")) + QStringLiteral("\n\nFile non trovato."));
+    view.Advance(1500);
+    QCOMPARE(at(view, 50, 50), kRed);
+    QCOMPARE(at(view, 250, 50), kGrey); // still waiting the two seconds
+    view.Advance(700);
+    QCOMPARE(at(view, 250, 50), kRed);
+}
+
+void tst_XeSlide::slideLanguageUnlessTheControlHasOne()
+{
+    XeSlideDoc slide = greySlide(mEnv);
+    auto text = std::make_unique<XeTextObject>();
+    text->SetRect(QRect(0, 0, 3000, 1500));
+    text->Text = QStringLiteral("[ITA]MMMMMM[ENG]");
+    text->FontSize = 30;
+    slide.AddObject(std::move(text));
+    auto darkPixels = [](const QImage &image) {
+        int dark = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x)
+                dark += qGray(image.pixel(x, y)) < 60 ? 1 : 0;
+        return dark;
+    };
+    slide.Source().Language.SetCountry(2);
+    XeSlide view;
+    view.ShowSlide(1.0, false, false, slide);
+    QCOMPARE(darkPixels(view.Image()), 0); // English: empty
+    view.SetLanguage(1);
+    QVERIFY(darkPixels(view.Image()) > 100);
+    view.ShowSlide(1.0, false, false, slide); // the control's own choice stays
+    QVERIFY(darkPixels(view.Image()) > 100);
 }
 
 QTEST_MAIN(tst_XeSlide)
