@@ -167,6 +167,11 @@ qint32 border(const QTextBlockFormat &format)
     return format.hasProperty(Border) ? format.intProperty(Border) : 0;
 }
 
+QUrl pictureBytesUrl(const QString &imageName)
+{
+    return QUrl(QStringLiteral("xebytes:") + imageName);
+}
+
 int documentWidth(const QTextDocument *document)
 {
     const QTextFrameFormat f = document->rootFrame()->frameFormat();

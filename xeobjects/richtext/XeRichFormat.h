@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QTextFormat>
+#include <QUrl>
 
 class QTextCharFormat;
 class QTextBlockFormat;
@@ -91,6 +92,10 @@ void setRaise(QTextCharFormat &format, int halfPoints);
 int raise(const QTextCharFormat &format);
 void setBorder(QTextBlockFormat &format, qint32 packed);
 qint32 border(const QTextBlockFormat &format);
+
+// Where a picture's original bytes are kept beside its image: a document
+// keeps one resource per address, whatever its type.
+QUrl pictureBytesUrl(const QString &imageName);
 
 // Width of the text in twips, kept on the document's root frame.
 int documentWidth(const QTextDocument *document);

@@ -120,9 +120,9 @@ bool XeRichTextFile::insert(QTextCursor &cursor, const QString &path, Format for
                     break;
             }
             target->addResource(QTextDocument::ImageResource, QUrl(name), part.resource(QTextDocument::ImageResource, oldUrl));
-            const QVariant bytes = part.resource(QTextDocument::UserResource, oldUrl);
+            const QVariant bytes = part.resource(QTextDocument::UserResource, XeRichFormat::pictureBytesUrl(f.name()));
             if (bytes.isValid())
-                target->addResource(QTextDocument::UserResource, QUrl(name), bytes);
+                target->addResource(QTextDocument::UserResource, XeRichFormat::pictureBytesUrl(name), bytes);
             f.setName(name);
             walk.setPosition(fragment.position());
             walk.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);

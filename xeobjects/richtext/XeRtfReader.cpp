@@ -193,6 +193,7 @@ private:
 
     std::vector<Item> mItems;
     bool mFirstBlock = true;
+    bool mDone = false;
     bool mBreakBeforeNext = false;
     bool mPendingCellTab = false;
     int mPaperW = -1, mMargL = 1800, mMargR = 1800;
@@ -324,7 +325,8 @@ bool Parser::run()
     if (!error.isEmpty())
         return false;
     flushBytes();
-    emitParagraph(true);
+    if (!mDone)
+        emitParagraph(true);
     if (mPaperW > 0)
         setDocumentWidth(mDoc, qMax(0, mPaperW - mMargL - mMargR));
     if (mDefTab > 0) {
@@ -349,6 +351,12 @@ bool Parser::closeGroup()
 {
     if (mStack.size() <= 1)
         return false;
+    if (mStack.size() == 2) {
+        // The document's own group ends: its last paragraph takes the
+        // properties in force here.
+        emitParagraph(true);
+        mDone = true;
+    }
     const State closing = mStack.back();
     mStack.pop_back();
     mStarPending = false;
@@ -872,7 +880,7 @@ void Parser::endPicture()
 {
     Picture pict = std::move(mPict);
     mPict = Picture();
-    if (pict.oversized || pict.data.isEmpty() || top().dest != Dest::Text)
+    if (pict.oversized || pict.data.isEmpty() || (top().dest != Dest::Text && top().dest != Dest::Shape))
         return;
     QImage image;
     QByteArray decodable = pict.data;
@@ -882,10 +890,15 @@ void Parser::endPicture()
     else if (pict.kind == QLatin1String("dib")) { format = "bmp"; decodable = bmpFromDib(pict.data); }
     if (format && !decodable.isEmpty()) {
         QBuffer buffer(&decodable);
-        QImageReader reader(&buffer, format);
-        const QSize size = reader.size();
-        if (size.isValid() && qint64(size.width()) * size.height() <= mLimits.maxPicturePixels)
+        buffer.open(QIODevice::ReadOnly);
+        // The header's size is checked before any pixel is stored.
+        const QSize size = QImageReader(&buffer, format).size();
+        if (size.isValid() && qint64(size.width()) * size.height() <= mLimits.maxPicturePixels) {
+            buffer.seek(0);
+            QImageReader reader(&buffer, format);
+            reader.setAllocationLimit(int(qMax<qint64>(1, mLimits.maxPicturePixels * 4 / (1024 * 1024))));
             image = reader.read();
+        }
     }
     // Pixel size: \picw/\pich for bitmaps, 0.01 mm for metafiles.
     double w = 0, h = 0;
@@ -919,7 +932,7 @@ void Parser::endPicture()
     f.setWidth(w);
     f.setHeight(h);
     if (keepBytes) {
-        mDoc->addResource(QTextDocument::UserResource, QUrl(name), pict.data);
+        mDoc->addResource(QTextDocument::UserResource, pictureBytesUrl(name), pict.data);
         f.setProperty(PictureKind, pict.kind);
         f.setProperty(PictureW, pict.picw);
         f.setProperty(PictureH, pict.pich);

@@ -147,6 +147,9 @@ QByteArray Writer::run()
 void Writer::writeParagraph(const QTextBlockFormat &f)
 {
     word("pard");
+    const qint32 packed = border(f);
+    if (mAtx && packed != 0)
+        mOut += "{\\*\\xeborder" + QByteArray::number(packed) + "}";
     const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
     if (a & Qt::AlignJustify) word("qj");
     else if (a & Qt::AlignHCenter) word("qc");
@@ -173,7 +176,6 @@ void Writer::writeParagraph(const QTextBlockFormat &f)
         else if (t.type == QTextOption::DelimiterTab) word("tqdec");
         word("tx", twips(t.position));
     }
-    const qint32 packed = border(f);
     const BorderValue b = getBorder(packed);
     static const struct { int side; const char *word; } sides[] = {
         {BorderValue::Top, "brdrt"}, {BorderValue::Left, "brdrl"}, {BorderValue::Bottom, "brdrb"}, {BorderValue::Right, "brdrr"}};
@@ -186,13 +188,23 @@ void Writer::writeParagraph(const QTextBlockFormat &f)
         if (b.shadow)
             word("brdrsh");
     }
-    if (mAtx && packed != 0)
-        mOut += "{\\*\\xeborder " + QByteArray::number(packed) + "}";
     mOut += ' ';
 }
 
 void Writer::writeChar(const QTextCharFormat &f)
 {
+    // The suite's groups go first so that the last thing written is a
+    // control word, whose delimiting blank is not text.
+    if (mAtx) {
+        if (f.hasProperty(Underline) && underline(f) != 0)
+            mOut += "{\\*\\xeunderline" + QByteArray::number(underline(f)) + "}";
+        if (shadow(f) != 0)
+            mOut += "{\\*\\xeshadow" + QByteArray::number(shadow(f)) + "}";
+        if (f.hasProperty(LinkId))
+            mOut += "{\\*\\xelink" + QByteArray::number(f.intProperty(LinkId)) + "}";
+        if (f.hasProperty(AnchorId))
+            mOut += "{\\*\\xeanchor" + QByteArray::number(f.intProperty(AnchorId)) + "}";
+    }
     const QString name = family(f);
     word("f", name.isEmpty() ? 0 : fontIndex(name));
     if (f.hasProperty(QTextFormat::FontPointSize))
@@ -213,22 +225,13 @@ void Writer::writeChar(const QTextCharFormat &f)
         else word("ul");
         if (f.hasProperty(QTextFormat::TextUnderlineColor))
             word("ulc", colorIndex(f.underlineColor()));
-        if (mAtx && f.hasProperty(Underline))
-            mOut += "{\\*\\xeunderline " + QByteArray::number(ul) + "}";
     }
     const int up = raise(f);
     if (up > 0) word("up", up);
     else if (up < 0) word("dn", -up);
     const qint32 sh = shadow(f);
-    if (sh != 0) {
+    if (sh != 0)
         word("shad");
-        if (mAtx)
-            mOut += "{\\*\\xeshadow " + QByteArray::number(sh) + "}";
-    }
-    if (mAtx && f.hasProperty(LinkId))
-        mOut += "{\\*\\xelink " + QByteArray::number(f.intProperty(LinkId)) + "}";
-    if (mAtx && f.hasProperty(AnchorId))
-        mOut += "{\\*\\xeanchor " + QByteArray::number(f.intProperty(AnchorId)) + "}";
 }
 
 // Unicode escapes with a Windows-1252 (or "?") stand-in for older readers.
@@ -270,7 +273,7 @@ void Writer::writeText(const QString &text)
 void Writer::writeImage(const QTextImageFormat &f)
 {
     const QUrl url(f.name());
-    QByteArray bytes = mDoc->resource(QTextDocument::UserResource, url).toByteArray();
+    QByteArray bytes = mDoc->resource(QTextDocument::UserResource, pictureBytesUrl(f.name())).toByteArray();
     QString kind = f.property(PictureKind).toString();
     int picw = f.intProperty(PictureW), pich = f.intProperty(PictureH);
     const QImage image = mDoc->resource(QTextDocument::ImageResource, url).value<QImage>();
