@@ -38,9 +38,10 @@ QList<XeHotWords::Range> XeHotWords::ranges(const QTextDocument *document, int p
 
 int XeHotWords::removeAll(QTextDocument *document, int property, qint32 id)
 {
+    // Collect first: changing a format merges fragments under an iterator.
+    struct Change { int position; int length; QTextCharFormat format; };
+    QList<Change> changes;
     int count = 0;
-    QTextCursor cursor(document);
-    cursor.beginEditBlock();
     for (const Range &r : ranges(document, property)) {
         if (r.id != id)
             continue;
@@ -52,11 +53,16 @@ int XeHotWords::removeAll(QTextDocument *document, int property, qint32 id)
                     continue;
                 QTextCharFormat format = f.charFormat();
                 format.clearProperty(property);
-                cursor.setPosition(f.position());
-                cursor.setPosition(f.position() + f.length(), QTextCursor::KeepAnchor);
-                cursor.setCharFormat(format);
+                changes.append({f.position(), f.length(), format});
             }
         }
+    }
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    for (const Change &c : changes) {
+        cursor.setPosition(c.position);
+        cursor.setPosition(c.position + c.length, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(c.format);
     }
     cursor.endEditBlock();
     return count;
