@@ -4,6 +4,7 @@
 
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QVariant>
 
 XeMessageServer::XeMessageServer(QString application, QString topic, QObject *parent)
     : QObject(parent), mPath(XeMessageChannel::socketPath(application, topic))

@@ -1,6 +1,6 @@
 #include "XeScriptRunner.h"
 
-#include "ScriptedUiServices.h"
+#include "ui/ScriptedUiServices.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,8 +1,8 @@
 // Sends one command to a running program of the suite and prints its
 // answer: "accepted" (exit 0), "refused" (exit 1) or "no answer" (exit 2).
 
-#include "XeMessageChannel.h"
-#include "XeMessageClient.h"
+#include "ipc/XeMessageChannel.h"
+#include "ipc/XeMessageClient.h"
 
 #include <QCoreApplication>
 #include <QStringList>
