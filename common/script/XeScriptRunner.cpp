@@ -90,6 +90,15 @@ bool setIndexByText(QAbstractItemView *view, const QString &item)
     return true;
 }
 
+bool validKeys(const QString &text)
+{
+    const QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::PortableText);
+    bool valid = !sequence.isEmpty();
+    for (int i = 0; valid && i < sequence.count(); ++i)
+        valid = sequence[i].key() != Qt::Key_unknown && sequence[i].key() != Qt::Key(0);
+    return valid;
+}
+
 } // namespace
 
 XeScriptRunner::XeScriptRunner(ScriptedUiServices &ui, QObject *parent) : QObject(parent), mUi(ui) {}
@@ -140,8 +149,11 @@ void XeScriptRunner::runStep(const XeScriptStep &step)
     if (mayBlock) {
         QString why;
         if (const auto refusal = [&]() -> std::optional<QString> {
-                if (step.verb == QLatin1String("quit") || step.verb == QLatin1String("key"))
+                if (step.verb == QLatin1String("quit"))
                     return std::nullopt;
+                if (step.verb == QLatin1String("key"))
+                    return validKeys(step.text) ? std::nullopt
+                                                : std::optional<QString>(QStringLiteral("tasti non validi %1").arg(step.text));
                 QObject *target = findObject(step.name);
                 if (!target)
                     return QStringLiteral("nessun oggetto %1").arg(step.name);
@@ -213,6 +225,11 @@ bool XeScriptRunner::reachable(QAction *action, QString *why)
 std::optional<QString> XeScriptRunner::execute(const XeScriptStep &step)
 {
     const QString &verb = step.verb;
+    static const QStringList known = {QStringLiteral("trigger"), QStringLiteral("click"), QStringLiteral("type"),
+                                      QStringLiteral("check"), QStringLiteral("select"), QStringLiteral("key"),
+                                      QStringLiteral("answer"), QStringLiteral("wait"), QStringLiteral("quit")};
+    if (!known.contains(verb))
+        return QStringLiteral("passo sconosciuto %1").arg(verb);
     if (verb == QLatin1String("answer")) {
         mUi.queueAnswer(step.text);
         return std::nullopt;
@@ -226,7 +243,7 @@ std::optional<QString> XeScriptRunner::execute(const XeScriptStep &step)
     }
     if (verb == QLatin1String("key")) {
         const QKeySequence sequence = QKeySequence::fromString(step.text, QKeySequence::PortableText);
-        if (sequence.isEmpty() || sequence[0].key() == Qt::Key_unknown)
+        if (!validKeys(step.text))
             return QStringLiteral("tasti non validi %1").arg(step.text);
         QWidget *target = QApplication::focusWidget();
         if (!target)
