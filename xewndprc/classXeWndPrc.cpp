@@ -6,6 +6,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
 #include <QPalette>
@@ -62,11 +63,19 @@ void classXeWndPrc::watchMenus()
 {
     if (!mWindow)
         return;
+    // Menus are made inside menu bars and other menus: watch those too, so
+    // a menu made after installation is found when it is first polished.
+    for (QMenuBar *bar : mWindow->findChildren<QMenuBar *>())
+        if (!mWatchedBars.contains(bar)) {
+            mWatchedBars.append(bar);
+            bar->installEventFilter(this);
+        }
     const auto menus = mWindow->findChildren<QMenu *>();
     for (QMenu *menu : menus) {
         if (mWatched.contains(menu))
             continue;
         mWatched.append(menu);
+        menu->installEventFilter(this);
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { ConvertMenu(menu); });
         ConvertMenu(menu);
     }
@@ -152,8 +161,14 @@ void classXeWndPrc::ResetMenu()
             mWindow->setAcceptDrops(false);
     }
     for (const QPointer<QMenu> &menu : std::as_const(mWatched))
-        if (menu)
+        if (menu) {
             disconnect(menu, nullptr, this, nullptr);
+            menu->removeEventFilter(this);
+        }
+    for (const QPointer<QMenuBar> &bar : std::as_const(mWatchedBars))
+        if (bar)
+            bar->removeEventFilter(this);
+    mWatchedBars.clear();
     for (const QPointer<QAction> &action : std::as_const(mConverted))
         if (action)
             action->setIcon(QIcon());
@@ -167,8 +182,11 @@ void classXeWndPrc::ResetMenu()
 
 bool classXeWndPrc::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != mWindow)
+    if (watched != mWindow) {
+        if (mInstalled && event->type() == QEvent::ChildPolished)
+            watchMenus();
         return QObject::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::ChildAdded:
     case QEvent::Show:

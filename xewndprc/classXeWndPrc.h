@@ -18,6 +18,7 @@
 
 class QAction;
 class QMenu;
+class QMenuBar;
 class QWidget;
 
 class classXeWndPrc : public QObject
@@ -61,5 +62,6 @@ private:
     bool mInstalled = false;
     bool mDropEnabled = false;
     QList<QPointer<QMenu>> mWatched;
+    QList<QPointer<QMenuBar>> mWatchedBars;
     QList<QPointer<QAction>> mConverted;
 };
