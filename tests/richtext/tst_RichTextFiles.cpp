@@ -352,7 +352,6 @@ void tst_RichTextFiles::wordProcessorObjects()
 {
     QTextDocument doc;
     QVERIFY(loadFixture(doc, QStringLiteral("objects.rtf")));
-    const QStringList lines = doc.toPlainText().split(QChar(QChar::ParagraphSeparator));
     const QStringList paragraphs = doc.toPlainText().split(QLatin1Char('\n'));
     // One picture, taken once although the file also carries a fallback copy.
     QCOMPARE(doc.toPlainText().count(QChar(QChar::ObjectReplacementCharacter)), 1);
@@ -362,7 +361,6 @@ void tst_RichTextFiles::wordProcessorObjects()
     QCOMPARE(paragraphs.value(2), QStringLiteral("c11\tc12"));
     QCOMPARE(paragraphs.value(3), QStringLiteral("c21\tc22"));
     QCOMPARE(paragraphs.value(4), QStringLiteral("End"));
-    Q_UNUSED(lines);
 
     const QTextBlock first = doc.begin();
     QTextImageFormat image;

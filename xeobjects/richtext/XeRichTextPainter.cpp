@@ -93,12 +93,10 @@ void XeRichTextPainter::drawBehind(QPainter *painter, QTextDocument *document, c
     }
     // Character shadow: the glyphs again, offset up-left in the upper colour
     // and down-right in the lower one, under the text itself.
-    forEachFragmentLine(document, clip, [&](const QTextCharFormat &f, QTextLayout *tl, const QTextLine &, int from, int to, QPointF origin) {
+    forEachFragmentLine(document, clip, [&](const QTextCharFormat &f, QTextLayout *tl, const QTextLine &, int from, int to, QPointF) {
         const ShadowValue s = getShadow(shadow(f));
         if (s.isNone())
             return;
-        const QPointF base = origin;
-        Q_UNUSED(base);
         for (const QGlyphRun &run : tl->glyphRuns(from, to - from)) {
             if (s.upper > 0) {
                 painter->setPen(paletteColor(s.upperColor));

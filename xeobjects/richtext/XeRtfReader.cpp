@@ -280,8 +280,7 @@ bool Parser::run()
                     mPos += len;
                     continue;
                 }
-                if (word != "u" && !(word == "'" ))
-                    flushBytes();
+                flushBytes();
                 controlWord(word, hasParam, int(value));
             } else if (w == '\'') {
                 ++mPos;
