@@ -244,8 +244,10 @@ QStringList XeWindow::Files() const
     files += CustomScrollV.Files();
     for (const XeButton &b : mBtn)
         files += b.Files();
-    for (const XeImageField &f : mImf)
+    for (const XeImageField &f : mImf) {
         files += f.FileName;
+        files += f.FxEffect.SndFile;
+    }
     files.removeAll(QString());
     return files;
 }
