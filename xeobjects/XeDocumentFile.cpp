@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QJsonArray>
+#include <QLocale>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
@@ -16,141 +17,295 @@ namespace {
 
 constexpr int kMaxItems = 32767;   // windows, buttons, fields: 16-bit ids
 
-QString key(const char *k) { return QString::fromLatin1(k); }
+QLatin1StringView key(const char *k) { return QLatin1StringView(k); }
+
+// Paths in memory are clean and absolute; most sit below the document folder,
+// and most stored names are plain relative ones. These fast paths give the
+// same results as XeUtility's general functions for those cases.
+bool isPlainRelative(const QString &p)
+{
+    if (p.isEmpty() || p.startsWith(QLatin1Char('/')))
+        return false;
+    qsizetype start = 0;
+    while (start <= p.size()) {
+        qsizetype end = p.indexOf(QLatin1Char('/'), start);
+        if (end < 0)
+            end = p.size();
+        const QStringView part = QStringView(p).mid(start, end - start);
+        if (part.isEmpty() || part == u"." || part == u".." || part.contains(QLatin1Char('\\')))
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+QString relativeTo(const QString &folder, const QString &path)
+{
+    if (path.size() > folder.size() + 1 && path.startsWith(folder) && path.at(folder.size()) == QLatin1Char('/')) {
+        const QString rest = path.mid(folder.size() + 1);
+        if (isPlainRelative(rest))
+            return rest;
+    }
+    return XeUtility::RelativePath(folder, path);
+}
+
+QString resolveIn(const QString &folder, const QString &stored)
+{
+    if (isPlainRelative(stored) && folder.startsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('/')))
+        return folder + QLatin1Char('/') + stored;
+    return XeUtility::ResolvePath(stored, folder);
+}
 
 // ---------------------------------------------------------------- writing
 
+// Appends JSON text straight to the output: building a QJsonDocument first
+// took most of the time of saving a large document.
+void appendString(QByteArray &out, const QString &text)
+{
+    out += '"';
+    const QByteArray utf8 = text.toUtf8();
+    for (char c : utf8) {
+        const auto u = static_cast<unsigned char>(c);
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (u < 0x20) {
+                static const char hex[] = "0123456789abcdef";
+                out += "\\u00";
+                out += hex[u >> 4];
+                out += hex[u & 0xF];
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+}
+
+void appendLink(QByteArray &out, const XeLink &l)
+{
+    out += "{\"action\":";
+    out += QByteArray::number(l.Action);
+    if (!l.Data.isEmpty()) {
+        out += ",\"data\":";
+        appendString(out, l.Data);
+    }
+    if (l.Id != 0) {
+        out += ",\"id\":";
+        out += QByteArray::number(l.Id);
+    }
+    out += '}';
+}
+
+template <typename List>
+void appendLinks(QByteArray &out, const List &links)
+{
+    out += '[';
+    bool first = true;
+    for (const XeLink &l : links) {
+        if (!first)
+            out += ',';
+        first = false;
+        appendLink(out, l);
+    }
+    out += ']';
+}
+
+// Writes one JSON object member by member; a member equal to its default
+// is left out.
 class Writer
 {
 public:
-    explicit Writer(const QString &folder) : mFolder(folder) {}
+    Writer(QByteArray &out, const QString &folder) : mOut(out), mFolder(folder) { mOut += '{'; }
 
-    QJsonObject obj;
+    void end() { mOut += '}'; }
+    bool isEmpty() const { return mFirst; }
+    QByteArray &out() { return mOut; }
 
-    void num(const char *k, qint32 v, qint32 d) { if (v != d) obj.insert(key(k), v); }
-    void id(const char *k, qint16 v, qint16 d) { if (v != d) obj.insert(key(k), v); }
-    void real(const char *k, double v, double d) { if (v != d) obj.insert(key(k), v); }
-    void flag(const char *k, bool v, bool d) { if (v != d) obj.insert(key(k), v); }
-    void text(const char *k, const QString &v, const QString &d) { if (v != d) obj.insert(key(k), v); }
+    void key(const char *k)
+    {
+        if (!mFirst)
+            mOut += ',';
+        mFirst = false;
+        mOut += '"';
+        mOut += k;
+        mOut += "\":";
+    }
+
+    void num(const char *k, qint32 v, qint32 d)
+    {
+        if (v != d) {
+            key(k);
+            mOut += QByteArray::number(v);
+        }
+    }
+    void id(const char *k, qint16 v, qint16 d) { num(k, v, d); }
+    void real(const char *k, double v, double d)
+    {
+        // JSON has no NaN or infinity: such a value is stored as the default.
+        if (v != d && std::isfinite(v)) {
+            key(k);
+            mOut += QByteArray::number(v, 'g', QLocale::FloatingPointShortest);
+        }
+    }
+    void flag(const char *k, bool v, bool d)
+    {
+        if (v != d) {
+            key(k);
+            mOut += v ? "true" : "false";
+        }
+    }
+    void text(const char *k, const QString &v, const QString &d)
+    {
+        if (v != d) {
+            key(k);
+            appendString(mOut, v);
+        }
+    }
     void path(const char *k, const QString &v)
     {
-        if (!v.isEmpty())
-            obj.insert(key(k), relative(v));
+        if (!v.isEmpty()) {
+            key(k);
+            appendString(mOut, relativeTo(mFolder, v));
+        }
     }
-    void texts(const char *k, const QStringList &v)
-    {
-        if (!v.isEmpty())
-            obj.insert(key(k), QJsonArray::fromStringList(v));
-    }
-    void paths(const char *k, const QStringList &v)
+    void texts(const char *k, const QStringList &v, bool asPaths = false)
     {
         if (v.isEmpty())
             return;
-        QJsonArray a;
-        for (const QString &p : v)
-            a.append(relative(p));
-        obj.insert(key(k), a);
+        key(k);
+        mOut += '[';
+        for (qsizetype i = 0; i < v.size(); ++i) {
+            if (i)
+                mOut += ',';
+            appendString(mOut, asPaths ? relativeTo(mFolder, v.at(i)) : v.at(i));
+        }
+        mOut += ']';
     }
+    void paths(const char *k, const QStringList &v) { texts(k, v, true); }
     void optLink(const char *k, const bool &has, const XeLink &link)
     {
-        if (has)
-            obj.insert(key(k), linkObject(link));
+        if (has) {
+            key(k);
+            appendLink(mOut, link);
+        }
     }
     void links(const char *k, const XeLinkSet &set)
     {
-        if (set.isEmpty())
-            return;
-        QJsonArray a;
-        for (const XeLink &l : set)
-            a.append(linkObject(l));
-        obj.insert(key(k), a);
+        if (!set.isEmpty()) {
+            key(k);
+            appendLinks(mOut, set);
+        }
     }
     void linkList(const char *k, const QList<XeLink> &list)
     {
-        if (list.isEmpty())
-            return;
-        QJsonArray a;
-        for (const XeLink &l : list)
-            a.append(linkObject(l));
-        obj.insert(key(k), a);
+        if (!list.isEmpty()) {
+            key(k);
+            appendLinks(mOut, list);
+        }
     }
     void linkSets(const char *k, const QList<XeLinkSet> &sets)
     {
         if (sets.isEmpty())
             return;
-        QJsonArray a;
-        for (const XeLinkSet &set : sets) {
-            QJsonArray inner;
-            for (const XeLink &l : set)
-                inner.append(linkObject(l));
-            a.append(inner);
+        key(k);
+        mOut += '[';
+        for (qsizetype i = 0; i < sets.size(); ++i) {
+            if (i)
+                mOut += ',';
+            appendLinks(mOut, sets.at(i));
         }
-        obj.insert(key(k), a);
+        mOut += ']';
     }
     void password(const char *k, const XeNodePassword &p)
     {
         if (p.isEmpty())
             return;
-        QJsonObject o;
-        o.insert(QStringLiteral("salt"), QString::fromLatin1(p.Salt().toBase64()));
-        o.insert(QStringLiteral("iterations"), p.Iterations());
-        o.insert(QStringLiteral("hash"), QString::fromLatin1(p.Hash().toBase64()));
-        obj.insert(key(k), o);
+        key(k);
+        mOut += "{\"salt\":\"" + p.Salt().toBase64() + "\",\"iterations\":" + QByteArray::number(p.Iterations())
+                + ",\"hash\":\"" + p.Hash().toBase64() + "\"}";
     }
     template <typename T, typename F>
     void sub(const char *k, const T &o, F visit)
     {
-        Writer w(mFolder);
+        const qsizetype mark = mOut.size();
+        const bool wasFirst = mFirst;
+        key(k);
+        Writer w(mOut, mFolder);
         visit(w, o);
-        if (!w.obj.isEmpty())
-            obj.insert(key(k), w.obj);
+        if (w.isEmpty()) {
+            mOut.truncate(mark);
+            mFirst = wasFirst;
+        } else {
+            w.end();
+        }
     }
-
-    QString folder() const { return mFolder; }
+    // A list of objects, each written by `visit`.
+    template <typename T, typename F>
+    void objects(const char *k, const QList<T> &items, F visit)
+    {
+        if (items.isEmpty())
+            return;
+        key(k);
+        mOut += '[';
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (i)
+                mOut += ',';
+            Writer w(mOut, mFolder);
+            visit(w, items.at(i));
+            w.end();
+        }
+        mOut += ']';
+    }
 
 private:
-    static QJsonObject linkObject(const XeLink &l)
-    {
-        QJsonObject o;
-        o.insert(QStringLiteral("action"), l.Action);
-        if (!l.Data.isEmpty())
-            o.insert(QStringLiteral("data"), l.Data);
-        if (l.Id != 0)
-            o.insert(QStringLiteral("id"), l.Id);
-        return o;
-    }
-    QString relative(const QString &p) const { return XeUtility::RelativePath(mFolder, p); }
-
-    QString mFolder;
+    QByteArray &mOut;
+    const QString &mFolder;
+    bool mFirst = true;
 };
 
 // ---------------------------------------------------------------- reading
+
+// Where a reader is: "nodo 2, finestra 1, pulsante 3". Kept as a chain of
+// labels and written out only for an error.
+struct Where
+{
+    const Where *parent = nullptr;
+    QString what;
+    qsizetype index = 0;
+
+    QString text() const
+    {
+        QString own = what + QLatin1Char(' ') + QString::number(index);
+        if (!parent)
+            return own;
+        return parent->text() + QStringLiteral(", ") + own;
+    }
+};
 
 // Reads one JSON object into a model object. The first problem found is
 // kept, with where it happened; later reads are skipped.
 class Reader
 {
 public:
-    Reader(const QJsonObject &o, const QString &folder, const QString &where, QString *error, bool legacy)
+    Reader(const QJsonObject &o, const QString &folder, const Where *where, QString *error, bool legacy)
         : obj(o), mFolder(folder), mWhere(where), mError(error), mLegacy(legacy) {}
 
     QJsonObject obj;
 
     bool ok() const { return mError->isEmpty(); }
-    QString where() const { return mWhere; }
-    bool legacy() const { return mLegacy; }
     void fail(const QString &problem)
     {
         if (mError->isEmpty())
-            *mError = mWhere.isEmpty() ? problem : mWhere + QStringLiteral(": ") + problem;
+            *mError = mWhere ? mWhere->text() + QStringLiteral(": ") + problem : problem;
     }
     void failValue(const char *k, const char *problem)
     {
-        fail(QStringLiteral("il valore di \"%1\" %2").arg(key(k), QString::fromUtf8(problem)));
-    }
-    Reader child(const QJsonObject &o, const QString &where) const
-    {
-        return Reader(o, mFolder, mWhere.isEmpty() ? where : mWhere + QStringLiteral(", ") + where, mError, mLegacy);
+        fail(QStringLiteral("il valore di \"%1\" %2").arg(QString::fromLatin1(k), QString::fromUtf8(problem)));
     }
 
     void num(const char *k, qint32 &v, qint32) { integer(k, v); }
@@ -187,7 +342,7 @@ public:
         QString stored;
         text(k, stored, QString());
         if (!stored.isEmpty())
-            v = XeUtility::ResolvePath(stored, mFolder);
+            v = resolveIn(mFolder, stored);
     }
     void texts(const char *k, QStringList &v)
     {
@@ -212,7 +367,7 @@ public:
             return;
         v.clear();
         for (const QString &p : stored)
-            v.append(XeUtility::ResolvePath(p, mFolder));
+            v.append(resolveIn(mFolder, p));
     }
     void optLink(const char *k, bool &has, XeLink &link)
     {
@@ -309,10 +464,12 @@ public:
         const QJsonArray a = j.toArray();
         if (a.size() > kMaxItems)
             return failValue(k, "contiene troppi elementi");
+        Where here{mWhere, what, 0};
         for (qsizetype i = 0; i < a.size() && ok(); ++i) {
             if (!a.at(i).isObject())
                 return failValue(k, "contiene un elemento non valido");
-            Reader r = child(a.at(i).toObject(), what + QLatin1Char(' ') + QString::number(i + 1));
+            here.index = i + 1;
+            Reader r(a.at(i).toObject(), mFolder, &here, mError, mLegacy);
             each(r);
         }
     }
@@ -369,7 +526,7 @@ private:
     }
 
     QString mFolder;
-    QString mWhere;
+    const Where *mWhere;
     QString *mError;
     bool mLegacy;
 };
@@ -620,32 +777,17 @@ void visitPrefs(V &v, O &p)
 
 // ---------------------------------------------------------------- windows
 
-template <typename T, typename F>
-QJsonArray writeItems(const QList<T> &items, const QString &folder, F visit)
+void writeWindow(Writer &w, const XeWindow &win)
 {
-    QJsonArray a;
-    for (const T &item : items) {
-        Writer w(folder);
-        visit(w, item);
-        a.append(w.obj);
-    }
-    return a;
-}
-
-QJsonObject writeWindow(const XeWindow &win, const QString &folder)
-{
-    Writer w(folder);
-    w.obj.insert(QStringLiteral("kind"), win.WinType);
-    w.obj.insert(QStringLiteral("id"), win.Id);
+    w.key("kind");
+    w.out() += QByteArray::number(win.WinType);
+    w.key("id");
+    w.out() += QByteArray::number(win.Id);
     visitWindow(w, win);
-    if (!win.Btn().isEmpty())
-        w.obj.insert(QStringLiteral("buttons"), writeItems(win.Btn(), folder, [](auto &v, auto &o) { visitButton(v, o); }));
+    w.objects("buttons", win.Btn(), [](auto &v, auto &o) { visitButton(v, o); });
     w.linkList("links", win.Lnk());
-    if (!win.Txf().isEmpty())
-        w.obj.insert(QStringLiteral("textFields"), writeItems(win.Txf(), folder, [](auto &v, auto &o) { visitTextField(v, o); }));
-    if (!win.Imf().isEmpty())
-        w.obj.insert(QStringLiteral("imageFields"), writeItems(win.Imf(), folder, [](auto &v, auto &o) { visitImageField(v, o); }));
-    return w.obj;
+    w.objects("textFields", win.Txf(), [](auto &v, auto &o) { visitTextField(v, o); });
+    w.objects("imageFields", win.Imf(), [](auto &v, auto &o) { visitImageField(v, o); });
 }
 
 // Reads the items of one collection; ids of 0 are given the next free id,
@@ -686,29 +828,52 @@ void readItems(Reader &r, const char *k, const QString &what, bool allowed, cons
 
 QByteArray XeDocumentFile::Write(const XeDocument &document, const QString &folder)
 {
-    QJsonObject root;
-    root.insert(QStringLiteral("format"), FormatName());
-    root.insert(QStringLiteral("tag"), XeDocument::CurrentTag());
-    root.insert(QStringLiteral("version"), kVersion);
-
-    Writer prefs(folder);
-    visitPrefs(prefs, document.Prefs);
-    root.insert(QStringLiteral("prefs"), prefs.obj);
-    root.insert(QStringLiteral("variables"), QJsonArray::fromStringList(document.Variables));
-
-    QJsonArray nodes;
-    for (const auto &node : document.mNodes) {
-        Writer n(folder);
-        visitNode(n, *node);
-        QJsonArray windows;
-        for (int i = 1; i <= node->WinCount(); ++i)
-            windows.append(writeWindow(*node->Win(i), folder));
-        if (!windows.isEmpty())
-            n.obj.insert(QStringLiteral("windows"), windows);
-        nodes.append(n.obj);
+    QByteArray out;
+    out.reserve(4096 + qsizetype(document.NodeCount()) * 2048);
+    Writer root(out, folder);
+    root.text("format", FormatName(), QString());
+    root.text("tag", XeDocument::CurrentTag(), QString());
+    root.num("version", kVersion, 0);
+    root.key("prefs");
+    {
+        Writer prefs(out, folder);
+        visitPrefs(prefs, document.Prefs);
+        prefs.end();
     }
-    root.insert(QStringLiteral("nodes"), nodes);
-    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+    root.key("variables");
+    out += '[';
+    for (qsizetype i = 0; i < document.Variables.size(); ++i) {
+        if (i)
+            out += ',';
+        appendString(out, document.Variables.at(i));
+    }
+    out += ']';
+    root.key("nodes");
+    out += '[';
+    for (size_t i = 0; i < document.mNodes.size(); ++i) {
+        if (i)
+            out += ',';
+        const XeNode &node = *document.mNodes[i];
+        Writer n(out, folder);
+        visitNode(n, node);
+        if (node.WinCount() > 0) {
+            n.key("windows");
+            out += '[';
+            for (int w = 1; w <= node.WinCount(); ++w) {
+                if (w > 1)
+                    out += ',';
+                Writer win(out, folder);
+                writeWindow(win, *node.Win(w));
+                win.end();
+            }
+            out += ']';
+        }
+        n.end();
+    }
+    out += ']';
+    root.end();
+    out += '\n';
+    return out;
 }
 
 bool XeDocumentFile::Read(const QByteArray &bytes, const QString &folder, XeDocument &into, QString *error)
@@ -741,7 +906,7 @@ bool XeDocumentFile::Read(const QByteArray &bytes, const QString &folder, XeDocu
         return false;
     }
 
-    Reader r(root, folder, QString(), &problem, legacy);
+    Reader r(root, folder, nullptr, &problem, legacy);
     r.sub("prefs", into.Prefs, [](auto &v, auto &o) { visitPrefs(v, o); });
     r.texts("variables", into.Variables);
 
