@@ -361,6 +361,8 @@ public:
     }
     void paths(const char *k, QStringList &v)
     {
+        if (value(k).isUndefined())
+            return;
         QStringList stored;
         texts(k, stored);
         if (!ok())
@@ -800,6 +802,7 @@ void readItems(Reader &r, const char *k, const QString &what, bool allowed, cons
     if (!allowed)
         return r.fail(refusal);
     QSet<qint16> used;
+    out.reserve(r.obj.value(key(k)).toArray().size());
     r.objects(k, what, [&](Reader &item) {
         T value;
         visit(item, value);
@@ -808,7 +811,7 @@ void readItems(Reader &r, const char *k, const QString &what, bool allowed, cons
         if (value.Id != 0 && used.contains(value.Id))
             return item.fail(QStringLiteral("identificativo già usato (%1)").arg(value.Id));
         used.insert(value.Id);
-        out.append(value);
+        out.append(std::move(value));
     });
     qint16 next = 0;
     for (qint16 id : used)
