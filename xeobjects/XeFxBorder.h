@@ -9,7 +9,7 @@ class XeFxBorder
 public:
     qint32 Style = 0;        // 0 none
     qint32 Width = 0;
-    qint32 Color = 0;        // RGB as a decimal integer, as links store colours
+    qint32 Color = 0;        // stored colour, 0x00BBGGRR (XeColor)
     qint32 InnerStyle = 0;
     qint32 InnerWidth = 0;
     qint32 InnerColor = 0;

@@ -110,6 +110,11 @@ void tst_XeNode::deepCopyIsIndependent()
     QVERIFY(copy->Win(2)->Viewer.isNull());
     QVERIFY(copy->Prop.Password.Matches(QStringLiteral("Segreto")));
     const QByteArray before = source.ToJson(QStringLiteral("/doc"));
+    // The copy holds everything the file holds.
+    target.Prefs = source.Prefs;
+    target.Variables = source.Variables;
+    target.AddNode(source.Nodes(2)->Clone(&target));
+    QCOMPARE(target.ToJson(QStringLiteral("/doc")), before);
 
     // Edits of the copy, at every depth, leave the source alone.
     copy->Win(1)->Button(1)->Caption = QStringLiteral("cambiato");
@@ -126,7 +131,7 @@ void tst_XeNode::deepCopyIsIndependent()
     QCOMPARE(original->Win(2)->Viewer.data(), &viewer);
 
     // And a copy over an existing node replaces everything it had.
-    XeNode *other = target.AddNode();
+    XeNode *other = target.AddNode();   // node 3
     other->AddWindow(true, std::make_unique<XeWindow>(XeWindow::Text));
     other->Initialize(*original, &target);
     QCOMPARE(other->WinCount(), original->WinCount());
