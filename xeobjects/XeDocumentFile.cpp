@@ -4,20 +4,29 @@
 #include "XeUtility.h"
 
 #include <QHash>
-#include <QJsonArray>
 #include <QLocale>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSet>
+#include <QVarLengthArray>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+
+// The file reader fills a window's collections directly: their checks
+// (ids, kinds, four links per id) are made on the whole stored window.
+struct XeWindowStore
+{
+    static QList<XeButton> &Btn(XeWindow &w) { return w.mBtn; }
+    static QList<XeLink> &Lnk(XeWindow &w) { return w.mLnk; }
+    static QList<XeTextField> &Txf(XeWindow &w) { return w.mTxf; }
+    static QList<XeImageField> &Imf(XeWindow &w) { return w.mImf; }
+};
 
 namespace {
 
 constexpr int kMaxItems = 32767;   // windows, buttons, fields: 16-bit ids
-
-QLatin1StringView key(const char *k) { return QLatin1StringView(k); }
 
 // Paths in memory are clean and absolute; most sit below the document folder,
 // and most stored names are plain relative ones. These fast paths give the
@@ -287,251 +296,683 @@ struct Where
     }
 };
 
-// Reads one JSON object into a model object. The first problem found is
-// kept, with where it happened; later reads are skipped.
-class Reader
+// A JSON reader over the bytes, read straight into the model. A document
+// tree (QJsonDocument) first and the model after took twice the memory and
+// most of the time of opening a large document.
+class Parser
 {
 public:
-    Reader(const QJsonObject &o, const QString &folder, const Where *where, QString *error, bool legacy)
-        : obj(o), mFolder(folder), mWhere(where), mError(error), mLegacy(legacy) {}
+    static constexpr int kMaxDepth = 200;
 
-    QJsonObject obj;
+    Parser(const QByteArray &bytes, QString *error)
+        : mBegin(bytes.constData()), mP(mBegin), mEnd(mBegin + bytes.size()), mError(error) {}
 
     bool ok() const { return mError->isEmpty(); }
-    void fail(const QString &problem)
+    bool syntax()
     {
-        if (mError->isEmpty())
-            *mError = mWhere ? mWhere->text() + QStringLiteral(": ") + problem : problem;
+        if (ok())
+            *mError = QStringLiteral("errore alla posizione %1").arg(qsizetype(mP - mBegin));
+        return false;
     }
-    void failValue(const char *k, const char *problem)
+    void fail(const Where *where, const QString &problem)
     {
-        fail(QStringLiteral("il valore di \"%1\" %2").arg(QString::fromLatin1(k), QString::fromUtf8(problem)));
-    }
-
-    void num(const char *k, qint32 &v, qint32) { integer(k, v); }
-    void id(const char *k, qint16 &v, qint16) { integer(k, v); }
-    void real(const char *k, double &v, double)
-    {
-        const QJsonValue j = value(k);
-        if (j.isUndefined())
-            return;
-        if (!j.isDouble() || !std::isfinite(j.toDouble()))
-            return failValue(k, "non è un numero");
-        v = j.toDouble();
-    }
-    void flag(const char *k, bool &v, bool)
-    {
-        const QJsonValue j = value(k);
-        if (j.isUndefined())
-            return;
-        if (!j.isBool())
-            return failValue(k, "non è vero o falso");
-        v = j.toBool();
-    }
-    void text(const char *k, QString &v, const QString &)
-    {
-        const QJsonValue j = value(k);
-        if (j.isUndefined())
-            return;
-        if (!j.isString())
-            return failValue(k, "non è un testo");
-        v = j.toString();
-    }
-    void path(const char *k, QString &v)
-    {
-        QString stored;
-        text(k, stored, QString());
-        if (!stored.isEmpty())
-            v = resolveIn(mFolder, stored);
-    }
-    void texts(const char *k, QStringList &v)
-    {
-        const QJsonValue j = value(k);
-        if (j.isUndefined())
-            return;
-        if (!j.isArray())
-            return failValue(k, "non è un elenco");
-        QStringList out;
-        for (const QJsonValue &e : j.toArray()) {
-            if (!e.isString())
-                return failValue(k, "contiene un elemento che non è un testo");
-            out.append(e.toString());
-        }
-        v = out;
-    }
-    void paths(const char *k, QStringList &v)
-    {
-        if (value(k).isUndefined())
-            return;
-        QStringList stored;
-        texts(k, stored);
-        if (!ok())
-            return;
-        v.clear();
-        for (const QString &p : stored)
-            v.append(resolveIn(mFolder, p));
-    }
-    void optLink(const char *k, bool &has, XeLink &link)
-    {
-        const QJsonValue j = value(k);
-        if (j.isUndefined())
-            return;
-        if (!j.isObject())
-            return failValue(k, "non è un collegamento");
-        has = readLink(j.toObject(), link);
-    }
-    void links(const char *k, XeLinkSet &set)
-    {
-        const QJsonValue j = value(k);
-        if (j.isUndefined())
-            return;
-        readSet(k, j, set);
-    }
-    void linkList(const char *k, QList<XeLink> &list)
-    {
-        const QJsonValue j = value(k);
-        if (j.isUndefined())
-            return;
-        if (!j.isArray())
-            return failValue(k, "non è un elenco di collegamenti");
-        QHash<qint16, int> perId;
-        for (const QJsonValue &e : j.toArray()) {
-            XeLink link;
-            if (!e.isObject())
-                return failValue(k, "contiene un elemento che non è un collegamento");
-            if (!readLink(e.toObject(), link))
-                return;
-            if (++perId[link.Id] > XeLinkSet::kMaxLinks)
-                return fail(QStringLiteral("più di quattro collegamenti con l'identificativo %1").arg(link.Id));
-            list.append(link);
-        }
-    }
-    void linkSets(const char *k, QList<XeLinkSet> &sets)
-    {
-        const QJsonValue j = value(k);
-        if (j.isUndefined())
-            return;
-        if (!j.isArray())
-            return failValue(k, "non è un elenco");
-        for (const QJsonValue &e : j.toArray()) {
-            XeLinkSet set;
-            if (!readSet(k, e, set))
-                return;
-            sets.append(set);
-        }
-    }
-    void password(const char *k, XeNodePassword &p)
-    {
-        const QJsonValue j = value(k);
-        if (j.isUndefined())
-            return;
-        if (mLegacy && j.isString()) {
-            // The previous release kept the password as typed: hash it now;
-            // the document reports itself modified, so the next save drops it.
-            p.Set(j.toString());
-            return;
-        }
-        if (!j.isObject())
-            return failValue(k, "non è una password cifrata");
-        const QJsonObject o = j.toObject();
-        const QJsonValue salt = o.value(QStringLiteral("salt"));
-        const QJsonValue hash = o.value(QStringLiteral("hash"));
-        const QJsonValue iterations = o.value(QStringLiteral("iterations"));
-        if (!salt.isString() || !hash.isString() || !iterations.isDouble()
-            || !p.SetStored(QByteArray::fromBase64(salt.toString().toLatin1()), iterations.toInt(-1),
-                            QByteArray::fromBase64(hash.toString().toLatin1())))
-            failValue(k, "non è una password cifrata");
-    }
-    template <typename T, typename F>
-    void sub(const char *k, T &o, F visit)
-    {
-        const QJsonValue j = value(k);
-        if (j.isUndefined())
-            return;
-        if (!j.isObject())
-            return failValue(k, "non è un gruppo di impostazioni");
-        Reader r(j.toObject(), mFolder, mWhere, mError, mLegacy);
-        visit(r, o);
+        if (ok())
+            *mError = where ? where->text() + QStringLiteral(": ") + problem : problem;
     }
 
-    // An array of objects; each gets its own reader named `what` + position.
-    template <typename F>
-    void objects(const char *k, const QString &what, F each)
+    void ws()
     {
-        const QJsonValue j = value(k);
-        if (j.isUndefined())
-            return;
-        if (!j.isArray())
-            return failValue(k, "non è un elenco");
-        const QJsonArray a = j.toArray();
-        if (a.size() > kMaxItems)
-            return failValue(k, "contiene troppi elementi");
-        Where here{mWhere, what, 0};
-        for (qsizetype i = 0; i < a.size() && ok(); ++i) {
-            if (!a.at(i).isObject())
-                return failValue(k, "contiene un elemento non valido");
-            here.index = i + 1;
-            Reader r(a.at(i).toObject(), mFolder, &here, mError, mLegacy);
-            each(r);
-        }
+        while (mP < mEnd && (*mP == ' ' || *mP == '\n' || *mP == '\r' || *mP == '\t'))
+            ++mP;
     }
-
-private:
-    QJsonValue value(const char *k) const
+    char peek()
     {
-        if (!ok())
-            return QJsonValue(QJsonValue::Undefined);
-        return obj.value(key(k));
+        ws();
+        return mP < mEnd ? *mP : '\0';
     }
-    template <typename I>
-    void integer(const char *k, I &v)
+    bool eat(char c)
     {
-        const QJsonValue j = value(k);
-        if (j.isUndefined())
-            return;
-        const double d = j.toDouble();
-        if (!j.isDouble() || !std::isfinite(d) || d != std::trunc(d) || d < double(std::numeric_limits<I>::min())
-            || d > double(std::numeric_limits<I>::max()))
-            return failValue(k, "non è un numero intero valido");
-        v = I(d);
-    }
-    bool readLink(const QJsonObject &o, XeLink &link)
-    {
-        Reader r(o, mFolder, mWhere, mError, mLegacy);
-        r.num("action", link.Action, 0);
-        r.text("data", link.Data, QString());
-        r.id("id", link.Id, 0);
-        return ok();
-    }
-    bool readSet(const char *k, const QJsonValue &j, XeLinkSet &set)
-    {
-        if (!j.isArray()) {
-            failValue(k, "non è un insieme di collegamenti");
+        if (peek() != c || mP >= mEnd)
             return false;
-        }
-        const QJsonArray a = j.toArray();
-        if (a.size() > XeLinkSet::kMaxLinks) {
-            fail(QStringLiteral("più di quattro collegamenti in un insieme"));
-            return false;
-        }
-        for (const QJsonValue &e : a) {
-            XeLink link;
-            if (!e.isObject()) {
-                failValue(k, "contiene un elemento che non è un collegamento");
-                return false;
+        ++mP;
+        return true;
+    }
+    bool atEnd()
+    {
+        ws();
+        return mP >= mEnd;
+    }
+    bool isNumberStart() { const char c = peek(); return c == '-' || (c >= '0' && c <= '9'); }
+
+    bool string(QString &out)
+    {
+        if (peek() != '"')
+            return syntax();
+        const char *start = ++mP;
+        bool escaped = false;
+        while (mP < mEnd && *mP != '"') {
+            const auto c = static_cast<unsigned char>(*mP);
+            if (c < 0x20)
+                return syntax();
+            if (c == '\\') {
+                escaped = true;
+                if (mEnd - mP < 2)
+                    return syntax();
+                mP += 2;
+            } else {
+                ++mP;
             }
-            if (!readLink(e.toObject(), link))
-                return false;
-            set.Add(link);
+        }
+        if (mP >= mEnd)
+            return syntax();
+        const char *stop = mP++;
+        if (!escaped) {
+            out = QString::fromUtf8(start, stop - start);
+            return true;
+        }
+        return unescape(start, stop, out);
+    }
+
+    // A member name; a view into the bytes unless it holds escapes.
+    bool key(QByteArrayView &out, QByteArray &scratch)
+    {
+        if (peek() != '"')
+            return syntax();
+        const char *start = mP + 1;
+        const char *q = start;
+        while (q < mEnd && *q != '"' && *q != '\\' && static_cast<unsigned char>(*q) >= 0x20)
+            ++q;
+        if (q < mEnd && *q == '"') {
+            out = QByteArrayView(start, q - start);
+            mP = q + 1;
+            return true;
+        }
+        QString decoded;
+        if (!string(decoded))
+            return false;
+        scratch = decoded.toUtf8();
+        out = scratch;
+        return true;
+    }
+
+    bool number(double &out)
+    {
+        ws();
+        const char *start = mP;
+        if (mP < mEnd && *mP == '-')
+            ++mP;
+        if (mP >= mEnd || *mP < '0' || *mP > '9') {
+            mP = start;
+            return syntax();
+        }
+        while (mP < mEnd && ((*mP >= '0' && *mP <= '9') || *mP == '.' || *mP == 'e' || *mP == 'E' || *mP == '+' || *mP == '-'))
+            ++mP;
+        const auto [ptr, ec] = std::from_chars(start, mP, out);
+        if (ec != std::errc() || ptr != mP || !std::isfinite(out)) {
+            mP = start;
+            return syntax();
         }
         return true;
     }
 
+    bool boolean(bool &out)
+    {
+        ws();
+        if (literal("true")) {
+            out = true;
+            return true;
+        }
+        if (literal("false")) {
+            out = false;
+            return true;
+        }
+        return syntax();
+    }
+
+    // Calls onKey(name) for every member; a false answer skips the value.
+    template <typename F>
+    bool members(F onKey, int depth = 0)
+    {
+        if (depth > kMaxDepth || !eat('{'))
+            return syntax();
+        if (eat('}'))
+            return true;
+        QByteArray scratch;
+        // A name given twice is refused: reading it twice would add to
+        // collections and mix up their ids.
+        QVarLengthArray<QByteArray, 24> seen;
+        for (;;) {
+            QByteArrayView name;
+            const char *at = mP;
+            if (!key(name, scratch))
+                return false;
+            for (const QByteArray &earlier : seen) {
+                if (earlier == name) {
+                    mP = at;
+                    ws();
+                    return syntax();
+                }
+            }
+            seen.append(QByteArray::fromRawData(name.data(), name.size()));
+            if (name.data() == scratch.constData())
+                seen.last() = scratch;   // a decoded name lives in `scratch`, which the next one reuses
+            if (!eat(':'))
+                return syntax();
+            if (!onKey(name) && !skip(depth + 1))
+                return false;
+            if (!ok())
+                return false;
+            if (eat(','))
+                continue;
+            if (eat('}'))
+                return true;
+            return syntax();
+        }
+    }
+
+    // Calls onElement(position from 1) for every element, which must read it.
+    template <typename F>
+    bool elements(F onElement)
+    {
+        if (!eat('['))
+            return syntax();
+        if (eat(']'))
+            return true;
+        for (qsizetype i = 1;; ++i) {
+            if (!onElement(i) || !ok())
+                return false;
+            if (eat(','))
+                continue;
+            if (eat(']'))
+                return true;
+            return syntax();
+        }
+    }
+
+    bool skip(int depth = 0)
+    {
+        if (depth > kMaxDepth)
+            return syntax();
+        switch (peek()) {
+        case '{':
+            return members([](QByteArrayView) { return false; }, depth);
+        case '[':
+            return elements([&](qsizetype) { return skip(depth + 1); });
+        case '"': {
+            QString ignored;
+            return string(ignored);
+        }
+        case 't':
+        case 'f': {
+            bool ignored;
+            return boolean(ignored);
+        }
+        case 'n':
+            return literal("null") || syntax();
+        default: {
+            double ignored;
+            return number(ignored);
+        }
+        }
+    }
+
+private:
+    bool literal(const char *word)
+    {
+        const qsizetype n = qsizetype(std::strlen(word));
+        if (mEnd - mP < n || std::memcmp(mP, word, size_t(n)) != 0)
+            return false;
+        mP += n;
+        return true;
+    }
+
+    bool unescape(const char *p, const char *stop, QString &out)
+    {
+        out.clear();
+        const char *run = p;
+        auto flush = [&](const char *upTo) {
+            if (upTo > run)
+                out += QString::fromUtf8(run, upTo - run);
+        };
+        while (p < stop) {
+            if (*p != '\\') {
+                ++p;
+                continue;
+            }
+            flush(p);
+            const char e = p[1];
+            p += 2;
+            switch (e) {
+            case '"': out += QLatin1Char('"'); break;
+            case '\\': out += QLatin1Char('\\'); break;
+            case '/': out += QLatin1Char('/'); break;
+            case 'b': out += QLatin1Char('\b'); break;
+            case 'f': out += QLatin1Char('\f'); break;
+            case 'n': out += QLatin1Char('\n'); break;
+            case 'r': out += QLatin1Char('\r'); break;
+            case 't': out += QLatin1Char('\t'); break;
+            case 'u': {
+                if (stop - p < 4)
+                    return syntax();
+                char16_t unit = 0;
+                for (int i = 0; i < 4; ++i) {
+                    const char h = p[i];
+                    const int v = h >= '0' && h <= '9' ? h - '0'
+                                : h >= 'a' && h <= 'f' ? h - 'a' + 10
+                                : h >= 'A' && h <= 'F' ? h - 'A' + 10 : -1;
+                    if (v < 0)
+                        return syntax();
+                    unit = char16_t(unit * 16 + v);
+                }
+                out += QChar(unit);
+                p += 4;
+                break;
+            }
+            default:
+                return syntax();
+            }
+            run = p;
+        }
+        flush(stop);
+        return true;
+    }
+
+    const char *mBegin;
+    const char *mP;
+    const char *mEnd;
+    QString *mError;
+};
+
+// The members a class stores, in the order its visit function names them,
+// found by name: a stored object names a few of them, in any order.
+class KeyCollector
+{
+public:
+    std::vector<std::pair<QByteArrayView, int>> keys;
+
+    template <typename... A> void num(const char *k, A &&...) { add(k); }
+    template <typename... A> void id(const char *k, A &&...) { add(k); }
+    template <typename... A> void real(const char *k, A &&...) { add(k); }
+    template <typename... A> void flag(const char *k, A &&...) { add(k); }
+    template <typename... A> void text(const char *k, A &&...) { add(k); }
+    template <typename... A> void path(const char *k, A &&...) { add(k); }
+    template <typename... A> void texts(const char *k, A &&...) { add(k); }
+    template <typename... A> void paths(const char *k, A &&...) { add(k); }
+    template <typename... A> void optLink(const char *k, A &&...) { add(k); }
+    template <typename... A> void links(const char *k, A &&...) { add(k); }
+    template <typename... A> void linkList(const char *k, A &&...) { add(k); }
+    template <typename... A> void linkSets(const char *k, A &&...) { add(k); }
+    template <typename... A> void password(const char *k, A &&...) { add(k); }
+    template <typename... A> void sub(const char *k, A &&...) { add(k); }
+
+private:
+    void add(const char *k) { keys.emplace_back(QByteArrayView(k), int(keys.size())); }
+};
+
+template <typename T, typename F>
+int memberIndex(F visit, QByteArrayView name)
+{
+    static const auto table = [&] {
+        KeyCollector c;
+        T dummy;
+        visit(c, dummy);
+        std::sort(c.keys.begin(), c.keys.end());
+        return c.keys;
+    }();
+    const auto it = std::lower_bound(table.begin(), table.end(), name,
+                                     [](const auto &entry, QByteArrayView n) { return entry.first < n; });
+    return it != table.end() && it->first == name ? it->second : -1;
+}
+
+class Reader;
+
+// Runs a visit function so that only its `target`-th member is read.
+class Dispatch
+{
+public:
+    Dispatch(Reader &r, int target) : mR(r), mTarget(target) {}
+
+    template <typename V, typename D> void num(const char *k, V &v, D) { if (hit()) readInteger(k, v); }
+    template <typename V, typename D> void id(const char *k, V &v, D) { if (hit()) readInteger(k, v); }
+    void real(const char *k, double &v, double);
+    void flag(const char *k, bool &v, bool);
+    void text(const char *k, QString &v, const QString &);
+    void path(const char *k, QString &v);
+    void texts(const char *k, QStringList &v);
+    void paths(const char *k, QStringList &v);
+    void optLink(const char *k, bool &has, XeLink &link);
+    void links(const char *k, XeLinkSet &set);
+    void linkList(const char *k, QList<XeLink> &list);
+    void linkSets(const char *k, QList<XeLinkSet> &sets);
+    void password(const char *k, XeNodePassword &p);
+    template <typename T, typename F> void sub(const char *k, T &o, F visit);
+
+private:
+    bool hit() { return mCount++ == mTarget; }
+    template <typename I> void readInteger(const char *k, I &v);
+
+    Reader &mR;
+    int mTarget;
+    int mCount = 0;
+};
+
+// Reads values at the parser's position, reporting problems with where they are.
+class Reader
+{
+public:
+    Reader(Parser &p, const QString &folder, const Where *where, bool legacy)
+        : P(p), mFolder(folder), mWhere(where), mLegacy(legacy) {}
+
+    Parser &P;
+
+    bool ok() const { return P.ok(); }
+    const QString &folder() const { return mFolder; }
+    bool legacy() const { return mLegacy; }
+    void fail(const QString &problem) { P.fail(mWhere, problem); }
+    void failValue(const char *k, const char *problem)
+    {
+        fail(QStringLiteral("il valore di \"%1\" %2").arg(QString::fromLatin1(k), QString::fromUtf8(problem)));
+    }
+    // Skips the value after reporting, so the caller needs no special path.
+    bool wrong(const char *k, const char *problem)
+    {
+        failValue(k, problem);
+        return false;
+    }
+
+    // Reads an object's members into `o`: names `special` takes first, then
+    // the members `visit` lists; unknown names are skipped.
+    template <typename T, typename F, typename S>
+    bool fields(T &o, F visit, S special)
+    {
+        return P.members([&](QByteArrayView name) {
+            if (special(name))
+                return true;
+            const int index = memberIndex<std::remove_const_t<T>>(visit, name);
+            if (index < 0)
+                return false;
+            Dispatch d(*this, index);
+            visit(d, o);
+            return true;
+        });
+    }
+    template <typename T, typename F>
+    bool fields(T &o, F visit)
+    {
+        return fields(o, visit, [](QByteArrayView) { return false; });
+    }
+
+    // An array of objects, each read by `each(reader)` named `what` + position.
+    template <typename F>
+    void objects(const char *k, const QString &what, F each, qsizetype max = kMaxItems)
+    {
+        if (P.peek() != '[') {
+            wrong(k, "non è un elenco");
+            return;
+        }
+        Where here{mWhere, what, 0};
+        P.elements([&](qsizetype i) {
+            if (i > max) {
+                failValue(k, "contiene troppi elementi");
+                return false;
+            }
+            if (P.peek() != '{') {
+                failValue(k, "contiene un elemento non valido");
+                return false;
+            }
+            here.index = i;
+            Reader item(P, mFolder, &here, mLegacy);
+            each(item);
+            return ok();
+        });
+    }
+
+    bool link(XeLink &l)
+    {
+        return P.members([&](QByteArrayView name) {
+            if (name == "action")
+                Dispatch(*this, 0).num("action", l.Action, 0);
+            else if (name == "data")
+                Dispatch(*this, 0).text("data", l.Data, QString());
+            else if (name == "id")
+                Dispatch(*this, 0).id("id", l.Id, qint16(0));
+            else
+                return false;
+            return true;
+        });
+    }
+    bool linkSet(const char *k, XeLinkSet &set)
+    {
+        if (P.peek() != '[')
+            return wrong(k, "non è un insieme di collegamenti");
+        return P.elements([&](qsizetype i) {
+            if (i > XeLinkSet::kMaxLinks) {
+                fail(QStringLiteral("più di quattro collegamenti in un insieme"));
+                return false;
+            }
+            if (P.peek() != '{')
+                return wrong(k, "contiene un elemento che non è un collegamento");
+            XeLink l;
+            if (!link(l))
+                return false;
+            set.Add(l);
+            return true;
+        });
+    }
+
+private:
     QString mFolder;
     const Where *mWhere;
-    QString *mError;
     bool mLegacy;
 };
+
+template <typename I>
+void Dispatch::readInteger(const char *k, I &v)
+{
+    double d = 0;
+    if (!mR.P.isNumberStart() || !mR.P.number(d)) {
+        if (mR.ok())
+            mR.wrong(k, "non è un numero intero valido");
+        return;
+    }
+    if (d != std::trunc(d) || d < double(std::numeric_limits<I>::min()) || d > double(std::numeric_limits<I>::max())) {
+        mR.wrong(k, "non è un numero intero valido");
+        return;
+    }
+    v = I(d);
+}
+
+void Dispatch::real(const char *k, double &v, double)
+{
+    if (!hit())
+        return;
+    if (!mR.P.isNumberStart()) {
+        mR.wrong(k, "non è un numero");
+        return;
+    }
+    mR.P.number(v);
+}
+
+void Dispatch::flag(const char *k, bool &v, bool)
+{
+    if (!hit())
+        return;
+    const char c = mR.P.peek();
+    if (c != 't' && c != 'f') {
+        mR.wrong(k, "non è vero o falso");
+        return;
+    }
+    mR.P.boolean(v);
+}
+
+void Dispatch::text(const char *k, QString &v, const QString &)
+{
+    if (!hit())
+        return;
+    if (mR.P.peek() != '"') {
+        mR.wrong(k, "non è un testo");
+        return;
+    }
+    mR.P.string(v);
+}
+
+void Dispatch::path(const char *k, QString &v)
+{
+    if (!hit())
+        return;
+    if (mR.P.peek() != '"') {
+        mR.wrong(k, "non è un testo");
+        return;
+    }
+    QString stored;
+    if (mR.P.string(stored))
+        v = stored.isEmpty() ? QString() : resolveIn(mR.folder(), stored);
+}
+
+void Dispatch::texts(const char *k, QStringList &v)
+{
+    if (!hit())
+        return;
+    if (mR.P.peek() != '[') {
+        mR.wrong(k, "non è un elenco");
+        return;
+    }
+    QStringList out;
+    mR.P.elements([&](qsizetype) {
+        if (mR.P.peek() != '"')
+            return mR.wrong(k, "contiene un elemento che non è un testo");
+        QString s;
+        if (!mR.P.string(s))
+            return false;
+        out.append(s);
+        return true;
+    });
+    if (mR.ok())
+        v = out;
+}
+
+void Dispatch::paths(const char *k, QStringList &v)
+{
+    const bool mine = mCount == mTarget;
+    texts(k, v);
+    if (mine && mR.ok()) {
+        for (QString &p : v)
+            p = resolveIn(mR.folder(), p);
+    }
+}
+
+void Dispatch::optLink(const char *k, bool &has, XeLink &link)
+{
+    if (!hit())
+        return;
+    if (mR.P.peek() != '{') {
+        mR.wrong(k, "non è un collegamento");
+        return;
+    }
+    has = mR.link(link);
+}
+
+void Dispatch::links(const char *k, XeLinkSet &set)
+{
+    if (hit())
+        mR.linkSet(k, set);
+}
+
+void Dispatch::linkList(const char *k, QList<XeLink> &list)
+{
+    if (!hit())
+        return;
+    if (mR.P.peek() != '[') {
+        mR.wrong(k, "non è un elenco di collegamenti");
+        return;
+    }
+    QHash<qint16, int> perId;
+    mR.P.elements([&](qsizetype) {
+        if (mR.P.peek() != '{')
+            return mR.wrong(k, "contiene un elemento che non è un collegamento");
+        XeLink l;
+        if (!mR.link(l))
+            return false;
+        if (++perId[l.Id] > XeLinkSet::kMaxLinks) {
+            mR.fail(QStringLiteral("più di quattro collegamenti con l'identificativo %1").arg(l.Id));
+            return false;
+        }
+        list.append(l);
+        return true;
+    });
+}
+
+void Dispatch::linkSets(const char *k, QList<XeLinkSet> &sets)
+{
+    if (!hit())
+        return;
+    if (mR.P.peek() != '[') {
+        mR.wrong(k, "non è un elenco");
+        return;
+    }
+    mR.P.elements([&](qsizetype) {
+        XeLinkSet set;
+        if (!mR.linkSet(k, set))
+            return false;
+        sets.append(set);
+        return true;
+    });
+}
+
+void Dispatch::password(const char *k, XeNodePassword &p)
+{
+    if (!hit())
+        return;
+    if (mR.legacy() && mR.P.peek() == '"') {
+        // The previous release kept the password as typed: hash it now;
+        // the document reports itself modified, so the next save drops it.
+        QString plain;
+        if (mR.P.string(plain))
+            p.Set(plain);
+        return;
+    }
+    if (mR.P.peek() != '{') {
+        mR.wrong(k, "non è una password cifrata");
+        return;
+    }
+    QString salt, hash;
+    double iterations = -1;
+    bool typesOk = true;
+    mR.P.members([&](QByteArrayView name) {
+        if (name == "salt" || name == "hash") {
+            if (mR.P.peek() != '"') {
+                typesOk = false;
+                return false;
+            }
+            return mR.P.string(name == "salt" ? salt : hash);
+        }
+        if (name == "iterations") {
+            if (!mR.P.isNumberStart()) {
+                typesOk = false;
+                return false;
+            }
+            return mR.P.number(iterations);
+        }
+        return false;
+    });
+    if (!mR.ok())
+        return;
+    if (!typesOk || iterations != std::trunc(iterations) || iterations > std::numeric_limits<int>::max()
+        || !p.SetStored(QByteArray::fromBase64(salt.toLatin1()), int(iterations), QByteArray::fromBase64(hash.toLatin1())))
+        mR.failValue(k, "non è una password cifrata");
+}
+
+template <typename T, typename F>
+void Dispatch::sub(const char *k, T &o, F visit)
+{
+    if (!hit())
+        return;
+    if (mR.P.peek() != '{') {
+        mR.wrong(k, "non è un gruppo di impostazioni");
+        return;
+    }
+    mR.fields(o, visit);
+}
 
 // ---------------------------------------------------------------- members
 // One function per class lists its stored members once, for both directions.
@@ -795,24 +1236,20 @@ void writeWindow(Writer &w, const XeWindow &win)
 // Reads the items of one collection; ids of 0 are given the next free id,
 // two items with one id are refused (links could not tell them apart).
 template <typename T, typename F>
-void readItems(Reader &r, const char *k, const QString &what, bool allowed, const QString &refusal, QList<T> &out, F visit)
+void readItems(Reader &r, const char *k, const QString &what, QList<T> &out, F visit)
 {
-    if (!r.obj.contains(key(k)) || !r.ok())
-        return;
-    if (!allowed)
-        return r.fail(refusal);
     QSet<qint16> used;
-    out.reserve(r.obj.value(key(k)).toArray().size());
     r.objects(k, what, [&](Reader &item) {
         T value;
-        visit(item, value);
-        if (!item.ok())
+        if (!item.fields(value, visit))
             return;
         if (value.Id != 0 && used.contains(value.Id))
             return item.fail(QStringLiteral("identificativo già usato (%1)").arg(value.Id));
         used.insert(value.Id);
         out.append(std::move(value));
     });
+    if (!r.ok())
+        return;
     qint16 next = 0;
     for (qint16 id : used)
         next = qMax(next, id);
@@ -823,6 +1260,116 @@ void readItems(Reader &r, const char *k, const QString &what, bool allowed, cons
             value.Id = ++next;
         }
     }
+}
+
+void readWindows(Reader &nr, XeNode &node, XeDocument &into)
+{
+    std::vector<std::unique_ptr<XeWindow>> windows;
+    QSet<qint16> windowIds;
+    nr.objects("windows", QStringLiteral("finestra"), [&](Reader &wr) {
+        auto win = std::make_unique<XeWindow>(XeWindow::Background, &into);
+        QString kindText = QStringLiteral("mancante");
+        bool kindOk = false;
+        bool hasButtons = false, hasLinks = false, hasTextFields = false, hasImageFields = false;
+        wr.fields(*win, [](auto &v, auto &o) { visitWindow(v, o); }, [&](QByteArrayView name) {
+            if (name == "kind") {
+                double kind = 0;
+                if (!wr.P.isNumberStart())
+                    return false;   // skipped: reported as missing below
+                if (!wr.P.number(kind))
+                    return true;
+                kindText = QString::number(kind);
+                kindOk = kind == std::trunc(kind) && XeWindow::IsValidKind(int(kind));
+                if (kindOk)
+                    win->WinType = int(kind);
+                return true;
+            }
+            if (name == "id") {
+                Dispatch(wr, 0).id("id", win->Id, qint16(0));
+                return true;
+            }
+            if (name == "buttons") {
+                hasButtons = true;
+                readItems(wr, "buttons", QStringLiteral("pulsante"), XeWindowStore::Btn(*win), [](auto &v, auto &o) { visitButton(v, o); });
+                return true;
+            }
+            if (name == "links") {
+                hasLinks = true;
+                Dispatch(wr, 0).linkList("links", XeWindowStore::Lnk(*win));
+                return true;
+            }
+            if (name == "textFields") {
+                hasTextFields = true;
+                readItems(wr, "textFields", QStringLiteral("campo testo"), XeWindowStore::Txf(*win), [](auto &v, auto &o) { visitTextField(v, o); });
+                return true;
+            }
+            if (name == "imageFields") {
+                hasImageFields = true;
+                readItems(wr, "imageFields", QStringLiteral("campo immagine"), XeWindowStore::Imf(*win), [](auto &v, auto &o) { visitImageField(v, o); });
+                return true;
+            }
+            return false;
+        });
+        if (!wr.ok())
+            return;
+        if (!kindOk)
+            return wr.fail(QStringLiteral("tipo di finestra sconosciuto (%1)").arg(kindText));
+        if (win->Id != 0 && windowIds.contains(win->Id))
+            return wr.fail(QStringLiteral("identificativo della finestra già usato (%1)").arg(win->Id));
+        const auto refusal = [&](const char *what) {
+            wr.fail(QStringLiteral("la finestra %1 non contiene un insieme di %2")
+                        .arg(XeWindow::KindTitle(win->WinType), QString::fromUtf8(what)));
+        };
+        if (hasButtons && !XeWindow::KindHasButtons(win->WinType))
+            return refusal("pulsanti");
+        if (hasLinks && !XeWindow::KindHasLinks(win->WinType))
+            return refusal("collegamenti");
+        if (hasTextFields && !XeWindow::KindHasFields(win->WinType))
+            return refusal("campi testo");
+        if (hasImageFields && !XeWindow::KindHasFields(win->WinType))
+            return refusal("campi immagine");
+        windowIds.insert(win->Id);
+        windows.push_back(std::move(win));
+    });
+    if (!nr.ok())
+        return;
+    // Windows stored without an id get ids above every stored one, so that
+    // no id a link names changes.
+    qint16 next = 0;
+    for (qint16 id : windowIds)
+        next = qMax(next, id);
+    for (auto &win : windows) {
+        if (win->Id == 0) {
+            if (next == std::numeric_limits<qint16>::max())
+                return nr.fail(QStringLiteral("troppe finestre senza identificativo"));
+            win->Id = ++next;
+        }
+    }
+    for (auto &win : windows) {
+        const bool primary = win->Primary;
+        node.AddWindow(primary, std::move(win));
+    }
+}
+
+void readNodes(Reader &r, XeDocument &into)
+{
+    if (r.P.peek() != '[') {
+        r.fail(QStringLiteral("il valore di \"nodes\" non è un elenco"));
+        return;
+    }
+    r.objects("nodes", QStringLiteral("nodo"), [&](Reader &nr) {
+        if (into.NodeCount() >= XeDocument::kMaxNodes)
+            return nr.fail(QStringLiteral("troppi nodi"));
+        auto node = std::make_unique<XeNode>(&into);
+        nr.fields(*node, [](auto &v, auto &o) { visitNode(v, o); }, [&](QByteArrayView name) {
+            if (name != "windows")
+                return false;
+            readWindows(nr, *node, into);
+            return true;
+        });
+        if (nr.ok())
+            into.AddNode(std::move(node));
+    }, XeDocument::kMaxNodes + 1);
 }
 
 } // namespace
@@ -888,97 +1435,69 @@ bool XeDocumentFile::Read(const QByteArray &bytes, const QString &folder, XeDocu
         return false;
     };
 
-    QJsonParseError parseError;
-    const QJsonDocument json = QJsonDocument::fromJson(bytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        return invalid(QStringLiteral("errore alla posizione %1").arg(parseError.offset));
-    if (!json.isObject())
+    // First the format, tag and version, wherever they stand: they decide
+    // how the rest is read.
+    QString format, tag;
+    double version = -1;
+    {
+        Parser p(bytes, &problem);
+        if (p.peek() != '{') {
+            if (p.atEnd() || p.peek() == '"' || p.isNumberStart())
+                p.syntax();
+            if (problem.isEmpty())
+                p.skip();
+            if (problem.isEmpty() && !p.atEnd())
+                p.syntax();
+            return invalid(problem);
+        }
+        p.members([&](QByteArrayView name) {
+            if (name == "format" && p.peek() == '"')
+                return p.string(format);
+            if (name == "tag" && p.peek() == '"')
+                return p.string(tag);
+            if (name == "version" && p.isNumberStart())
+                return p.number(version);
+            return false;
+        });
+        if (problem.isEmpty() && !p.atEnd())
+            p.syntax();
+        if (!problem.isEmpty())
+            return invalid(problem);
+    }
+    if (format != FormatName())
         return invalid({});
-    const QJsonObject root = json.object();
-    if (root.value(QStringLiteral("format")).toString() != FormatName())
-        return invalid({});
-    const QString tag = root.value(QStringLiteral("tag")).toString();
     const bool legacy = tag == XeDocument::PreviousTag();
     if (tag != XeDocument::CurrentTag() && !legacy)
         return invalid(QStringLiteral("versione del documento sconosciuta"));
-    const QJsonValue version = root.value(QStringLiteral("version"));
-    if (!version.isDouble() || version.toDouble() < 1 || version.toDouble() != std::trunc(version.toDouble()))
+    if (version < 1 || version != std::trunc(version))
         return invalid(QStringLiteral("versione del documento sconosciuta"));
-    if (version.toDouble() > kVersion) {
+    if (version > kVersion) {
         *error = QStringLiteral("Il documento è stato salvato da una versione più recente del programma.");
         return false;
     }
 
-    Reader r(root, folder, nullptr, &problem, legacy);
-    r.sub("prefs", into.Prefs, [](auto &v, auto &o) { visitPrefs(v, o); });
-    r.texts("variables", into.Variables);
-
-    const QJsonValue nodes = root.value(QStringLiteral("nodes"));
-    if (r.ok() && !nodes.isUndefined() && !nodes.isArray())
-        r.fail(QStringLiteral("il valore di \"nodes\" non è un elenco"));
-    if (r.ok() && nodes.toArray().size() > XeDocument::kMaxNodes)
-        r.fail(QStringLiteral("troppi nodi"));
-    if (r.ok() && nodes.toArray().isEmpty()) {
+    Parser p(bytes, &problem);
+    Reader r(p, folder, nullptr, legacy);
+    bool sawNodes = false;
+    r.fields(into, [](auto &v, auto &doc) {
+        // The document's own members; nodes are read apart, below.
+        v.sub("prefs", doc.Prefs, [](auto &pv, auto &po) { visitPrefs(pv, po); });
+        v.texts("variables", doc.Variables);
+    }, [&](QByteArrayView name) {
+        if (name != "nodes")
+            return false;
+        sawNodes = true;
+        readNodes(r, into);
+        return true;
+    });
+    if (problem.isEmpty() && !sawNodes)
+        *error = QStringLiteral("Il documento non contiene nessun nodo.");
+    if (!problem.isEmpty())
+        return invalid(problem);
+    if (!sawNodes || into.NodeCount() == 0) {
         *error = QStringLiteral("Il documento non contiene nessun nodo.");
         return false;
     }
-
-    r.objects("nodes", QStringLiteral("nodo"), [&](Reader &nr) {
-        auto node = std::make_unique<XeNode>(&into);
-        visitNode(nr, *node);
-        std::vector<std::unique_ptr<XeWindow>> windows;
-        QSet<qint16> windowIds;
-        nr.objects("windows", QStringLiteral("finestra"), [&](Reader &wr) {
-            const QJsonValue kind = wr.obj.value(QStringLiteral("kind"));
-            if (!kind.isDouble() || !XeWindow::IsValidKind(kind.toInt(-1)) || kind.toDouble() != kind.toInt())
-                return wr.fail(QStringLiteral("tipo di finestra sconosciuto (%1)")
-                                   .arg(kind.isDouble() ? QString::number(kind.toDouble())
-                                                        : QStringLiteral("mancante")));
-            auto win = std::make_unique<XeWindow>(kind.toInt(), &into);
-            wr.id("id", win->Id, 0);
-            if (wr.ok() && win->Id != 0 && windowIds.contains(win->Id))
-                return wr.fail(QStringLiteral("identificativo della finestra già usato (%1)").arg(win->Id));
-            windowIds.insert(win->Id);
-            visitWindow(wr, *win);
-            const QString title = XeWindow::KindTitle(win->WinType);
-            const auto refusal = [&](const char *what) {
-                return QStringLiteral("la finestra %1 non contiene un insieme di %2").arg(title, QString::fromUtf8(what));
-            };
-            readItems(wr, "buttons", QStringLiteral("pulsante"), XeWindow::KindHasButtons(win->WinType),
-                      refusal("pulsanti"), win->mBtn, [](auto &v, auto &o) { visitButton(v, o); });
-            if (wr.ok() && wr.obj.contains(QStringLiteral("links")) && !XeWindow::KindHasLinks(win->WinType))
-                wr.fail(refusal("collegamenti"));
-            wr.linkList("links", win->mLnk);
-            readItems(wr, "textFields", QStringLiteral("campo testo"), XeWindow::KindHasFields(win->WinType),
-                      refusal("campi testo"), win->mTxf, [](auto &v, auto &o) { visitTextField(v, o); });
-            readItems(wr, "imageFields", QStringLiteral("campo immagine"), XeWindow::KindHasFields(win->WinType),
-                      refusal("campi immagine"), win->mImf, [](auto &v, auto &o) { visitImageField(v, o); });
-            if (wr.ok())
-                windows.push_back(std::move(win));
-        });
-        if (!nr.ok())
-            return;
-        // Windows stored without an id get ids above every stored one, so
-        // that no id a link names changes.
-        qint16 next = 0;
-        for (qint16 id : windowIds)
-            next = qMax(next, id);
-        for (auto &win : windows) {
-            if (win->Id == 0) {
-                if (next == std::numeric_limits<qint16>::max())
-                    return nr.fail(QStringLiteral("troppe finestre senza identificativo"));
-                win->Id = ++next;
-            }
-        }
-        for (auto &win : windows) {
-            const bool primary = win->Primary;
-            node->AddWindow(primary, std::move(win));
-        }
-        into.AddNode(std::move(node));
-    });
-
-    if (!problem.isEmpty())
-        return invalid(problem);
     into.mFormatTag = tag;
     into.mModified = legacy;
     return true;

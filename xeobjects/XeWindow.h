@@ -151,7 +151,7 @@ private:
     XeWindow(const XeWindow &) = default;
     XeWindow &operator=(const XeWindow &) = default;
 
-    friend class XeDocumentFile;
+    friend struct XeWindowStore;   // the file reader fills the collections
     bool Refuse(const char *routine, const QString &what, QString *error) const;
 
     XeDocument *mDocument = nullptr;

@@ -218,7 +218,7 @@ void tst_XeDocument::badInputKeepsOpenDocument_data()
 
     QTest::newRow("empty file") << QByteArray() << "Formato del file non valido: errore alla posizione 0.";
     QTest::newRow("truncated") << doc(R"("nodes":[{"windows":[{"kind":0,"id":1}]}])").chopped(9)
-                               << "Formato del file non valido: errore alla posizione 86.";
+                               << "Formato del file non valido: errore alla posizione 85.";
     QTest::newRow("not an object") << QByteArray("[1,2]") << "Formato del file non valido.";
     QTest::newRow("other format") << QByteArray(R"({"format":"arvendo-slides","tag":"V6","version":1})")
                                   << "Formato del file non valido.";
@@ -272,6 +272,9 @@ void tst_XeDocument::badInputKeepsOpenDocument_data()
                                                << "Formato del file non valido: nodo 1, finestra 1: la finestra Immagine non contiene un insieme di collegamenti.";
     QTest::newRow("fields on a video window") << windows(R"({"kind":5,"id":1,"imageFields":[{}]})")
                                               << "Formato del file non valido: nodo 1, finestra 1: la finestra Video non contiene un insieme di campi immagine.";
+    // Reading a repeated collection twice once gave two buttons one id.
+    QTest::newRow("repeated name") << windows(R"({"kind":0,"id":1,"buttons":[{"id":1}],"buttons":[{}]})")
+                                   << "Formato del file non valido: errore alla posizione 111.";
     QTest::newRow("plain password") << doc(R"("nodes":[{"prop":{"password":"abc"}}])")
                                     << "Formato del file non valido: nodo 1: il valore di \"password\" non è una password cifrata.";
     QTest::newRow("password iterations huge") << doc(R"("nodes":[{"prop":{"password":{"salt":"AAAA","iterations":99999999,"hash":"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA="}}}])")
