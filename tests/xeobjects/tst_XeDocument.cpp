@@ -23,6 +23,7 @@ private slots:
     void badInputKeepsOpenDocument_data();
     void badInputKeepsOpenDocument();
     void missingIdsAreGivenFreeOnes();
+    void membersInAnyOrderEscapesAndUnknownNames();
     void previousTagLoadsModifiedAndHashesPassword();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
@@ -324,6 +325,21 @@ void tst_XeDocument::missingIdsAreGivenFreeOnes()
     QCOMPARE(buttons.at(0).Id, qint16(2));
     QCOMPARE(buttons.at(1).Id, qint16(1));
     QCOMPARE(buttons.at(2).Id, qint16(3));
+}
+
+void tst_XeDocument::membersInAnyOrderEscapesAndUnknownNames()
+{
+    // Another writer may order members freely, escape text and add members
+    // a later version knows: all of that reads.
+    XeDocument doc;
+    QVERIFY2(doc.FromJson(R"({"version":1,"tag":"V6","futuro":{"a":[1,2.5e3,null,true,{"b":"c"}]},
+                              "format":"arvendo-document","nodes":[{"description":"Caff\u00e8 \ud83d\ude00 \"citato\"\n",
+                              "windows":[{"id":2,"file":"testi\\a.atx","nuovo":false,"kind":7}]}]})",
+                          QStringLiteral("/doc")),
+             qPrintable(doc.LastError()));
+    QCOMPARE(doc.Nodes(1)->Description, QStringLiteral("Caffè \U0001F600 \"citato\"\n"));
+    QCOMPARE(doc.Nodes(1)->Win(1)->WinType, qint32(XeWindow::Text));
+    QCOMPARE(doc.Nodes(1)->Win(1)->FileName, QStringLiteral("/doc/testi/a.atx"));
 }
 
 void tst_XeDocument::previousTagLoadsModifiedAndHashesPassword()
