@@ -593,6 +593,10 @@ void XeSlide::mousePressEvent(QMouseEvent *event)
     const QPoint at = toTwips(event->position());
     emit MouseDown(int(event->button()), int(event->modifiers()), at.x(), at.y());
     mPressedButton = mPlayMode ? overlayAt(at) : 0;
+    if (mPressedButton) {
+        mRenderer.SetPressedOverlay(mPressedButton);
+        update();
+    }
     if (mPressedButton || !mRun || !mShown || event->button() != Qt::LeftButton)
         return;
     const int position = mSlide.HitTest(at.x(), at.y());
@@ -626,6 +630,10 @@ void XeSlide::mouseReleaseEvent(QMouseEvent *event)
         if (!mButtonSound.trimmed().isEmpty())
             playSound(mButtonSound, false, 100, 0);
         emit ButtonClick(mPressedButton);
+    }
+    if (mPressedButton) {
+        mRenderer.SetPressedOverlay(0);
+        update();
     }
     mPressedButton = 0;
     if (mDragging) {

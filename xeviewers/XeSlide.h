@@ -5,6 +5,9 @@
 // the slide and reports mouse events in twips. Files that cannot be shown
 // are reported (FileError) and the rest of the slide is still drawn.
 
+#include "XeButton.h"
+#include "XeImageField.h"
+#include "XeTextField.h"
 #include "slides/XeSlideDoc.h"
 #include "slides/XeSlideRenderer.h"
 
@@ -58,6 +61,10 @@ public:
     void SetButtons(const QList<XeSlideOverlay> &buttons);
     void SetTextFields(const QList<XeSlideOverlay> &fields);
     void SetImageFields(const QList<XeSlideOverlay> &fields);
+    // The window's own collections (`Btn`, `Txf`, `Imf`).
+    void SetButtons(const QList<XeButton> &buttons) { SetButtons(XeSlideOverlay::FromButtons(buttons)); }
+    void SetTextFields(const QList<XeTextField> &fields) { SetTextFields(XeSlideOverlay::FromTextFields(fields)); }
+    void SetImageFields(const QList<XeImageField> &fields) { SetImageFields(XeSlideOverlay::FromImageFields(fields)); }
     void ShowButtons(bool show);
     // False holds redrawing while the page changes many things; True draws again.
     void UpdateBackg(bool update, bool full = false);

@@ -2,7 +2,9 @@
 // follow the clock, buttons report clicks, bad files are reported while the
 // rest of the slide is still shown.
 #include "TestEnvironment.h"
+#include "XeColor.h"
 #include "XeSlide.h"
+#include "XeWindow.h"
 #include "slides/XeAnimationObject.h"
 #include "slides/XeImageObject.h"
 #include "slides/XeShapeObject.h"
@@ -67,6 +69,7 @@ private slots:
     void pictureBackgroundIsAOneObjectSlide();
     void soundsPlayAndWaitOnlyInAPlayingSlide();
     void slideLanguageUnlessTheControlHasOne();
+    void nodeButtonsAndFieldsFromTheWindow();
 
 private:
     TestEnvironment mEnv;
@@ -468,6 +471,64 @@ void tst_XeSlide::slideLanguageUnlessTheControlHasOne()
     QVERIFY(darkPixels(view.Image()) > 100);
     view.ShowSlide(1.0, false, false, slide); // the control's own choice stays
     QVERIFY(darkPixels(view.Image()) > 100);
+}
+
+void tst_XeSlide::nodeButtonsAndFieldsFromTheWindow()
+{
+    QImage red(8, 8, QImage::Format_RGB32), blue(8, 8, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    blue.fill(Qt::blue);
+    const QString redFile = mEnv.path(QStringLiteral("nodo/rosso.png"));
+    const QString blueFile = mEnv.path(QStringLiteral("nodo/blu.png"));
+    QVERIFY(red.save(redFile) && blue.save(blueFile));
+
+    XeWindow window(XeWindow::Background);
+    XeButton button;
+    button.Left = 1500;
+    button.top = 1500;
+    button.Width = 1500;
+    button.Height = 750;
+    button.BackColor = XeColor::toStored(QColor(0, 200, 0));
+    button.DownImage = blueFile;
+    button.Caption = QStringLiteral("Avanti");
+    const XeButton *stored = window.AddButton(button);
+    QVERIFY(stored);
+    XeTextField field;
+    field.Left = 4500;
+    field.top = 1500;
+    field.Width = 1500;
+    field.Height = 600;
+    field.BackColor = XeColor::toStored(Qt::white);
+    field.FxBorder.Width = 2;
+    field.FxBorder.Color = XeColor::toStored(Qt::red);
+    QVERIFY(window.AddTextField(field));
+    XeImageField image;
+    image.Left = 0;
+    image.top = 4500;
+    image.FileName = redFile;
+    QVERIFY(window.AddImageField(image));
+
+    XeSlideDoc slide = greySlide(mEnv);
+    XeSlide view;
+    view.SetButtons(window.Btn());
+    view.SetTextFields(window.Txf());
+    view.SetImageFields(window.Imf());
+    view.SetPlayMode(true);
+    view.ShowSlide(1.0, false, false, slide);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(at(view, 105, 140), qRgb(0, 200, 0));     // the button's face
+    QCOMPARE(at(view, 300, 120), kRed);                // the field's border
+    QCOMPARE(at(view, 350, 110), qRgb(255, 255, 255)); // inside the field
+    QCOMPARE(at(view, 50, 350), kRed);                 // the image field's picture
+
+    QSignalSpy clicks(&view, &XeSlide::ButtonClick);
+    QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(150, 125));
+    QCOMPARE(at(view, 105, 140), qRgb(0, 0, 255)); // drawn pressed
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(150, 125));
+    QCOMPARE(at(view, 105, 140), qRgb(0, 200, 0));
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.first().first().toInt(), int(stored->Id));
 }
 
 QTEST_MAIN(tst_XeSlide)

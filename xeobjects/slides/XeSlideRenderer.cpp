@@ -388,34 +388,57 @@ void XeSlideRenderer::PaintOverlays(QPainter &painter, const XeSlideDoc &slide, 
         if (rect.isEmpty())
             continue;
         painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, true);
         const QString caption = XeLanguage::LocalizedText(item.Caption, mCountry);
         QFont font(item.FontName);
         font.setPixelSize(qMax(1, qRound(item.FontSize * 96.0 / 72.0 * zoom)));
+        font.setBold(item.FontBold);
+        font.setItalic(item.FontItalic);
+        font.setUnderline(item.FontUnderline);
         painter.setFont(font);
+        QPainterPath outline;
+        if (item.Shape == XeSlideOverlay::Ellipse)
+            outline.addEllipse(rect);
+        else if (item.Shape == XeSlideOverlay::Rounded)
+            outline.addRoundedRect(rect, qMin(rect.width(), rect.height()) / 5, qMin(rect.width(), rect.height()) / 5);
+        else
+            outline.addRect(rect);
         const double inset = item.FxBorder.TotalWidth() * zoom;
         const QRectF content = rect.adjusted(inset, inset, -inset, -inset);
         switch (item.Kind) {
-        case XeSlideOverlay::Button:
-            if (!item.PictureFile.trimmed().isEmpty()) {
-                drawPictureIn(painter, slide, item.PictureFile, rect);
-            } else {
-                painter.fillRect(rect, item.BackColor);
-                bevel(painter, rect, qMax(1, qRound(2 * zoom)), XeBorder::Raised);
+        case XeSlideOverlay::Button: {
+            const bool pressed = item.Id == mPressedOverlay;
+            const QString face = pressed && !item.DownPictureFile.trimmed().isEmpty() ? item.DownPictureFile
+                                                                                   : item.PictureFile;
+            painter.setClipPath(outline, Qt::IntersectClip);
+            if (!face.trimmed().isEmpty()) {
+                drawPictureIn(painter, slide, face, rect);
+            } else if (item.Shape != XeSlideOverlay::PictureOnly && !item.Transparent) {
+                painter.fillPath(outline, item.BackColor);
+                if (item.Shape == XeSlideOverlay::Rectangle)
+                    bevel(painter, rect, qMax(1, qRound(2 * zoom)), pressed ? XeBorder::Sunken : XeBorder::Raised);
             }
             painter.setPen(item.ForeColor);
-            painter.drawText(rect, Qt::AlignCenter | Qt::TextWordWrap, caption);
+            painter.drawText(pressed ? rect.translated(1, 1) : rect, Qt::AlignCenter | Qt::TextWordWrap, caption);
             break;
-        case XeSlideOverlay::TextField:
-            painter.fillRect(rect, item.BackColor);
+        }
+        case XeSlideOverlay::TextField: {
+            if (!item.Transparent)
+                painter.fillRect(rect, item.BackColor);
             if (item.FxBorder.IsEmpty())
                 bevel(painter, rect, 1, XeBorder::Sunken);
+            int align = Qt::AlignVCenter | Qt::TextWordWrap;
+            align |= item.Alignment == 1 ? Qt::AlignRight : item.Alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
             painter.setPen(item.ForeColor);
-            painter.drawText(content.adjusted(3 * zoom, 1, -3 * zoom, -1),
-                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
+            painter.drawText(content.adjusted(3 * zoom, 1, -3 * zoom, -1), align, caption);
             break;
+        }
         case XeSlideOverlay::ImageField:
+            painter.setClipPath(outline, Qt::IntersectClip);
+            if (!item.Transparent)
+                painter.fillRect(rect, item.BackColor);
             if (!item.PictureFile.trimmed().isEmpty()) {
-                drawPictureIn(painter, slide, item.PictureFile, content);
+                drawPictureIn(painter, slide, item.PictureFile, content, std::nullopt, !item.Stretch);
             } else {
                 painter.setPen(QPen(Qt::gray, 1, Qt::DashLine));
                 painter.drawRect(rect.adjusted(0, 0, -1, -1));
@@ -424,7 +447,9 @@ void XeSlideRenderer::PaintOverlays(QPainter &painter, const XeSlideDoc &slide, 
         default:
             break;
         }
-        drawBorder(painter, rect, item.FxBorder, zoom);
+        painter.setClipping(false);
+        if (item.Shape == XeSlideOverlay::Rectangle)
+            drawBorder(painter, rect, item.FxBorder, zoom);
         painter.restore();
     }
 }

@@ -53,6 +53,8 @@ public:
     void SetOverlays(const QList<XeSlideOverlay> &overlays) { mOverlays = overlays; }
     const QList<XeSlideOverlay> &Overlays() const { return mOverlays; }
     void SetShowOverlays(bool show) { mShowOverlays = show; }
+    // The button drawn pressed (its down picture); 0 none.
+    void SetPressedOverlay(int id) { mPressedOverlay = id; }
 
     // Paints the slide with its top-left corner at the painter's origin.
     void Paint(QPainter &painter, const XeSlideDoc &slide, double zoom,
@@ -86,6 +88,7 @@ private:
 
     int mCountry = 0;
     bool mShowOverlays = true;
+    int mPressedOverlay = 0;
     QList<XeSlideOverlay> mOverlays;
     QList<XeSlideError> mErrors;
     XePictureCache mCache;
