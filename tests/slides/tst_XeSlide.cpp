@@ -401,9 +401,12 @@ void tst_XeSlide::pictureBackgroundIsAOneObjectSlide()
     picture.fill(Qt::red);
     const QString path = mEnv.path(QStringLiteral("nodo/sfondo.png"));
     QVERIFY(picture.save(path));
+    XeFxEffect windowEffect;
+    windowEffect.Mode = 22;
     XeSlideDoc slide;
-    QVERIFY(slide.LoadBackground(path, 600 * 15, 400 * 15));
+    QVERIFY(slide.LoadBackground(path, 600 * 15, 400 * 15, XeEffect::FromWindowEffect(windowEffect)));
     QCOMPARE(slide.Count(), 1);
+    QCOMPARE(slide.Background()->FxEffect.Family(), XeEffectCatalog::OpenCentralEf);
     XeSlide view;
     view.SetSlide(slide);
     view.Show(false);

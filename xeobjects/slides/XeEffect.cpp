@@ -1,5 +1,6 @@
 #include "XeEffect.h"
 
+#include "XeFxEffect.h"
 #include "slides/XeSlideJson.h"
 
 using namespace XeSlideJson;
@@ -33,5 +34,13 @@ XeEffect XeEffect::fromJson(const QJsonObject &o)
     e.TEffect = integer(o, QStringLiteral("tEffect"), TextNone, TextNone, TextWords);
     e.MEffect = integer(o, QStringLiteral("mEffect"), MoveNone, MoveNone, MoveFromBottom);
     e.TEffectEnabled = boolean(o, QStringLiteral("tEffectEnabled"), false);
+    return e;
+}
+
+XeEffect XeEffect::FromWindowEffect(const XeFxEffect &effect)
+{
+    XeEffect e;
+    e.DMode = XeEffectCatalog::FamilyOf(effect.Mode) == XeEffectCatalog::NoneEf ? 0 : int(effect.Mode);
+    e.Delay = qBound(0, int(effect.Delay), 60000);
     return e;
 }

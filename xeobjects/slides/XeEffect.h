@@ -8,6 +8,8 @@
 
 #include <QJsonObject>
 
+class XeFxEffect;
+
 class XeEffect
 {
 public:
@@ -27,6 +29,8 @@ public:
     int DurationMs(int extent) const;
 
     void Initialize(const XeEffect &other) { *this = other; }
+    // A window's or button's effect (same numbering) as a slide object plays it.
+    static XeEffect FromWindowEffect(const XeFxEffect &effect);
 
     QJsonObject toJson() const;
     static XeEffect fromJson(const QJsonObject &object);
