@@ -368,15 +368,20 @@ void XeSlide::SetRunning(bool run, bool restart)
 
 void XeSlide::StopMedia()
 {
-    for (const Media &media : std::as_const(mMedia)) {
+    // Cut the players off first: stopping (or destroying) a pipeline still
+    // delivers a last frame or status, which must not reach this control.
+    auto release = [this](const Media &media) {
+        media.Player->disconnect(this);
+        if (media.Sink)
+            media.Sink->disconnect(this);
         media.Player->stop();
         media.Player->deleteLater();
-    }
+    };
+    for (const Media &media : std::as_const(mMedia))
+        release(media);
     mMedia.clear();
-    for (const Media &media : std::as_const(mVideos)) {
-        media.Player->stop();
-        media.Player->deleteLater();
-    }
+    for (const Media &media : std::as_const(mVideos))
+        release(media);
     mVideos.clear();
     mHoldIndex = 0;
 }

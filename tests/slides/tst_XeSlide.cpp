@@ -12,6 +12,8 @@
 #include "slides/XeVideoObject.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QtEndian>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -47,6 +49,38 @@ QRgb at(const XeSlide &view, int x, int y)
     return view.Image().pixel(x, y) | 0xff000000u;
 }
 
+// A small motion-JPEG AVI of solid frames, written here so that the test
+// needs no outside program: what QtMultimedia plays on any Debian system.
+QByteArray motionJpegAvi(const QColor &colour, int frames)
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 95);
+    if (jpeg.size() % 2)
+        jpeg.append('\0');
+    auto u32 = [](quint32 v) { QByteArray b(4, 0); qToLittleEndian(v, b.data()); return b; };
+    auto u16 = [](quint16 v) { QByteArray b(2, 0); qToLittleEndian(v, b.data()); return b; };
+    auto chunk = [&](const char *id, const QByteArray &data) { return QByteArray(id, 4) + u32(data.size()) + data; };
+    auto list = [&](const char *type, const QByteArray &data) { return chunk("LIST", QByteArray(type, 4) + data); };
+    const QByteArray avih = u32(100000) + u32(0) + u32(0) + u32(0x10) + u32(frames) + u32(0) + u32(1) + u32(0)
+        + u32(64) + u32(48) + QByteArray(16, 0);
+    const QByteArray strh = QByteArray("vidsMJPG", 8) + u32(0) + u16(0) + u16(0) + u32(0) + u32(1) + u32(10)
+        + u32(0) + u32(frames) + u32(0) + u32(0xFFFFFFFF) + u32(0) + u16(0) + u16(0) + u16(64) + u16(48);
+    const QByteArray strf = u32(40) + u32(64) + u32(48) + u16(1) + u16(24) + QByteArray("MJPG", 4)
+        + u32(64 * 48 * 3) + u32(0) + u32(0) + u32(0) + u32(0);
+    QByteArray movi, index;
+    for (int i = 0; i < frames; ++i) {
+        index += QByteArray("00dc", 4) + u32(0x10) + u32(4 + movi.size()) + u32(jpeg.size());
+        movi += chunk("00dc", jpeg);
+    }
+    const QByteArray body = list("hdrl", chunk("avih", avih) + list("strl", chunk("strh", strh) + chunk("strf", strf)))
+        + list("movi", movi) + chunk("idx1", index);
+    return QByteArray("RIFF", 4) + u32(4 + body.size()) + QByteArray("AVI ", 4) + body;
+}
+
 } // namespace
 
 class tst_XeSlide : public QObject
@@ -70,6 +104,7 @@ private slots:
     void soundsPlayAndWaitOnlyInAPlayingSlide();
     void slideLanguageUnlessTheControlHasOne();
     void nodeButtonsAndFieldsFromTheWindow();
+    void videoPlaysInAPlayingSlide();
 
 private:
     TestEnvironment mEnv;
@@ -532,6 +567,32 @@ void tst_XeSlide::nodeButtonsAndFieldsFromTheWindow()
     QCOMPARE(at(view, 105, 140), qRgb(0, 200, 0));
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(clicks.first().first().toInt(), int(stored->Id));
+}
+
+void tst_XeSlide::videoPlaysInAPlayingSlide()
+{
+    const QString path = mEnv.path(QStringLiteral("slide/verde.avi"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(motionJpegAvi(QColor(0, 220, 0), 30));
+    file.close();
+    XeSlideDoc slide = greySlide(mEnv);
+    auto video = std::make_unique<XeVideoObject>();
+    video->SetRect(QRect(0, 0, 960, 720));
+    video->FileName = QStringLiteral("verde.avi");
+    video->Loop = true;
+    slide.AddObject(std::move(video));
+    XeSlide view;
+    QSignalSpy errors(&view, &XeSlide::FileError);
+
+    view.ShowSlide(1.0, false, false, slide); // the editor: a still frame, no playing
+    QTest::qWait(300);
+    QVERIFY(qGreen(at(view, 5, 5)) < 150);
+
+    view.ShowSlide(1.0, true, false, slide);
+    QTRY_VERIFY_WITH_TIMEOUT(qGreen(at(view, 5, 5)) > 180 && qRed(at(view, 5, 5)) < 60, 10000);
+    QCOMPARE(errors.count(), 0);
+    view.StopMedia();
 }
 
 QTEST_MAIN(tst_XeSlide)
