@@ -1,0 +1,258 @@
+#include "classAppEnvirom.h"
+
+#include "ui/UiServices.h"
+#include "XeAppInfo.h"
+#include "XeNumber.h"
+#include "XePaths.h"
+#include "XeUtility.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+const QString kCommonSection = QStringLiteral("Arvendo");
+const QString kMainWindow = QStringLiteral("MainWindow");
+const QString kMainWindowState = QStringLiteral("MainWindowState");
+
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("Yes") : QStringLiteral("No");
+}
+
+// Only the exact text "No" is False.
+bool textBool(const QString &text)
+{
+    return text != QLatin1String("No");
+}
+
+std::optional<qint16> toShort(const QString &text)
+{
+    const auto value = XeNumber::parseInteger(text);
+    if (!value || *value < -32768 || *value > 32767)
+        return std::nullopt;
+    return qint16(*value);
+}
+
+std::optional<qint32> toLong(const QString &text)
+{
+    const auto value = XeNumber::parseInteger(text);
+    if (!value || *value < INT32_MIN || *value > INT32_MAX)
+        return std::nullopt;
+    return qint32(*value);
+}
+
+QString settingsPathFor(const QString &name)
+{
+    if (name.contains(QLatin1Char('/')))
+        return name;
+    const QString standard = XePaths::settingsFile();
+    if (name.compare(QLatin1String(XePaths::kIniFileName), Qt::CaseInsensitive) == 0)
+        return standard;
+    return XeUtility::GetFolder(standard) + QLatin1Char('/') + name;
+}
+
+} // namespace
+
+classAppEnvirom::classAppEnvirom(UiServices &ui, const XeAppInfo &appInfo) : mUi(ui), mAppInfo(appInfo) {}
+
+void classAppEnvirom::setIniFile(const QString &name)
+{
+    if (name.trimmed().isEmpty()) {
+        XeUtility::Log(QStringLiteral("classAppEnvirom.IniFile: nome di file non valido (%1)").arg(name));
+        return;
+    }
+    mIniFile = name;
+    mIni.setPath(settingsPathFor(name));
+}
+
+void classAppEnvirom::setIniSection(const QString &name)
+{
+    if (name.trimmed().isEmpty()) {
+        XeUtility::Log(QStringLiteral("classAppEnvirom.IniSection: nome di sezione non valido (%1)").arg(name));
+        return;
+    }
+    mIniSection = name;
+    load();
+}
+
+bool classAppEnvirom::ready(const char *property) const
+{
+    if (!mIniFile.isEmpty() && !mIniSection.isEmpty())
+        return true;
+    XeUtility::Log(QStringLiteral("classAppEnvirom.%1: file INI non specificato").arg(QLatin1String(property)));
+    return false;
+}
+
+void classAppEnvirom::load()
+{
+    if (mIniFile.isEmpty()) {
+        XeUtility::Log(QStringLiteral("classAppEnvirom.IniSection: file INI non specificato"));
+        return;
+    }
+    if (mInstallPath.isEmpty()) {
+        mInstallPath = mIni.value(kCommonSection, QStringLiteral("InstallPath"));
+        // No key: the data folder the suite installs beside its programs.
+        if (mInstallPath.isEmpty())
+            mInstallPath = XePaths::defaultInstallPath();
+        if (!XeUtility::FolderExists(mInstallPath)) {
+            mUi.showMessage(MessageIcon::Error, mAppInfo.Title,
+                            QStringLiteral("Errore nelle informazioni contenute nel file '%1'\n"
+                                           "La cartella specificata come InstallPath non esiste (%2).")
+                                .arg(mIniFile.toUpper(), mInstallPath));
+        }
+    }
+
+    auto read = [&](const char *key) { return mIni.read(mIniSection, QLatin1String(key)); };
+    if (const auto v = read("GraphEditor")) mGraphEditor = *v;
+    if (const auto v = read("AutoHtxLinkColor")) mAutoHtxLinkColor = textBool(*v);
+    if (const auto v = read("HtxLinkColor")) mHtxLinkColor = toLong(*v).value_or(mHtxLinkColor);
+    if (const auto v = read("ShowNavigatorBar")) mShowNavigatorBar = textBool(*v);
+    if (const auto v = read("GridProp")) mGridProp = *v;
+    if (const auto v = read("LastOrder")) mLastOrder = toShort(*v).value_or(mLastOrder);
+    if (const auto v = read("FontName")) mFontName = *v;
+    if (const auto v = read("FontSize")) mFontSize = toShort(*v).value_or(mFontSize);
+    if (const auto v = read("FontBold")) mFontBold = textBool(*v);
+    if (const auto v = read("FontItalic")) mFontItalic = textBool(*v);
+}
+
+void classAppEnvirom::write(const char *property, const QString &key, const QString &value)
+{
+    if (!mIni.write(mIniSection, key, value))
+        XeUtility::Log(QStringLiteral("classAppEnvirom.%1: impossibile scrivere il file INI %2 (%3)")
+                           .arg(QLatin1String(property), mIni.path(), mIni.errorString()));
+}
+
+// Reads give an empty value until file and section are named.
+#define ENVIROM_GETTER(Type, Name, member) \
+    Type classAppEnvirom::Name() const { return ready(#Name) ? member : Type{}; }
+
+ENVIROM_GETTER(QString, InstallPath, mInstallPath)
+ENVIROM_GETTER(QString, GraphEditor, mGraphEditor)
+ENVIROM_GETTER(bool, AutoHtxLinkColor, mAutoHtxLinkColor)
+ENVIROM_GETTER(qint32, HtxLinkColor, mHtxLinkColor)
+ENVIROM_GETTER(bool, ShowNavigatorBar, mShowNavigatorBar)
+ENVIROM_GETTER(QString, GridProp, mGridProp)
+ENVIROM_GETTER(qint16, LastOrder, mLastOrder)
+ENVIROM_GETTER(QString, FontName, mFontName)
+ENVIROM_GETTER(qint16, FontSize, mFontSize)
+ENVIROM_GETTER(bool, FontBold, mFontBold)
+ENVIROM_GETTER(bool, FontItalic, mFontItalic)
+#undef ENVIROM_GETTER
+
+// Writes store in memory and in the file at once, in the stored form.
+#define ENVIROM_SETTER(Type, Name, member, storedForm)          \
+    void classAppEnvirom::set##Name(Type value)                 \
+    {                                                           \
+        if (!ready(#Name))                                      \
+            return;                                             \
+        member = value;                                         \
+        write(#Name, QStringLiteral(#Name), storedForm(value)); \
+    }
+
+static QString asIs(const QString &value) { return value; }
+static QString asNumber(qint64 value) { return XeNumber::toText(value); }
+
+ENVIROM_SETTER(const QString &, GraphEditor, mGraphEditor, asIs)
+ENVIROM_SETTER(bool, AutoHtxLinkColor, mAutoHtxLinkColor, boolText)
+ENVIROM_SETTER(qint32, HtxLinkColor, mHtxLinkColor, asNumber)
+ENVIROM_SETTER(bool, ShowNavigatorBar, mShowNavigatorBar, boolText)
+ENVIROM_SETTER(const QString &, GridProp, mGridProp, asIs)
+ENVIROM_SETTER(qint16, LastOrder, mLastOrder, asNumber)
+ENVIROM_SETTER(const QString &, FontName, mFontName, asIs)
+ENVIROM_SETTER(qint16, FontSize, mFontSize, asNumber)
+ENVIROM_SETTER(bool, FontBold, mFontBold, boolText)
+ENVIROM_SETTER(bool, FontItalic, mFontItalic, boolText)
+#undef ENVIROM_SETTER
+
+PreferenceValues classAppEnvirom::preferenceValues() const
+{
+    PreferenceValues v;
+    v.graphEditor = GraphEditor();
+    const QString grid = GridProp();
+    v.gridStepX = int(XeNumber::leadingValue(XeUtility::GetToken(grid, 1, QStringLiteral(","))));
+    v.gridStepY = int(XeNumber::leadingValue(XeUtility::GetToken(grid, 2, QStringLiteral(","))));
+    v.gridOn = XeNumber::leadingValue(XeUtility::GetToken(grid, 3, QStringLiteral(","))) != 0;
+    v.showNavigatorBar = ShowNavigatorBar();
+    v.autoHtxLinkColor = AutoHtxLinkColor();
+    v.htxLinkColor = HtxLinkColor();
+    return v;
+}
+
+void classAppEnvirom::applyPreferences(const PreferenceValues &values)
+{
+    setGraphEditor(values.graphEditor);
+    setGridProp(XeNumber::toText(values.gridStepX) + QLatin1Char(',') + XeNumber::toText(values.gridStepY)
+                + QLatin1Char(',') + XeNumber::toText(values.gridOn ? 1 : 0));
+    setShowNavigatorBar(values.showNavigatorBar);
+    setAutoHtxLinkColor(values.autoHtxLinkColor);
+    setHtxLinkColor(values.htxLinkColor);
+}
+
+QString classAppEnvirom::readValue(const QString &key, const QString &fallback) const
+{
+    if (!ready("readValue"))
+        return fallback;
+    return mIni.value(mIniSection, key, fallback);
+}
+
+bool classAppEnvirom::writeValue(const QString &key, const QString &value)
+{
+    if (!ready("writeValue"))
+        return false;
+    if (mIni.write(mIniSection, key, value))
+        return true;
+    XeUtility::Log(QStringLiteral("classAppEnvirom.%1: impossibile scrivere il file INI %2 (%3)")
+                       .arg(key, mIni.path(), mIni.errorString()));
+    return false;
+}
+
+void classAppEnvirom::SaveAppWinPosition(const QWidget *form)
+{
+    if (!form || !ready("SaveAppWinPosition"))
+        return;
+    const Qt::WindowStates state = form->windowState();
+    const int stateNumber = state.testFlag(Qt::WindowMaximized) ? Maximized
+                          : state.testFlag(Qt::WindowMinimized) ? Minimized : Normal;
+    if (stateNumber == Normal) {
+        const QRect g = form->geometry();
+        const QString position = XeNumber::toText(g.x() * kTwipsPerPixel) + QLatin1Char(',')
+                               + XeNumber::toText(g.y() * kTwipsPerPixel) + QLatin1Char(',')
+                               + XeNumber::toText(g.width() * kTwipsPerPixel) + QLatin1Char(',')
+                               + XeNumber::toText(g.height() * kTwipsPerPixel);
+        writeValue(kMainWindow, position);
+    }
+    writeValue(kMainWindowState, XeNumber::toText(stateNumber));
+}
+
+QRect classAppEnvirom::restoredGeometry(const QString &stored, const QSize &screenTwips)
+{
+    auto field = [&](int n) {
+        return int(XeNumber::parseInteger(XeUtility::GetToken(stored, n, QStringLiteral(","))).value_or(0));
+    };
+    int left = field(1), top = field(2), width = field(3), height = field(4);
+    if (left < 0 || left > screenTwips.width())
+        left = 0;
+    if (top < 0 || top > screenTwips.height())
+        top = 0;
+    if (width < 640 * kTwipsPerPixel || width > screenTwips.width())
+        width = 640 * kTwipsPerPixel;
+    if (height < 480 * kTwipsPerPixel || height > screenTwips.height())
+        height = 480 * kTwipsPerPixel;
+    return QRect(left, top, width, height);
+}
+
+void classAppEnvirom::RestoreMainWinPosition(QWidget *form) const
+{
+    if (!form || !ready("RestoreMainWinPosition"))
+        return;
+    const QString stored = mIni.value(mIniSection, kMainWindow, QStringLiteral("0,0,9600,7200"));
+    QScreen *screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
+    const QSize screenPixels = screen ? screen->size() : QSize(1024, 768);
+    const QRect twips = restoredGeometry(stored, screenPixels * kTwipsPerPixel);
+    form->setGeometry(twips.x() / kTwipsPerPixel, twips.y() / kTwipsPerPixel,
+                      twips.width() / kTwipsPerPixel, twips.height() / kTwipsPerPixel);
+    const auto state = XeNumber::parseInteger(mIni.value(mIniSection, kMainWindowState, QStringLiteral("2")));
+    form->setWindowState(state == Maximized ? Qt::WindowMaximized : Qt::WindowNoState);
+}
