@@ -143,3 +143,20 @@ enum class LinkReportPlace { InstallFolder = 0, Folder = 1 };
 enum class LinkScoreTotal { Right = 0, Wrong = 1, Score = 2 };
 enum class LinkCorrection { Answers = 0, Score = 1 };
 enum class LinkCorrectionScope { Node = 0, Document = 1 };
+
+// The window kind (WinType of a window: 0 background, 1 image browser,
+// 2 database form, 3 image, 4 Internet, 5 video, 6 OLE object, 7 text) of
+// each kind an ActShowWindow link names with its own numbering.
+constexpr int WinTypeOf(LinkWindowKind kind)
+{
+    switch (kind) {
+    case LinkWindowKind::Image: return 3;
+    case LinkWindowKind::Text: return 7;
+    case LinkWindowKind::Video: return 5;
+    case LinkWindowKind::Ole: return 6;
+    case LinkWindowKind::Database: return 2;
+    case LinkWindowKind::Internet: return 4;
+    case LinkWindowKind::Browser: return 1;
+    }
+    return -1;
+}

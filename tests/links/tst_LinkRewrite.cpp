@@ -4,6 +4,7 @@
 #include "ILinkHost.h"
 #include "LinkAction.h"
 #include "LinkData.h"
+#include "LinkDescription.h"
 #include "LinkRewrite.h"
 #include "TestEnvironment.h"
 #include "XeLinkSet.h"
@@ -61,6 +62,8 @@ private slots:
     void showWindowUnknownKindLogs();
     void forgetWindow_data();
     void forgetWindow();
+    void windowKindNumbering_data();
+    void windowKindNumbering();
 };
 
 void tst_LinkRewrite::newNode_data()
@@ -227,6 +230,31 @@ void tst_LinkRewrite::forgetWindow()
     XeLink link(ActShowWindow, data, 5);
     LinkRewrite::ForgetWindow(link);
     QCOMPARE(link, XeLink(ActShowWindow, expected, 5));
+}
+
+void tst_LinkRewrite::windowKindNumbering_data()
+{
+    QTest::addColumn<int>("linkKind");
+    QTest::addColumn<int>("winType");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("image") << 0 << 3 << "Immagine";
+    QTest::newRow("text") << 1 << 7 << "Testo";
+    QTest::newRow("video") << 2 << 5 << "Filmato";
+    QTest::newRow("ole") << 3 << 6 << "Oggetto OLE";
+    QTest::newRow("database") << 4 << 2 << "Database";
+    QTest::newRow("internet") << 5 << 4 << "Internet";
+    QTest::newRow("browser") << 6 << 1 << "Browser";
+}
+
+// The link's kind field numbers windows its own way; the window it creates
+// must be of the kind the description names.
+void tst_LinkRewrite::windowKindNumbering()
+{
+    QFETCH(int, linkKind);
+    QFETCH(int, winType);
+    QFETCH(QString, word);
+    QCOMPARE(WinTypeOf(LinkWindowKind(linkKind)), winType);
+    QCOMPARE(LinkDescription::WindowKindWord(QString::number(linkKind)), word);
 }
 
 QTEST_GUILESS_MAIN(tst_LinkRewrite)
