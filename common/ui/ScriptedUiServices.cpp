@@ -107,3 +107,8 @@ void ScriptedUiServices::captionChanged(const QString &caption)
 {
     record(QStringLiteral("CAPTION %1").arg(caption));
 }
+
+void ScriptedUiServices::nodeChanged(int node)
+{
+    record(QStringLiteral("NODE %1").arg(node));
+}

@@ -37,6 +37,7 @@ public:
     bool startProgram(const QString &program, const QStringList &arguments,
                       const QString &workingFolder) override;
     void captionChanged(const QString &caption) override;
+    void nodeChanged(int node) override;
 
     // A line break inside a text is written "\n".
     static QString escaped(const QString &text);

@@ -1,0 +1,18 @@
+#pragma once
+// The suite's help: HTML pages in the "Help" folder of the installation,
+// one folder per program, opened with the desktop's browser.
+
+#include <QString>
+
+class UiServices;
+
+namespace XeHelp {
+
+enum class Mode { Contents, Search };
+
+// <installPath>/Help/<program>/index.html, or argomenti.html for Search.
+QString pagePath(const QString &installPath, const QString &program, Mode mode);
+// Opens the page; a missing page or a failed start is shown to the user.
+bool Show(UiServices &ui, const QString &title, const QString &installPath, const QString &program, Mode mode);
+
+} // namespace XeHelp

@@ -1,0 +1,22 @@
+#pragma once
+// Where the local socket of one application and topic lives. Each user has
+// their own sockets: the name carries the user id and the socket is created
+// user-only, so another account can neither send commands nor squat a name.
+
+#include <QString>
+
+namespace XeMessageChannel {
+
+// "Arvendo Nodeweave" + "ArvendoDoc" -> <runtime folder>/arvendo-<uid>-Arvendo_Nodeweave-ArvendoDoc
+QString socketPath(const QString &application, const QString &topic);
+// "Arvendo Nodeweave|ArvendoDoc" -> the application and topic; false when either is empty.
+bool splitService(const QString &service, QString *application, QString *topic);
+
+// The answers a server writes back, one line each.
+inline constexpr const char *kAccepted = "accepted";
+inline constexpr const char *kRefused = "refused";
+// A command longer than this is refused unread: the protocol carries
+// short command strings and paths, nothing more.
+inline constexpr int kMaxCommandBytes = 64 * 1024;
+
+} // namespace XeMessageChannel

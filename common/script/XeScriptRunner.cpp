@@ -1,0 +1,387 @@
+#include "XeScriptRunner.h"
+
+#include "ui/ScriptedUiServices.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+
+// Exported by QtGui for its test library: lets a synthetic key press reach
+// the shortcut map the way a real one does.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject *o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString &text, bool autorep, ushort count);
+
+namespace {
+
+bool widgetReachable(QWidget *widget)
+{
+    return widget && widget->isVisible() && widget->isEnabled();
+}
+
+bool menuReachable(QMenu *menu, int depth = 0)
+{
+    if (depth > 16)
+        return false;
+    QAction *entry = menu->menuAction();
+    if (!entry->isVisible() || !entry->isEnabled())
+        return false;
+    const auto owners = entry->associatedObjects();
+    if (owners.isEmpty())
+        return true; // a pop-up menu shown by code
+    for (QObject *owner : owners) {
+        if (auto *parentMenu = qobject_cast<QMenu *>(owner)) {
+            if (menuReachable(parentMenu, depth + 1))
+                return true;
+        } else if (auto *widget = qobject_cast<QWidget *>(owner)) {
+            if (widgetReachable(widget))
+                return true;
+        }
+    }
+    return false;
+}
+
+QObject *findIn(QWidget *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    return root->findChild<QObject *>(name);
+}
+
+bool setIndexByText(QAbstractItemView *view, const QString &item)
+{
+    QAbstractItemModel *model = view->model();
+    if (!model)
+        return false;
+    QModelIndex found;
+    if (item.startsWith(QLatin1Char('#'))) {
+        bool ok = false;
+        const int row = item.mid(1).toInt(&ok);
+        if (ok && row >= 0 && row < model->rowCount(view->rootIndex()))
+            found = model->index(row, 0, view->rootIndex());
+    } else {
+        const auto hits = model->match(model->index(0, 0, view->rootIndex()), Qt::DisplayRole, item, 1,
+                                       Qt::MatchExactly | Qt::MatchRecursive);
+        if (!hits.isEmpty())
+            found = hits.first();
+    }
+    if (!found.isValid())
+        return false;
+    view->setCurrentIndex(found);
+    view->scrollTo(found);
+    emit view->clicked(found);
+    return true;
+}
+
+bool validKeys(const QString &text)
+{
+    const QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::PortableText);
+    bool valid = !sequence.isEmpty();
+    for (int i = 0; valid && i < sequence.count(); ++i)
+        valid = sequence[i].key() != Qt::Key_unknown && sequence[i].key() != Qt::Key(0);
+    return valid;
+}
+
+} // namespace
+
+XeScriptRunner::XeScriptRunner(ScriptedUiServices &ui, QObject *parent) : QObject(parent), mUi(ui) {}
+
+void XeScriptRunner::start()
+{
+    schedule(0);
+}
+
+void XeScriptRunner::schedule(int delayMs)
+{
+    QTimer::singleShot(delayMs, this, &XeScriptRunner::runNext);
+}
+
+void XeScriptRunner::runNext()
+{
+    if (mNext >= mSteps.size()) {
+        if (!mRunning && !property("finishedSent").toBool()) {
+            setProperty("finishedSent", true);
+            emit finished();
+        }
+        return;
+    }
+    const XeScriptStep step = mSteps.at(mNext++);
+    mWaitMs = 0;
+    if (step.verb == QLatin1String("wait")) {
+        bool ok = false;
+        const int ms = step.text.toInt(&ok);
+        mUi.record(ok && ms >= 0 ? QStringLiteral("STEP %1 ok").arg(step.line)
+                                 : QStringLiteral("STEP %1 failed tempo non valido").arg(step.line));
+        schedule(ok && ms >= 0 ? ms : mInterval);
+        return;
+    }
+    // Scheduled first: if the step opens a modal dialog, the next step runs
+    // inside that dialog's loop.
+    schedule(mInterval);
+    ++mRunning;
+    runStep(step);
+    --mRunning;
+}
+
+void XeScriptRunner::runStep(const XeScriptStep &step)
+{
+    // A modal step reports only once it returns; the STEP line is written
+    // first so the transcript stays in script order.
+    const bool mayBlock = step.verb == QLatin1String("trigger") || step.verb == QLatin1String("click")
+        || step.verb == QLatin1String("key") || step.verb == QLatin1String("quit");
+    if (mayBlock) {
+        QString why;
+        if (const auto refusal = [&]() -> std::optional<QString> {
+                if (step.verb == QLatin1String("quit"))
+                    return std::nullopt;
+                if (step.verb == QLatin1String("key"))
+                    return validKeys(step.text) ? std::nullopt
+                                                : std::optional<QString>(QStringLiteral("tasti non validi %1").arg(step.text));
+                QObject *target = findObject(step.name);
+                if (!target)
+                    return QStringLiteral("nessun oggetto %1").arg(step.name);
+                if (auto *action = qobject_cast<QAction *>(target))
+                    return reachable(action, &why) ? std::nullopt : std::optional<QString>(why);
+                if (auto *menu = qobject_cast<QMenu *>(target))
+                    return menuReachable(menu) ? std::nullopt
+                                               : std::optional<QString>(QStringLiteral("%1 nascosto o disattivato").arg(step.name));
+                if (auto *button = qobject_cast<QAbstractButton *>(target))
+                    return widgetReachable(button) ? std::nullopt
+                                                   : std::optional<QString>(QStringLiteral("%1 nascosto o disattivato").arg(step.name));
+                return QStringLiteral("%1 non si può attivare").arg(step.name);
+            }()) {
+            mUi.record(QStringLiteral("STEP %1 failed %2").arg(step.line).arg(*refusal));
+            return;
+        }
+        mUi.record(QStringLiteral("STEP %1 ok").arg(step.line));
+        execute(step);
+        return;
+    }
+    const auto failure = execute(step);
+    mUi.record(failure ? QStringLiteral("STEP %1 failed %2").arg(step.line).arg(*failure)
+                       : QStringLiteral("STEP %1 ok").arg(step.line));
+}
+
+QObject *XeScriptRunner::findObject(const QString &name)
+{
+    if (name.isEmpty())
+        return nullptr;
+    if (QObject *hit = findIn(QApplication::activeModalWidget(), name))
+        return hit;
+    const auto windows = QApplication::topLevelWidgets();
+    // Visible windows first: a hidden leftover of the same name loses.
+    for (QWidget *window : windows)
+        if (window->isVisible())
+            if (QObject *hit = findIn(window, name))
+                return hit;
+    for (QWidget *window : windows)
+        if (QObject *hit = findIn(window, name))
+            return hit;
+    return nullptr;
+}
+
+bool XeScriptRunner::reachable(QAction *action, QString *why)
+{
+    const QString name = action->objectName();
+    if (!action->isVisible()) {
+        *why = QStringLiteral("%1 nascosto").arg(name);
+        return false;
+    }
+    if (!action->isEnabled()) {
+        *why = QStringLiteral("%1 disattivato").arg(name);
+        return false;
+    }
+    const auto owners = action->associatedObjects();
+    for (QObject *owner : owners) {
+        if (auto *menu = qobject_cast<QMenu *>(owner)) {
+            if (menuReachable(menu))
+                return true;
+        } else if (auto *widget = qobject_cast<QWidget *>(owner)) {
+            if (widgetReachable(widget))
+                return true;
+        }
+    }
+    *why = QStringLiteral("%1 non raggiungibile").arg(name);
+    return false;
+}
+
+std::optional<QString> XeScriptRunner::execute(const XeScriptStep &step)
+{
+    const QString &verb = step.verb;
+    static const QStringList known = {QStringLiteral("trigger"), QStringLiteral("click"), QStringLiteral("type"),
+                                      QStringLiteral("check"), QStringLiteral("select"), QStringLiteral("key"),
+                                      QStringLiteral("answer"), QStringLiteral("wait"), QStringLiteral("quit")};
+    if (!known.contains(verb))
+        return QStringLiteral("passo sconosciuto %1").arg(verb);
+    if (verb == QLatin1String("answer")) {
+        mUi.queueAnswer(step.text);
+        return std::nullopt;
+    }
+    if (verb == QLatin1String("quit")) {
+        if (mQuit)
+            mQuit();
+        else
+            QApplication::closeAllWindows();
+        return std::nullopt;
+    }
+    if (verb == QLatin1String("key")) {
+        const QKeySequence sequence = QKeySequence::fromString(step.text, QKeySequence::PortableText);
+        if (!validKeys(step.text))
+            return QStringLiteral("tasti non validi %1").arg(step.text);
+        QWidget *target = QApplication::focusWidget();
+        if (!target)
+            target = QApplication::activeModalWidget();
+        if (!target)
+            target = QApplication::activeWindow();
+        if (!target) {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible() && qobject_cast<QMenu *>(w) == nullptr) {
+                    target = w;
+                    break;
+                }
+        }
+        if (!target)
+            return QStringLiteral("nessuna finestra attiva");
+        for (int i = 0; i < sequence.count(); ++i) {
+            const QKeyCombination combo = sequence[i];
+            const int key = int(combo.key());
+            const auto mods = combo.keyboardModifiers();
+            const QString text = mods & ~Qt::ShiftModifier ? QString() : QKeySequence(key).toString().left(1);
+            if (qt_sendShortcutOverrideEvent(target, 0, key, mods, QString(), false, 1))
+                continue;
+            QKeyEvent press(QEvent::KeyPress, key, mods, key < 0x1000000 ? text : QString());
+            QApplication::sendEvent(target, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, mods, key < 0x1000000 ? text : QString());
+            QApplication::sendEvent(target, &release);
+        }
+        return std::nullopt;
+    }
+
+    QObject *target = findObject(step.name);
+    if (!target)
+        return QStringLiteral("nessun oggetto %1").arg(step.name);
+
+    if (verb == QLatin1String("trigger") || verb == QLatin1String("click")) {
+        if (auto *action = qobject_cast<QAction *>(target)) {
+            action->trigger();
+            return std::nullopt;
+        }
+        if (auto *menu = qobject_cast<QMenu *>(target)) {
+            // Opening a menu is what a user sees; it closes again at once.
+            menu->popup(QPoint(0, 0));
+            QApplication::processEvents();
+            menu->hide();
+            return std::nullopt;
+        }
+        if (auto *button = qobject_cast<QAbstractButton *>(target)) {
+            button->click();
+            return std::nullopt;
+        }
+        return QStringLiteral("%1 non si può attivare").arg(step.name);
+    }
+
+    if (verb == QLatin1String("type")) {
+        auto *widget = qobject_cast<QWidget *>(target);
+        if (!widget || !widget->isEnabled())
+            return QStringLiteral("%1 disattivato").arg(step.name);
+        if (auto *edit = qobject_cast<QLineEdit *>(target)) {
+            edit->setText(step.text);
+            emit edit->textEdited(step.text);
+            emit edit->editingFinished();
+        } else if (auto *spin = qobject_cast<QSpinBox *>(target)) {
+            bool ok = false;
+            const int value = step.text.toInt(&ok);
+            if (!ok)
+                return QStringLiteral("numero non valido %1").arg(step.text);
+            spin->setValue(value);
+        } else if (auto *dspin = qobject_cast<QDoubleSpinBox *>(target)) {
+            bool ok = false;
+            const double value = step.text.toDouble(&ok);
+            if (!ok)
+                return QStringLiteral("numero non valido %1").arg(step.text);
+            dspin->setValue(value);
+        } else if (auto *combo = qobject_cast<QComboBox *>(target)) {
+            if (combo->isEditable())
+                combo->setEditText(step.text);
+            else if (combo->findText(step.text) >= 0)
+                combo->setCurrentIndex(combo->findText(step.text));
+            else
+                return QStringLiteral("voce assente %1").arg(step.text);
+        } else if (auto *text = qobject_cast<QTextEdit *>(target)) {
+            text->setPlainText(step.text);
+        } else if (auto *plain = qobject_cast<QPlainTextEdit *>(target)) {
+            plain->setPlainText(step.text);
+        } else {
+            return QStringLiteral("%1 non accetta testo").arg(step.name);
+        }
+        return std::nullopt;
+    }
+
+    if (verb == QLatin1String("check")) {
+        const QString state = step.text.trimmed().toLower();
+        if (state != QLatin1String("on") && state != QLatin1String("off"))
+            return QStringLiteral("stato non valido %1").arg(step.text);
+        const bool on = state == QLatin1String("on");
+        if (auto *button = qobject_cast<QAbstractButton *>(target)) {
+            if (!widgetReachable(button) || !button->isCheckable())
+                return QStringLiteral("%1 non si può spuntare").arg(step.name);
+            if (button->isChecked() != on)
+                button->click();
+            return std::nullopt;
+        }
+        if (auto *action = qobject_cast<QAction *>(target)) {
+            QString why;
+            if (!action->isCheckable() || !reachable(action, &why))
+                return QStringLiteral("%1 non si può spuntare").arg(step.name);
+            if (action->isChecked() != on)
+                action->trigger();
+            return std::nullopt;
+        }
+        return QStringLiteral("%1 non si può spuntare").arg(step.name);
+    }
+
+    if (verb == QLatin1String("select")) {
+        auto *widget = qobject_cast<QWidget *>(target);
+        if (!widget || !widget->isEnabled())
+            return QStringLiteral("%1 disattivato").arg(step.name);
+        if (auto *combo = qobject_cast<QComboBox *>(target)) {
+            int index = -1;
+            if (step.text.startsWith(QLatin1Char('#'))) {
+                bool ok = false;
+                index = step.text.mid(1).toInt(&ok);
+                if (!ok || index >= combo->count())
+                    index = -1;
+            } else {
+                index = combo->findText(step.text);
+            }
+            if (index < 0)
+                return QStringLiteral("voce assente %1").arg(step.text);
+            combo->setCurrentIndex(index);
+            emit combo->activated(index);
+            return std::nullopt;
+        }
+        if (auto *view = qobject_cast<QAbstractItemView *>(target))
+            return setIndexByText(view, step.text) ? std::nullopt
+                                                  : std::optional<QString>(QStringLiteral("voce assente %1").arg(step.text));
+        return QStringLiteral("%1 non è un elenco").arg(step.name);
+    }
+
+    return QStringLiteral("passo sconosciuto %1").arg(verb);
+}

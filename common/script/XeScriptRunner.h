@@ -1,0 +1,61 @@
+#pragma once
+// Runs a --script file inside a live program. Each step runs from the event
+// loop when the program is idle; the next step is scheduled before the
+// current one runs, so a step that opens a modal dialog is followed by the
+// next step inside that dialog's own loop.
+//
+// Names are looked up in the active modal dialog first, then in every
+// top-level window. trigger and click refuse what a user could not reach.
+
+#include "XeScript.h"
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+class QAction;
+class QMenu;
+class QWidget;
+class ScriptedUiServices;
+
+class XeScriptRunner : public QObject
+{
+    Q_OBJECT
+public:
+    explicit XeScriptRunner(ScriptedUiServices &ui, QObject *parent = nullptr);
+
+    void setSteps(QList<XeScriptStep> steps) { mSteps = std::move(steps); mNext = 0; }
+    // "quit": the program ends as the user would end it.
+    void setQuitHandler(std::function<void()> handler) { mQuit = std::move(handler); }
+    // Pause between steps, so that what a step started can settle.
+    void setStepInterval(int ms) { mInterval = ms; }
+
+    void start();
+    bool isFinished() const { return mNext >= mSteps.size() && !mRunning; }
+
+    // Runs one step now and writes its STEP line; for tests and the loop.
+    void runStep(const XeScriptStep &step);
+    // nullopt when the step ran, else why it failed.
+    std::optional<QString> execute(const XeScriptStep &step);
+
+    static QObject *findObject(const QString &name);
+    // Whether a user could reach the action: visible and enabled, and so is
+    // every menu or tool bar leading to it. `why` says what stops it.
+    static bool reachable(QAction *action, QString *why);
+
+signals:
+    void finished();
+
+private:
+    void runNext();
+    void schedule(int delayMs);
+
+    ScriptedUiServices &mUi;
+    QList<XeScriptStep> mSteps;
+    qsizetype mNext = 0;
+    int mRunning = 0;
+    int mInterval = 10;
+    int mWaitMs = 0;
+    std::function<void()> mQuit;
+};

@@ -1,0 +1,117 @@
+#include "NwCommands.h"
+
+#include "NwContext.h"
+#include "NwPage.h"
+#include "XeHelp.h"
+#include "XeUtility.h"
+#include "ui/UiServices.h"
+
+#include <QStandardPaths>
+
+std::optional<int> NwCommands::parseNodeNumber(const QString &text, int nodeCount)
+{
+    bool ok = false;
+    const int node = text.trimmed().toInt(&ok);
+    if (!ok || node < 1 || node > nodeCount)
+        return std::nullopt;
+    return node;
+}
+
+bool NwCommands::JumpToNode()
+{
+    const auto typed = mContext.ui.inputText(mContext.title(),
+                                             QStringLiteral("Inserisci il numero del nodo al quale saltare:"),
+                                             QStringLiteral("1"));
+    if (!typed)
+        return false;
+    const auto node = parseNodeNumber(*typed, mContext.document.nodeCount);
+    if (!node) {
+        mContext.ui.showMessage(MessageIcon::Warning, mContext.title(),
+                                QStringLiteral("Il valore immesso non è corretto o il nodo indicato non è "
+                                               "presente all'interno del documento."));
+        return false;
+    }
+    GoToNode(*node, true);
+    return true;
+}
+
+void NwCommands::GoToNode(int node, bool store)
+{
+    // Integration point: the navigator takes over the jump (trail, leaving
+    // the old node, start links) when it arrives.
+    mContext.document.currentNode = node;
+    mContext.ui.nodeChanged(node);
+}
+
+bool NwCommands::ShowHelpContents()
+{
+    return XeHelp::Show(mContext.ui, mContext.title(), mContext.settings.InstallPath(), QStringLiteral("Nodeweave"),
+                        XeHelp::Mode::Contents);
+}
+
+bool NwCommands::ShowHelpSearch()
+{
+    return XeHelp::Show(mContext.ui, mContext.title(), mContext.settings.InstallPath(), QStringLiteral("Nodeweave"),
+                        XeHelp::Mode::Search);
+}
+
+bool NwCommands::OpenWeb()
+{
+    if (mContext.ui.openUrl(kWebAddress))
+        return true;
+    mContext.ui.showMessage(MessageIcon::Error, mContext.title(), QStringLiteral("Impossibile avviare il browser Internet."));
+    return false;
+}
+
+bool NwCommands::OpenMail()
+{
+    if (mContext.ui.openUrl(kSupportAddress))
+        return true;
+    mContext.ui.showMessage(MessageIcon::Error, mContext.title(),
+                            QStringLiteral("Impossibile avviare il programma per scrivere messaggi di posta elettronica."));
+    return false;
+}
+
+QString NwCommands::findTextEditor()
+{
+    // Only the search path: a program of that name lying in the document
+    // folder is never run.
+    static const QStringList editors = {QStringLiteral("gnome-text-editor"), QStringLiteral("gedit"),
+                                        QStringLiteral("kwrite"), QStringLiteral("kate"),
+                                        QStringLiteral("mousepad"), QStringLiteral("pluma"),
+                                        QStringLiteral("xed"), QStringLiteral("featherpad"),
+                                        QStringLiteral("leafpad")};
+    for (const QString &name : editors) {
+        const QString path = QStandardPaths::findExecutable(name);
+        if (!path.isEmpty())
+            return path;
+    }
+    return {};
+}
+
+bool NwCommands::OpenNotepad()
+{
+    const QString editor = findTextEditor();
+    if (!editor.isEmpty() && mContext.ui.startProgram(editor, {}, QString()))
+        return true;
+    mContext.ui.showMessage(MessageIcon::Error, mContext.title(),
+                            QStringLiteral("Non è possible avviare il Blocco Note di Windows."));
+    return false;
+}
+
+bool NwCommands::ExecuteLinkCommand(const QString &command)
+{
+    const QString trimmed = command.trimmed();
+    if (trimmed.startsWith(QLatin1String("dmtReloadText"))) {
+        if (mContext.page)
+            mContext.page->reloadTextWindows();
+        return true;
+    }
+    if (trimmed.startsWith(QLatin1String("dmtReloadPly"))) {
+        if (mContext.page)
+            mContext.page->reloadBackground();
+        return true;
+    }
+    XeUtility::Log(QStringLiteral("frmMain.LinkExecute: comando non riconosciuto (%1)").arg(trimmed.left(80)));
+    return false;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The commands of the main window that this part of the program carries
+// out itself: "Vai al nodo", help, web and mail, the text editor, and the
+// commands sibling programs send. No widgets: everything reaches the user
+// through the UI services.
+
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+class NwContext;
+
+class NwCommands
+{
+public:
+    // Left to us: the maker's addresses.
+    static inline const QUrl kWebAddress = QUrl(QStringLiteral("https://www.arvendo.it/"));
+    static inline const QUrl kSupportAddress = QUrl(QStringLiteral("mailto:supporto@arvendo.it"));
+
+    explicit NwCommands(NwContext &context) : mContext(context) {}
+
+    // A node number from 1 to nodeCount, or nothing.
+    static std::optional<int> parseNodeNumber(const QString &text, int nodeCount);
+    // Asks for a node number and jumps there; false when nothing happened.
+    bool JumpToNode();
+    // Shows `node`, storing the jump in the trail when `store` is set.
+    void GoToNode(int node, bool store);
+
+    bool ShowHelpContents();
+    bool ShowHelpSearch();
+    bool OpenWeb();
+    bool OpenMail();
+    // The desktop's text editor, looked up on the program search path only.
+    bool OpenNotepad();
+    static QString findTextEditor();
+
+    // A command from a sibling program, the program already guarded:
+    // true when it was one of ours.
+    bool ExecuteLinkCommand(const QString &command);
+
+private:
+    NwContext &mContext;
+};

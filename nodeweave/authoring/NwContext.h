@@ -1,0 +1,45 @@
+#pragma once
+// Nodeweave's program-wide objects, created once at start-up and handed to
+// whoever needs them, so that a test can build its own.
+
+#include "NwBusy.h"
+#include "NwDocumentState.h"
+#include "classAppEnvirom.h"
+#include "XeAppInfo.h"
+#include "XeLanguage.h"
+#include "XeStartScreen.h"
+
+#include <functional>
+#include <memory>
+
+class NwPage;
+class UiServices;
+
+class NwContext
+{
+public:
+    explicit NwContext(UiServices &ui);
+    NwContext(const NwContext &) = delete;
+    NwContext &operator=(const NwContext &) = delete;
+
+    UiServices &ui;
+    XeAppInfo appInfo;
+    classAppEnvirom settings;
+    XeLanguage language;
+    std::unique_ptr<XeStartScreen> startScreen;
+    NwBusy busy;
+    NwDocumentState document;
+    NwPage *page = nullptr;
+
+    // The selection mover's grid (twips); the selection comes with the page.
+    int moverGridX = 0;
+    int moverGridY = 0;
+    bool playMode = false;
+
+    // Ends the program; tests replace it.
+    std::function<void()> endProgram;
+    bool ended = false;
+
+    // "Arvendo Nodeweave" - the title of message boxes.
+    QString title() const { return appInfo.Title; }
+};

@@ -1,0 +1,208 @@
+#include "NwMain.h"
+
+#include "NwContext.h"
+#include "XeLog.h"
+#include "XeUtility.h"
+#include "frmMain.h"
+#include "frmBuilder.h"
+#include "ipc/XeMessageServer.h"
+
+#include <QApplication>
+#include <exception>
+
+NwMain::NwMain(NwContext &context) : mCtx(context) {}
+
+NwMain::~NwMain() = default;
+
+void NwMain::step(const char *name, const std::function<bool()> &body)
+{
+    bool ok = false;
+    try {
+        ok = body();
+    } catch (const std::exception &e) {
+        XeUtility::Log(QStringLiteral("Main.%1: %2").arg(QLatin1String(name), QString::fromUtf8(e.what())));
+        return;
+    } catch (...) {
+        XeUtility::Log(QStringLiteral("Main.%1: errore imprevisto").arg(QLatin1String(name)));
+        return;
+    }
+    if (!ok)
+        XeUtility::Log(QStringLiteral("Main.%1: passo non riuscito").arg(QLatin1String(name)));
+}
+
+QString NwMain::commandLineDocument(const QStringList &arguments)
+{
+    for (const QString &argument : arguments)
+        if (!argument.startsWith(QLatin1String("--")))
+            return XeUtility::CleanCommandLine(argument);
+    return {};
+}
+
+bool NwMain::CheckImageManVersion(bool starting)
+{
+    // Pictures are read and written by the toolkit's own image readers:
+    // there is no imaging control to register or release.
+    Q_UNUSED(starting);
+    XeUtility::Log(QStringLiteral("CheckImageManVersion: False"), true);
+    return false;
+}
+
+void NwMain::run(const QStringList &arguments)
+{
+    QString commandLine;
+    step("CommandLine", [&] {
+        commandLine = commandLineDocument(arguments);
+        return true;
+    });
+    step("Log", [&] {
+        XeLog::clear();
+        return true;
+    });
+    step("SetAppCode", [&] {
+        XeUtility::SetAppCode(XeUtility::Nodeweave);
+        return true;
+    });
+    XeUtility::Log(QStringLiteral("AppName"), true);
+    step("CheckImageManVersion", [&] {
+        CheckImageManVersion(true);
+        return true;
+    });
+    step("CreateGlobalObjects", [&] {
+        // The settings object, language and start screen live in the
+        // context; the document, linker, navigator and the rest join it
+        // with the parts that bring them.
+        if (!mCtx.startScreen)
+            mCtx.startScreen = std::make_unique<XeStartScreen>();
+        XeUtility::Log(QStringLiteral("GlobalObject"), true);
+        return true;
+    });
+    step("Application", [&] {
+        mCtx.appInfo.Company = QStringLiteral("Arvendo");
+        mCtx.appInfo.Title = QStringLiteral("Arvendo Nodeweave");
+        mCtx.appInfo.ReleaseNum = QStringLiteral("6.0");
+        XeUtility::Log(QStringLiteral("Application"), true);
+        return true;
+    });
+    step("AppEnvirom", [&] {
+        mCtx.settings.setIniFile(QStringLiteral("arvendo60.ini"));
+        mCtx.settings.setIniSection(QStringLiteral("Nodeweave"));
+        XeUtility::Log(QStringLiteral("AppEnvirom"), true);
+        return true;
+    });
+    step("StartScreen", [&] {
+        XeStartScreen &screen = *mCtx.startScreen;
+        screen.SetTitle(mCtx.settings.IniSection() + QLatin1Char(' ') + mCtx.appInfo.ReleaseNum);
+        screen.SetIniFile(mCtx.settings.IniFile());
+        screen.SetIniSection(mCtx.settings.IniSection());
+        screen.SetHelpFile(XeUtility::TrailingBackslash(mCtx.settings.InstallPath(), false)
+                           + QStringLiteral("Help/nodeweave/index.html"));
+        screen.ShowSplash();
+        QApplication::processEvents();
+        return true;
+    });
+    XeUtility::Log(QStringLiteral("StartUp"), true);
+    step("Main.Load", [&] {
+        mMain = std::make_unique<frmMain>(mCtx);
+        XeUtility::Log(QStringLiteral("Main.Load"), true);
+        mServer = std::make_unique<XeMessageServer>(kApplication, kTopic);
+        frmMain *window = mMain.get();
+        mServer->setHandler([window](const QString &command) { return window->LinkExecute(command); });
+        if (!mServer->listen())
+            XeUtility::Log(QStringLiteral("Main.Load: comandi dagli altri programmi non disponibili (%1)").arg(mServer->errorString()));
+        return true;
+    });
+    if (!mMain)
+        return;
+    step("Builder.Load", [&] {
+        mMain->loadBuilder();
+        XeUtility::Log(QStringLiteral("Builder.Load"), true);
+        return true;
+    });
+    step("SetFullMenu", [&] {
+        mMain->SetFullMenu(false);
+        return true;
+    });
+    step("RestoreMainWinPosition", [&] {
+        mCtx.settings.RestoreMainWinPosition(mMain.get());
+        XeUtility::Log(QStringLiteral("RestoreMainWinPosition"), true);
+        return true;
+    });
+    step("BtnSupply.LoadFromFile", [&] {
+        // Integration point: the button library loads "Pulsanti/btnfav.dat"
+        // here once it exists.
+        XeUtility::Log(QStringLiteral("BtnSupply.LoadFromFile"), true);
+        return true;
+    });
+    step("Pastenode", [&] {
+        mMain->setCommandEnabled(QStringLiteral("mnuEditPastenode"), false);
+        return true;
+    });
+    step("CleanCommandLine", [&] {
+        commandLine = XeUtility::CleanCommandLine(commandLine);
+        return true;
+    });
+    step("Movers", [&] {
+        mCtx.moverGridX = 10 * 15;
+        mCtx.moverGridY = 10 * 15;
+        XeUtility::Log(QStringLiteral("Movers"), true);
+        return true;
+    });
+    {
+        NwBusyGuard busy(mCtx.busy);
+        step("Main.Show", [&] {
+            mMain->show();
+            mMain->activateWindow();
+            XeUtility::Log(QStringLiteral("Main.Show"), true);
+            QApplication::processEvents();
+            mCtx.startScreen->HideSplash();
+            return true;
+        });
+        if (mOnMainShown)
+            mOnMainShown();
+        step("OpenOrChoose", [&] {
+            openOrChoose(commandLine);
+            return true;
+        });
+    }
+    // The load handler's hourglass ends with the start-up.
+    if (mMain)
+        mMain->unsetCursor();
+}
+
+void NwMain::openOrChoose(const QString &document)
+{
+    if (!document.isEmpty()) {
+        openDocument(document);
+        return;
+    }
+    if (mCtx.ended)
+        return;
+    mCtx.startScreen->ShowChoice(mMain.get());
+    XeUtility::Log(QStringLiteral("StartUp.ShowStartUp"), true);
+    const QString result = mCtx.startScreen->Result();
+    if (result == XeStartScreen::kNothing)
+        return;
+    if (result == XeStartScreen::kNewDocument)
+        newDocument();
+    else if (result == XeStartScreen::kOpenDialog)
+        openDocument(QString());
+    else
+        openDocument(result);
+}
+
+void NwMain::openDocument(const QString &path)
+{
+    // Integration point: opening documents comes with the document
+    // lifecycle. Until then every open ends as a failed open does: no
+    // document, reduced menus.
+    XeUtility::Log(QStringLiteral("Main.OpenDoc: apertura dei documenti non disponibile (%1)").arg(path));
+    if (mMain)
+        mMain->SetFullMenu(false);
+}
+
+void NwMain::newDocument()
+{
+    XeUtility::Log(QStringLiteral("Main.NewDoc: creazione dei documenti non disponibile"));
+    if (mMain)
+        mMain->SetFullMenu(false);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Nodeweave's start-up, step by step. Every step is guarded: a step that
+// fails is logged and skipped, and the next one runs. The steps a user can
+// follow in "XeError.log" are logged under their names.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class NwContext;
+class XeMessageServer;
+class frmMain;
+
+class NwMain
+{
+public:
+    static inline const QString kApplication = QStringLiteral("Arvendo Nodeweave");
+    static inline const QString kTopic = QStringLiteral("ArvendoDoc");
+
+    explicit NwMain(NwContext &context);
+    ~NwMain();
+
+    // Runs every step; `arguments` are the command line after the program
+    // name, without the options the program itself takes.
+    void run(const QStringList &arguments);
+    // Called once the main window shows, before the start choice: scripted
+    // runs start their steps here.
+    void setOnMainShown(std::function<void()> callback) { mOnMainShown = std::move(callback); }
+
+    frmMain *mainWindow() const { return mMain.get(); }
+    XeMessageServer *messageServer() const { return mServer.get(); }
+    // The first argument that is not an option, cleaned.
+    static QString commandLineDocument(const QStringList &arguments);
+    // The imaging control this step registered elsewhere has no place here:
+    // logs the outcome, always false.
+    static bool CheckImageManVersion(bool starting);
+
+private:
+    void step(const char *name, const std::function<bool()> &body);
+    void openOrChoose(const QString &document);
+    void openDocument(const QString &path);
+    void newDocument();
+
+    NwContext &mCtx;
+    std::unique_ptr<frmMain> mMain;
+    std::unique_ptr<XeMessageServer> mServer;
+    std::function<void()> mOnMainShown;
+};

@@ -1,0 +1,306 @@
+#include "NwMenuTable.h"
+
+namespace {
+
+using K = NwMenuItem::Kind;
+
+// Short builders keep the table readable: one line per item.
+NwMenuItem top(const char *name, const char *caption, bool hidden = false)
+{
+    NwMenuItem i;
+    i.kind = K::TopMenu;
+    i.name = QLatin1String(name);
+    i.caption = QString::fromUtf8(caption);
+    i.available = true;
+    i.hidden = hidden;
+    return i;
+}
+
+NwMenuItem sub(const char *name, const char *parent, const char *caption)
+{
+    NwMenuItem i;
+    i.kind = K::SubMenu;
+    i.name = QLatin1String(name);
+    i.parent = QLatin1String(parent);
+    i.caption = QString::fromUtf8(caption);
+    i.available = true;
+    return i;
+}
+
+NwMenuItem sep(const char *name, const char *parent)
+{
+    NwMenuItem i;
+    i.kind = K::Separator;
+    i.name = QLatin1String(name);
+    i.parent = QLatin1String(parent);
+    i.available = true;
+    return i;
+}
+
+enum Flags { Later = 0, Now = 1, Guarded = 2, Checkable = 4, Checked = 8, Hidden = 16 };
+
+NwMenuItem item(const char *name, const char *parent, const char *caption, int flags = Later,
+                const char *shortcut = "", const char *imageKey = "")
+{
+    NwMenuItem i;
+    i.kind = K::Item;
+    i.name = QLatin1String(name);
+    i.parent = QLatin1String(parent);
+    i.caption = QString::fromUtf8(caption);
+    i.shortcut = QLatin1String(shortcut);
+    i.imageKey = QLatin1String(imageKey);
+    i.available = flags & Now;
+    i.guarded = flags & Guarded;
+    i.checkable = flags & Checkable;
+    i.checked = flags & Checked;
+    i.hidden = flags & Hidden;
+    return i;
+}
+
+QList<NwMenuItem> buildItems()
+{
+    const int G = Guarded;
+    return {
+        top("mnuFile", "&File"),
+        item("mnuFileNew", "mnuFile", "&Nuovo", G, "Ctrl+N", "Nuovo"),
+        item("mnuFileOpen", "mnuFile", "&Apri...", G, "Ctrl+F12", "Apri"),
+        item("mnuFileOpenModel", "mnuFile", "Apri &modello...", Later),
+        item("mnuFileSave", "mnuFile", "&Salva", G, "Shift+F12", "Salva"),
+        item("mnuFileSaveAs", "mnuFile", "Sal&va come...", Later),
+        sep("mnuFileSep0", "mnuFile"),
+        item("mnuFileInfo", "mnuFile", "&Proprietà documento...", Later),
+        sep("mnuFileSep1", "mnuFile"),
+        item("mnuFilePrinter", "mnuFile", "&Imposta stampante...", G),
+        item("mnuFilePrintWin", "mnuFile", "Stampa &finestra del nodo...", G),
+        item("mnuFilePrintNodes", "mnuFile", "Stampa nodi del &documento...", G, "", "Stampa"),
+        sep("mnuFileSep2", "mnuFile"),
+        item("mnuFilePlayer", "mnuFile", "&Lettore", G, "F4", "Lettore"),
+        sep("mnuFileSep3", "mnuFile"),
+        item("mnuFileExit", "mnuFile", "&Esci", Now | G),
+
+        top("mnuEdit", "&Modifica"),
+        item("mnuEditUndo", "mnuEdit", "&Annulla", G, "Ctrl+Z", "Annulla"),
+        sep("mnuEditSep0", "mnuEdit"),
+        item("mnuEditCut", "mnuEdit", "&Taglia", G, "Ctrl+X", "Taglia"),
+        item("mnuEditCopy", "mnuEdit", "&Copia", G, "", "Copia"),
+        item("mnuEditPaste", "mnuEdit", "&Incolla", G, "", "Incolla"),
+        item("mnuEditDeleteObject", "mnuEdit", "&Elimina", G, "Del"),
+        sub("mnuEditDelete", "mnuEdit", "E&limina"),
+        item("mnuEditDeleteAll", "mnuEditDelete", "&Tutto", G),
+        item("mnuEditDeleteSound", "mnuEditDelete", "&Suono", G),
+        sep("mnuEditSep1", "mnuEdit"),
+        item("mnuEditCopyNode", "mnuEdit", "Co&pia nodo", Later),
+        sub("mnuEditPastenode", "mnuEdit", "Incolla &nodo"),
+        item("mnuEditPastenodeAll", "mnuEditPastenode", "&Tutto", G),
+        item("mnuEditPastenodeWindows", "mnuEditPastenode", "Solo &finestre", G),
+        item("mnuEditPastenodeLinks", "mnuEditPastenode", "Solo &collegamenti", G),
+        sep("mnuEditSep2", "mnuEdit"),
+        item("mnuEditReduceImage", "mnuEdit", "Ottimi&zza Immagine", Later, "F6", "OttimizzaImg"),
+        item("mnuEditGraphEditor", "mnuEdit", "Richiama l'editor &grafico", Later, "", "EditorGrafico"),
+        sep("mnuEditSep3", "mnuEdit"),
+        item("mnuEditCallshow", "mnuEdit", "Richiama Arvendo &Vedrova", G, "", "ModificaDiapo"),
+        item("mnuEditCalltext", "mnuEdit", "Richiama Arvendo Scribewell", G, "", "ModificaTesto"),
+
+        top("mnuFormat", "F&ormato"),
+        sub("mnuFormatAlign", "mnuFormat", "&Allinea"),
+        item("mnuFormatAlignLeft", "mnuFormatAlign", "A &sinistra", Later, "", "Sinistra"),
+        item("mnuFormatAlignVertical", "mnuFormatAlign", "Al c&entro", Later, "", "Centro"),
+        item("mnuFormatAlignRigth", "mnuFormatAlign", "A &destra", Later, "", "Destra"),
+        sep("mnuFormatAlignSep0", "mnuFormatAlign"),
+        item("mnuFormatAlignTop", "mnuFormatAlign", "In &alto", Later, "", "Alto"),
+        item("mnuFormatAlignHorizontal", "mnuFormatAlign", "A &metà", Later, "", "Mezzo"),
+        item("mnuFormatAlignBottom", "mnuFormatAlign", "In &basso", Later, "", "Basso"),
+        sep("mnuFormatAlignSep1", "mnuFormatAlign"),
+        item("mnuFormatAlignGrid", "mnuFormatAlign", "Alla &griglia", Later, "", "Griglia"),
+        sub("mnuFormatDimension", "mnuFormat", "&Dimensioni"),
+        item("mnuFormatDimensionWidth", "mnuFormatDimension", "Stessa &larghezza", Later, "", "DimLarghezza"),
+        item("mnuFormatDimensionHeight", "mnuFormatDimension", "Stessa &altezza", Later, "", "DimAltezza"),
+        item("mnuFormatDimensionBoth", "mnuFormatDimension", "&Entrambe", Later, "", "DimEntrambi"),
+        item("mnuFormatDimToGrid", "mnuFormatDimension", "Adatta alla &griglia", Later, "", "DimGriglia"),
+        sub("mnuFormatDistribute", "mnuFormat", "Dis&tribuisci"),
+        item("mnuFormatAlignVertDistribute", "mnuFormatDistribute", "&Verticalmente", Later, "", "DistribVerticale"),
+        item("mnuFormatAlignHorizDistribute", "mnuFormatDistribute", "&Orizzontalmente", Later, "", "DistribOrizzontale"),
+        sub("mnuFormatCenter", "mnuFormat", "&Centra nella finestra"),
+        item("mnuFormatAlignCenterInFormHoriz", "mnuFormatCenter", "In &orizzontale", Later, "", "CentraOriz"),
+        item("mnuFormatAlignCenterInFormVert", "mnuFormatCenter", "In &verticale", Later, "", "CentraVert"),
+
+        top("mnuInsert", "&Inserisci"),
+        item("mnuInsertBackg", "mnuInsert", "&Sfondo...", G, "", "Sfondo"),
+        item("mnuInsertImage", "mnuInsert", "&Immagine...", G, "", "Immagine"),
+        item("mnuInsertText", "mnuInsert", "&Testo...", G, "", "TestoDaFile"),
+        item("mnuInsertMovie", "mnuInsert", "&Video...", G, "", "Video"),
+        item("mnuInsertOle", "mnuInsert", "&Oggetto OLE...", G, "", "OggettoOLE"),
+        item("mnuInsertDatabase", "mnuInsert", "&Database...", G, "", "Database"),
+        item("mnuInsertInternet", "mnuInsert", "I&nternet...", G, "", "Internet"),
+        item("mnuInsertBrowser", "mnuInsert", "&Browser immagini...", G, "", "Browser"),
+        sep("mnuInsertSep0", "mnuInsert"),
+        item("mnuInsertField", "mnuInsert", "C&ampo...", G, "", "CampoTesto"),
+        item("mnuInsertImageFiled", "mnuInsert", "Campo i&mmagine...", G | Hidden),
+        item("mnuInsertTestButton", "mnuInsert", "Tasto sc&elta...", G, "", "TastoScelta"),
+        item("mnuInsertSound", "mnuInsert", "S&uono...", G, "", "Suono"),
+        sep("mnuInsertSep1", "mnuInsert"),
+        item("mnuInsertLink", "mnuInsert", "&Collegamento...", G, "Ctrl+L", "Collegamento"),
+
+        top("mnuView", "&Visualizza"),
+        item("mnuViewButtonsbar", "mnuView", "Barra &strumenti", Now | Checkable | Checked),
+        item("mnuViewStatusbar", "mnuView", "Barra di s&tato", Now | Checkable | Checked),
+        item("mnuViewToolbar", "mnuView", "&Pulsantiera", Now | Checkable),
+        item("mnuViewFavorites", "mnuView", "Pulsanti p&referiti", Checkable),
+        sep("mnuViewSep0", "mnuView"),
+        item("mnuViewLanguage", "mnuView", "&Lingua...", G),
+        item("mnuViewNodeinfo", "mnuView", "&Informazioni sul nodo...", G, "", "Info"),
+        sep("mnuViewSep1", "mnuView"),
+        item("mnuViewMap", "mnuView", "&Mappa del documento", Later, "", "Mappa"),
+        item("mnuViewLocalMap", "mnuView", "Mappa &locale del nodo", Later, "Ctrl+M", "MappaLocale"),
+        item("mnuViewFileman", "mnuView", "Finestra &Gestione File...", Later, "", "Gestione"),
+
+        top("mnuWin", "&Finestra"),
+        item("mnuWinPosition", "mnuWin", "&Posiziona/Dimensiona finestre", Now | Checkable, "F2"),
+        sep("mnuWinSep0", "mnuWin"),
+        item("mnuWinOrder", "mnuWin", "&Ordine...", G, "", "Ordine"),
+        item("mnuWinSize", "mnuWin", "&Dimensioni...", G, "", "Dimensioni"),
+        item("mnuWinOptBorder", "mnuWin", "&Bordo...", G, "", "Bordo"),
+        item("mnuWinEffects", "mnuWin", "&Effetto...", G, "", "Effetto"),
+        sub("mnuWinOpt", "mnuWin", "O&pzioni"),
+        item("mnuWinOptLockorder", "mnuWinOpt", "&Blocca ordine", Checkable),
+        item("mnuWinOptBackgcolor", "mnuWinOpt", "&Colore del fondo..."),
+        item("mnuWinOptTransparent", "mnuWinOpt", "&Sfondo trasparente", Checkable),
+        sub("mnuWinOptScrollbars", "mnuWin", "&Barre di scorrimento"),
+        item("mnuWinOptScrollbarsNone", "mnuWinOptScrollbars", "&Nessuna", Checkable),
+        item("mnuWinOptScrollbarsHoriz", "mnuWinOptScrollbars", "&Orizzontale", Checkable),
+        item("mnuWinOptScrollbarsVert", "mnuWinOptScrollbars", "&Verticale", Checkable),
+        item("mnuWinOptScrollbarsBoth", "mnuWinOptScrollbars", "Entr&ambe", Checkable),
+        sep("mnuWinOptScrollbarsSep0", "mnuWinOptScrollbars"),
+        item("mnuWinOptScrollbarsPropH", "mnuWinOptScrollbars", "P&roprietà barra orizzontale"),
+        item("mnuWinOptScrollbarsPropV", "mnuWinOptScrollbars", "&Proprietà barra verticale"),
+        sub("mnuWinImageMode", "mnuWin", "&Modalità immagine"),
+        item("mnuWinImageModeButtons", "mnuWinImageMode", "&Pulsanti", Checkable),
+        item("mnuWinImageModeZoom", "mnuWinImageMode", "&Zoom", Checkable),
+        item("mnuWinVideo", "mnuWin", "&Video..."),
+        item("mnuWinZoom", "mnuWin", "&Zoom...", Later, "", "Zoom"),
+        item("mnuWinBrowser", "mnuWin", "Stile &riquadri..."),
+        item("mnuWinBrowserCaption", "mnuWin", "Modifica descri&zione", G),
+        item("mnuWinEditLink", "mnuWin", "Modifica &collegamento..."),
+
+        top("mnuButton", "&Pulsante", true),
+        item("mnuButtonOrder", "mnuButton", "&Ordine..."),
+        item("mnuButtonSize", "mnuButton", "&Dimensioni...", G),
+        item("mnuButtonBorder", "mnuButton", "&Bordo...", G),
+        item("mnuButtonEffect", "mnuButton", "&Effetto...", G),
+        item("mnuButtonObject", "mnuButton", "&Impostazione..."),
+        item("mnuButtonLink", "mnuButton", "&Collegamento..."),
+        item("mnuButtonStyle", "mnuButton", "&Stile...", Later, "Ctrl+G"),
+
+        top("mnuOpt", "&Opzioni"),
+        item("mnuOptPreferencies", "mnuOpt", "&Preferenze...", Now | G),
+        item("mnuOptDocPref", "mnuOpt", "Impostazioni &documento...", G, "F11"),
+        item("mnuOptNodePref", "mnuOpt", "Impostazioni &nodo...", G, "F12"),
+        sep("mnuOptSep0", "mnuOpt"),
+        item("mnuOptJumptonode", "mnuOpt", "&Vai al nodo", Now | G, "F9", "SaltaAlNodo"),
+        item("mnuOptStorePath", "mnuOpt", "&Avvia registrazione", G),
+        item("mnuOptEditPath", "mnuOpt", "&Modifica percorso...", G),
+        sep("mnuOptSep1", "mnuOpt"),
+        item("mnuOptNotepad", "mnuOpt", "Blocco &note", Now),
+
+        top("mnuHelp", "&?"),
+        item("mnuHelpIndex", "mnuHelp", "&Sommario", Now, "F1", "Sommario"),
+        item("mnuHelpSearch", "mnuHelp", "Cerca &argomento", Now),
+        sep("mnuHelpSep0", "mnuHelp"),
+        item("mnuHelpWeb", "mnuHelp", "Arvendo sul &Web...", Now, "", "Web"),
+        item("mnuHelpMailTo", "mnuHelp", "&Supporto tecnico...", Now),
+        sep("mnuHelpSep1", "mnuHelp"),
+        item("mnuHelpAbout", "mnuHelp", "Informazioni su Arvendo Nodeweave", Now),
+    };
+}
+
+} // namespace
+
+const QList<NwMenuItem> &NwMenuTable::items()
+{
+    static const QList<NwMenuItem> table = buildItems();
+    return table;
+}
+
+const NwMenuItem *NwMenuTable::find(const QString &name)
+{
+    for (const NwMenuItem &i : items())
+        if (i.name == name)
+            return &i;
+    return nullptr;
+}
+
+const QStringList &NwMenuTable::fullMenuItems()
+{
+    static const QStringList names = {
+        QStringLiteral("mnuFileSave"), QStringLiteral("mnuFileSaveAs"), QStringLiteral("mnuFilePrinter"),
+        QStringLiteral("mnuFilePrintWin"), QStringLiteral("mnuFilePrintNodes"), QStringLiteral("mnuFileSep0"),
+        QStringLiteral("mnuFileInfo"), QStringLiteral("mnuFileSep1"), QStringLiteral("mnuFileSep2"),
+        QStringLiteral("mnuFilePlayer"), QStringLiteral("mnuEdit"), QStringLiteral("mnuFormat"),
+        QStringLiteral("mnuInsert"), QStringLiteral("mnuView"), QStringLiteral("mnuWin"), QStringLiteral("mnuOpt")};
+    return names;
+}
+
+const QList<NwToolButton> &NwMenuTable::mainToolBar()
+{
+    static const QList<NwToolButton> buttons = {
+        {1, QStringLiteral("Nuovo"), QStringLiteral("Nuovo"), QStringLiteral("mnuFileNew")},
+        {2, QStringLiteral("Apri"), QStringLiteral("Apri"), QStringLiteral("mnuFileOpen")},
+        {3, QStringLiteral("Salva"), QStringLiteral("Salva"), QStringLiteral("mnuFileSave")},
+        {5, QStringLiteral("Info"), QStringLiteral("Informazioni"), QStringLiteral("mnuViewNodeinfo")},
+        {6, QStringLiteral("EditorGrafico"), QStringLiteral("Editor Grafico"), QStringLiteral("mnuEditGraphEditor")},
+        {7, QStringLiteral("OttimizzaImg"), QStringLiteral("Ottimizza Immagine"), QStringLiteral("mnuEditReduceImage")},
+        {9, QStringLiteral("ModificaDiapo"), QStringLiteral("Richiama Vedrova"), QStringLiteral("mnuEditCallshow")},
+        {10, QStringLiteral("ModificaTesto"), QStringLiteral("Richiama Scribewell"), QStringLiteral("mnuEditCalltext")},
+        {12, QStringLiteral("SaltaAlNodo"), QStringLiteral("Vai al nodo"), QStringLiteral("mnuOptJumptonode")},
+        {13, QStringLiteral("Mappa"), QStringLiteral("Mappa del documento"), QStringLiteral("mnuViewMap")},
+        {14, QStringLiteral("MappaLocale"), QStringLiteral("Mappa locale del nodo"), QStringLiteral("mnuViewLocalMap")},
+        {15, QStringLiteral("Gestione"), QStringLiteral("Gestione file"), QStringLiteral("mnuViewFileman")},
+        {17, QStringLiteral("Lettore"), QStringLiteral("Modalità Lettore"), QStringLiteral("mnuFilePlayer")},
+    };
+    return buttons;
+}
+
+int NwMenuTable::mainToolBarLength()
+{
+    return mainToolBar().last().index;
+}
+
+const QList<NwToolButton> &NwMenuTable::navigationBar()
+{
+    static const QList<NwToolButton> buttons = {
+        {2, QStringLiteral("Inizio"), QStringLiteral("Vai al primo nodo"), QStringLiteral("navFirstNode")},
+        {3, QStringLiteral("CapoversoPrec"), QStringLiteral("Vai al capoverso precedente"), QStringLiteral("navPreviousSection")},
+        {4, QStringLiteral("NodoPrec"), QStringLiteral("Vai al nodo precedente"), QStringLiteral("navPreviousNode")},
+    };
+    return buttons;
+}
+
+const QList<NwToolButton> &NwMenuTable::bottomBar()
+{
+    static const QList<NwToolButton> buttons = {
+        {1, QStringLiteral("FinestraSuGiu"), QStringLiteral("Spostamento area"), QStringLiteral("moveArea")},
+        {2, QStringLiteral("Help"), QStringLiteral("Sommario"), QStringLiteral("mnuHelpIndex")},
+    };
+    return buttons;
+}
+
+const QList<NwToolButton> &NwMenuTable::insertPalette()
+{
+    static const QList<NwToolButton> buttons = {
+        {1, QStringLiteral("ModoLavoro"), QStringLiteral("Modalità Lavoro"), QStringLiteral("paletteWork")},
+        {2, QStringLiteral("ModoSpostamento"), QStringLiteral("Modalità Spostamento"), QStringLiteral("paletteMove")},
+        {4, QStringLiteral("Sfondo"), QStringLiteral("Inserisci Sfondo"), QStringLiteral("mnuInsertBackg")},
+        {5, QStringLiteral("Immagine"), QStringLiteral("Inserisci Immagine"), QStringLiteral("mnuInsertImage")},
+        {6, QStringLiteral("TestoDaFile"), QStringLiteral("Inserisci Testo"), QStringLiteral("mnuInsertText")},
+        {7, QStringLiteral("Video"), QStringLiteral("Inserisci Video"), QStringLiteral("mnuInsertMovie")},
+        {8, QStringLiteral("OggettoOLE"), QStringLiteral("Inserisci Oggetto OLE"), QStringLiteral("mnuInsertOle")},
+        {9, QStringLiteral("Database"), QStringLiteral("Inserisci Database"), QStringLiteral("mnuInsertDatabase")},
+        {10, QStringLiteral("Internet"), QStringLiteral("Inserisci Internet"), QStringLiteral("mnuInsertInternet")},
+        {11, QStringLiteral("Browser"), QStringLiteral("Inserisci Browser immagini"), QStringLiteral("mnuInsertBrowser")},
+        {13, QStringLiteral("CampoTesto"), QStringLiteral("Inserisci Campo"), QStringLiteral("mnuInsertField")},
+        {14, QStringLiteral("TastoScelta"), QStringLiteral("Inserisci Tasto Scelta"), QStringLiteral("mnuInsertTestButton")},
+        {16, QStringLiteral("Suono"), QStringLiteral("Inserisci Suono"), QStringLiteral("mnuInsertSound")},
+        {17, QStringLiteral("Collegamento"), QStringLiteral("Inserisci Collegamento"), QStringLiteral("mnuInsertLink")},
+    };
+    return buttons;
+}

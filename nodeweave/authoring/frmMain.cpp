@@ -1,0 +1,505 @@
+#include "frmMain.h"
+
+#include "NwContext.h"
+#include "NwMain.h"
+#include "NwMenuTable.h"
+#include "XeIconTheme.h"
+#include "XeUtility.h"
+#include "frmAppEnvirom.h"
+#include "frmBuilder.h"
+#include "frmToolbar.h"
+#include "ui/UiServices.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QSizeGrip>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kTwipsPerPixel = 15;
+const QString kToolBarHint = QStringLiteral("Posiziona il mouse sul pulsante per ricevere informazioni");
+
+QLabel *panel(QWidget *parent, const char *name, const char *toolTip)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setToolTip(QString::fromUtf8(toolTip));
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setMinimumWidth(60);
+    return label;
+}
+} // namespace
+
+frmMain::frmMain(NwContext &context, QWidget *parent)
+    : QMainWindow(parent), mCtx(context), mCommands(context), mImages(XeIconTheme::imageList())
+{
+    setObjectName(QStringLiteral("frmMain"));
+    // The load handler puts the hourglass on; Main takes it off when done.
+    setCursor(Qt::WaitCursor);
+
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("picMain"));
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    setCentralWidget(central);
+
+    buildMenus();
+    buildToolBars();
+    mPageFrame = new QWidget(central);
+    mPageFrame->setObjectName(QStringLiteral("picFrame"));
+    auto *pageLayout = new QVBoxLayout(mPageFrame);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    buildStatusBar();
+    column->addWidget(mToolFrame);
+    column->addWidget(mPageFrame, 1);
+    column->addWidget(mStatusFrame);
+
+    mPalette = new frmToolbar(mImages, this);
+    connect(mPalette, &frmToolbar::closedByUser, this, [this] { mActions.value(QStringLiteral("mnuViewToolbar"))->setChecked(false); });
+    connect(mPalette, &frmToolbar::buttonClicked, this, [this](int index, const QString &command) {
+        if (index == 1 || index == 2) {
+            SetPositionMode(index == 2);
+            return;
+        }
+        SetPositionMode(false);
+        runCommand(command);
+        activateWindow();
+    });
+    for (int i = 1; i <= NwMenuTable::insertPalette().last().index; ++i)
+        if (QAction *b = mPalette->button(i); b && i > 2)
+            if (const NwMenuItem *item = NwMenuTable::find(b->property("command").toString()); !item || !item->available)
+                b->setEnabled(false);
+
+    connectCommands();
+    registerMenuIcons();
+    mCtx.busy.setListener([this](bool busy) { onBusyChanged(busy); });
+    SetCaption(QString());
+    resize(800, 600);
+}
+
+frmMain::~frmMain()
+{
+    mCtx.busy.setListener({});
+    if (mCtx.page == mBuilder)
+        mCtx.page = nullptr;
+}
+
+// --- building -----------------------------------------------------------
+
+void frmMain::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("mnuBar"));
+    for (const NwMenuItem &item : NwMenuTable::items()) {
+        QMenu *parentMenu = mMenus.value(item.parent);
+        switch (item.kind) {
+        case NwMenuItem::TopMenu:
+        case NwMenuItem::SubMenu: {
+            QMenu *menu = item.kind == NwMenuItem::TopMenu ? bar->addMenu(item.caption) : parentMenu->addMenu(item.caption);
+            menu->setObjectName(item.name);
+            menu->menuAction()->setObjectName(item.name + QStringLiteral("Action"));
+            menu->menuAction()->setVisible(!item.hidden);
+            if (item.kind == NwMenuItem::TopMenu)
+                connect(menu, &QMenu::aboutToShow, this, [this] { SetPositionMode(false); });
+            mMenus.insert(item.name, menu);
+            break;
+        }
+        case NwMenuItem::Separator: {
+            QAction *separator = parentMenu->addSeparator();
+            separator->setObjectName(item.name);
+            mActions.insert(item.name, separator);
+            break;
+        }
+        case NwMenuItem::Item: {
+            auto *action = new QAction(item.caption, this);
+            action->setObjectName(item.name);
+            if (!item.shortcut.isEmpty())
+                action->setShortcut(QKeySequence::fromString(item.shortcut, QKeySequence::PortableText));
+            action->setCheckable(item.checkable);
+            action->setChecked(item.checked);
+            action->setVisible(!item.hidden);
+            action->setEnabled(item.available);
+            if (!item.available)
+                action->setStatusTip(QStringLiteral("Comando non ancora disponibile"));
+            parentMenu->addAction(action);
+            const QString name = item.name;
+            connect(action, &QAction::triggered, this, [this, name] { runCommand(name); });
+            mActions.insert(item.name, action);
+            break;
+        }
+        }
+    }
+}
+
+QToolBar *frmMain::makeToolBar(const QString &name, const QList<NwToolButton> &buttons, int length)
+{
+    auto *bar = new QToolBar(this);
+    bar->setObjectName(name);
+    bar->setIconSize(QSize(16, 16));
+    bar->setMovable(false);
+    bar->installEventFilter(this);
+    for (int index = 1; index <= length; ++index) {
+        const auto hit = std::find_if(buttons.begin(), buttons.end(), [index](const NwToolButton &b) { return b.index == index; });
+        if (hit == buttons.end()) {
+            bar->addSeparator();
+            continue;
+        }
+        QAction *button = bar->addAction(mImages.icon(hit->imageKey), hit->toolTip);
+        button->setObjectName(QStringLiteral("%1Button%2").arg(name).arg(index));
+        button->setToolTip(hit->toolTip);
+        button->setProperty("command", hit->command);
+        const NwMenuItem *item = NwMenuTable::find(hit->command);
+        button->setEnabled(item ? item->available : false);
+        const QString command = hit->command;
+        connect(button, &QAction::triggered, this, [this, command] {
+            SetPositionMode(false);
+            runCommand(command);
+        });
+    }
+    mToolBars.insert(name, bar);
+    return bar;
+}
+
+void frmMain::buildToolBars()
+{
+    mToolFrame = new QWidget(this);
+    mToolFrame->setObjectName(QStringLiteral("picToolBar"));
+    auto *row = new QHBoxLayout(mToolFrame);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(makeToolBar(QStringLiteral("tlbToolBar"), NwMenuTable::mainToolBar(), NwMenuTable::mainToolBarLength()));
+    row->addStretch(1);
+    row->addWidget(makeToolBar(QStringLiteral("tlbNavigationBar"), NwMenuTable::navigationBar(), 4));
+}
+
+void frmMain::buildStatusBar()
+{
+    mStatusFrame = new QWidget(this);
+    mStatusFrame->setObjectName(QStringLiteral("picStatusBar"));
+    auto *row = new QHBoxLayout(mStatusFrame);
+    row->setContentsMargins(2, 2, 2, 2);
+    QToolBar *bottom = makeToolBar(QStringLiteral("tlbBottomBar"), NwMenuTable::bottomBar(), 2);
+    toolButton(QStringLiteral("tlbBottomBar"), 1)->setCheckable(true);
+    row->addWidget(bottom);
+    mPanelNode = panel(mStatusFrame, "pnlStatusNode", "Numero del nodo");
+    mPanelNode->installEventFilter(this);
+    mPanelWin = panel(mStatusFrame, "pnlStatusWin", "Tipo oggetto");
+    mPanelMsg = panel(mStatusFrame, "pnlStatusMsg", "Barra informazioni");
+    row->addWidget(mPanelNode);
+    row->addWidget(mPanelWin);
+    row->addWidget(mPanelMsg);
+    mLoadLabel = new QLabel(QStringLiteral("Caricamento del file in corso:"), mStatusFrame);
+    mLoadLabel->setObjectName(QStringLiteral("lblLoad"));
+    mLoadProgress = new QProgressBar(mStatusFrame);
+    mLoadProgress->setObjectName(QStringLiteral("prgLoad"));
+    mLoadLabel->hide();
+    mLoadProgress->hide();
+    row->addWidget(mLoadLabel);
+    row->addWidget(mLoadProgress);
+    row->addStretch(1);
+    mStatusGroup = new QWidget(mStatusFrame);
+    mStatusGroup->setObjectName(QStringLiteral("PicPuls"));
+    auto *group = new QHBoxLayout(mStatusGroup);
+    group->setContentsMargins(0, 0, 0, 0);
+    mPanelPosition = panel(mStatusGroup, "pnlStatusPosition", "Posizione oggetto");
+    mPanelDimension = panel(mStatusGroup, "pnlStatusDimension", "Dimensioni oggetto");
+    group->addWidget(mPanelPosition);
+    group->addWidget(mPanelDimension);
+    row->addWidget(mStatusGroup);
+    mSizeGrip = new QSizeGrip(mStatusFrame);
+    mSizeGrip->setObjectName(QStringLiteral("imgStBar"));
+    row->addWidget(mSizeGrip, 0, Qt::AlignBottom | Qt::AlignRight);
+}
+
+void frmMain::registerMenuIcons()
+{
+    for (const NwMenuItem &item : NwMenuTable::items())
+        if (item.kind == NwMenuItem::Item && !item.imageKey.isEmpty())
+            mWndPrc.AddMenuIcon(item.imageKey, item.caption);
+    mWndPrc.SetMenuIcon(this, mImages);
+    mWndPrc.EnableDragDrop(this, true);
+}
+
+void frmMain::loadBuilder()
+{
+    if (mBuilder)
+        return;
+    mBuilder = new frmBuilder(mPageFrame);
+    mPageFrame->layout()->addWidget(mBuilder);
+    mCtx.page = mBuilder;
+    // Nothing to edit until a document is open.
+    mBuilder->pageContainer()->hide();
+}
+
+void frmMain::connectCommands()
+{
+    auto on = [this](const char *name, std::function<void()> handler) { mHandlers.insert(QLatin1String(name), std::move(handler)); };
+    on("mnuFileExit", [this] {
+        // Leaving reader mode and saving a changed document come first.
+        if (mCtx.playMode)
+            return;
+        QuitProgram();
+    });
+    on("mnuWinPosition", [this] { SetPositionMode(!mPositionMode); });
+    on("mnuViewButtonsbar", [this] { mToolFrame->setVisible(mActions.value(QStringLiteral("mnuViewButtonsbar"))->isChecked()); });
+    on("mnuViewStatusbar", [this] { mStatusFrame->setVisible(mActions.value(QStringLiteral("mnuViewStatusbar"))->isChecked()); });
+    on("mnuViewToolbar", [this] {
+        if (mActions.value(QStringLiteral("mnuViewToolbar"))->isChecked())
+            mPalette->ShowMe(geometry(), isMaximized());
+        else
+            mPalette->hide();
+    });
+    on("mnuOptPreferencies", [this] {
+        if (const auto values = frmAppEnvirom::edit(mCtx.settings, mCtx.ui, this)) {
+            mCtx.moverGridX = values->gridXTwips();
+            mCtx.moverGridY = values->gridYTwips();
+        }
+    });
+    on("mnuOptJumptonode", [this] {
+        if (mCommands.JumpToNode())
+            showNodeNumber();
+    });
+    on("mnuOptNotepad", [this] { mCommands.OpenNotepad(); });
+    on("mnuHelpIndex", [this] { mCommands.ShowHelpContents(); });
+    on("mnuHelpSearch", [this] { mCommands.ShowHelpSearch(); });
+    on("mnuHelpWeb", [this] { mCommands.OpenWeb(); });
+    on("mnuHelpMailTo", [this] { mCommands.OpenMail(); });
+    on("mnuHelpAbout", [this] {
+        mCtx.startScreen->ShowSplash();
+        XeUtility::Wait(3);
+        mCtx.startScreen->HideSplash();
+    });
+    on("moveArea", [this] { MoveArea(toolButton(QStringLiteral("tlbBottomBar"), 1)->isChecked()); });
+}
+
+// --- commands -----------------------------------------------------------
+
+void frmMain::runCommand(const QString &name)
+{
+    const auto handler = mHandlers.value(name);
+    if (!handler) {
+        // Only reachable through a table mistake: the item should be disabled.
+        XeUtility::Log(QStringLiteral("frmMain.runCommand: comando senza esecuzione (%1)").arg(name));
+        return;
+    }
+    const NwMenuItem *item = NwMenuTable::find(name);
+    if (item && item->guarded) {
+        auto guard = mCtx.busy.enter();
+        if (!guard)
+            return;
+        handler();
+        return;
+    }
+    handler();
+}
+
+void frmMain::setCommandEnabled(const QString &name, bool on)
+{
+    const NwMenuItem *item = NwMenuTable::find(name);
+    const bool available = item && item->available;
+    if (QAction *a = mActions.value(name))
+        a->setEnabled(on && available);
+    else if (QMenu *m = mMenus.value(name))
+        m->menuAction()->setEnabled(on);
+}
+
+QAction *frmMain::toolButton(const QString &bar, int index) const
+{
+    QToolBar *toolBar = mToolBars.value(bar);
+    return toolBar ? toolBar->findChild<QAction *>(QStringLiteral("%1Button%2").arg(bar).arg(index)) : nullptr;
+}
+
+QString frmMain::captionFor(const QString &title, const QString &caption)
+{
+    return caption.isEmpty() ? title : title + QStringLiteral(" - ") + caption;
+}
+
+void frmMain::SetCaption(const QString &caption)
+{
+    const QString text = captionFor(mCtx.appInfo.TitleWithRelease(), caption);
+    if (text == windowTitle())
+        return;
+    setWindowTitle(text);
+    mCtx.ui.captionChanged(text);
+}
+
+void frmMain::SetFullMenu(bool on)
+{
+    const QString value = on ? QStringLiteral("1") : QStringLiteral("0");
+    if (value == mFullMenu)
+        return;
+    mFullMenu = value;
+    for (const QString &name : NwMenuTable::fullMenuItems()) {
+        if (QAction *a = mActions.value(name))
+            a->setVisible(on);
+        else if (QMenu *m = mMenus.value(name))
+            m->menuAction()->setVisible(on);
+    }
+    mMenus.value(QStringLiteral("mnuButton"))->menuAction()->setVisible(false);
+    for (int index = 3; index <= NwMenuTable::mainToolBarLength(); ++index)
+        if (QAction *b = toolButton(QStringLiteral("tlbToolBar"), index)) {
+            const NwMenuItem *item = NwMenuTable::find(b->property("command").toString());
+            b->setEnabled(on && item && item->available);
+        }
+    mToolBars.value(QStringLiteral("tlbNavigationBar"))->setVisible(on);
+    setCommandEnabled(QStringLiteral("mnuEditUndo"), false);
+}
+
+void frmMain::ShowAllMenu(bool on)
+{
+    for (const NwMenuItem &item : NwMenuTable::items())
+        if (item.kind == NwMenuItem::TopMenu)
+            mMenus.value(item.name)->menuAction()->setVisible(on && item.name != QLatin1String("mnuButton"));
+}
+
+void frmMain::SetPositionMode(bool on)
+{
+    if (mPositionMode == on)
+        return;
+    if (mPalette->isVisible())
+        mPalette->pressModeButton(on);
+    if (mBuilder) {
+        mBuilder->pageContainer()->setEnabled(!on);
+        if (on)
+            mBuilder->pageContainer()->setCursor(frmBuilder::moveCursor());
+        else
+            mBuilder->pageContainer()->unsetCursor();
+    }
+    mActions.value(QStringLiteral("mnuWinPosition"))->setChecked(on);
+    mPositionMode = on;
+}
+
+int frmMain::moveAreaTop(int frameInnerHeightTwips, int pageHeightTwips, bool down)
+{
+    const int margin = (frameInnerHeightTwips - pageHeightTwips) / 2;
+    return down ? 2 * margin : qMax(0, margin);
+}
+
+void frmMain::MoveArea(bool down)
+{
+    if (!mBuilder)
+        return;
+    const int top = moveAreaTop(mBuilder->height() * kTwipsPerPixel,
+                                mBuilder->pageContainer()->height() * kTwipsPerPixel, down);
+    mBuilder->setPageTop(top / kTwipsPerPixel);
+}
+
+int frmMain::statusMessageWidth(int frameWidthTwips, int messageLeftTwips, int groupWidthTwips)
+{
+    const int width = frameWidthTwips - messageLeftTwips - groupWidthTwips - 180;
+    return width < 0 ? 100 : width;
+}
+
+void frmMain::layoutStatusBar()
+{
+    const int width = statusMessageWidth(mStatusFrame->width() * kTwipsPerPixel, mPanelMsg->x() * kTwipsPerPixel,
+                                         mStatusGroup->width() * kTwipsPerPixel);
+    mPanelMsg->setMinimumWidth(qMin(width / kTwipsPerPixel, 2000));
+    mSizeGrip->setVisible(windowState() == Qt::WindowNoState);
+}
+
+QString frmMain::statusMessage() const
+{
+    return mPanelMsg->text();
+}
+
+void frmMain::showNodeNumber()
+{
+    mPanelNode->setText(mCtx.document.currentNode > 0 ? QString::number(mCtx.document.currentNode) : QString());
+}
+
+void frmMain::onBusyChanged(bool busy)
+{
+    if (busy)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
+    mToolFrame->setEnabled(!busy);
+    mStatusFrame->setEnabled(!busy);
+    mPalette->setEnabled(!busy);
+    if (mBuilder) {
+        mBuilder->setEnabled(!busy);
+        mBuilder->pageContainer()->setEnabled(!busy && !mPositionMode);
+        if (!busy && mBuilder->pageContainer()->isVisible())
+            mBuilder->pageContainer()->setFocus();
+    }
+}
+
+bool frmMain::LinkExecute(const QString &command)
+{
+    const QString trimmed = command.trimmed();
+    if (isMinimized())
+        showNormal();
+    activateWindow();
+    auto guard = mCtx.busy.enter();
+    if (!guard)
+        return false; // a busy program ignores the command
+    return mCommands.ExecuteLinkCommand(trimmed);
+}
+
+void frmMain::QuitProgram()
+{
+    if (mQuitting)
+        return;
+    mQuitting = true;
+    SetPositionMode(false);
+    mPalette->hide();
+    mCtx.settings.SaveAppWinPosition(this);
+    mCtx.startScreen->Finish();
+    // The button library saves the favourites here once it exists.
+    NwMain::CheckImageManVersion(false);
+    mWndPrc.ResetMenu();
+    hide();
+    mCtx.endProgram();
+}
+
+// --- events -------------------------------------------------------------
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    if (!mQuitting) {
+        // A changed document must be saved first, once documents can be.
+        QuitProgram();
+    }
+    event->accept();
+}
+
+void frmMain::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    layoutStatusBar();
+    if (mBuilder)
+        mBuilder->recentre();
+}
+
+void frmMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        layoutStatusBar();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        mToolFrame->setVisible(mActions.value(QStringLiteral("mnuViewButtonsbar"))->isChecked());
+        mStatusFrame->setVisible(mActions.value(QStringLiteral("mnuViewStatusbar"))->isChecked());
+    }
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Enter && qobject_cast<QToolBar *>(watched))
+        mPanelMsg->setText(kToolBarHint);
+    if (watched == mPanelNode && event->type() == QEvent::MouseButtonDblClick) {
+        QAction *jump = mActions.value(QStringLiteral("mnuOptJumptonode"));
+        if (fullMenu() && jump->isEnabled())
+            runCommand(jump->objectName());
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

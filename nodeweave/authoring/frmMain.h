@@ -1,0 +1,110 @@
+#pragma once
+// Nodeweave's main window: menus, the three tool bars, the status bar, the
+// insert palette and the page. Menus and tool bars are built from
+// NwMenuTable; each command goes to the code that carries it out, under
+// the busy guard where the table says so. A command carried out by a later
+// part of the program stays disabled.
+
+#include "NwCommands.h"
+#include "XeImageList.h"
+#include "classXeWndPrc.h"
+
+#include <QHash>
+#include <QMainWindow>
+
+#include <functional>
+
+class NwContext;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QSizeGrip;
+class QToolBar;
+class frmBuilder;
+class frmToolbar;
+
+class frmMain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit frmMain(NwContext &context, QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    // "" gives "Arvendo Nodeweave 6.0"; otherwise that, " - " and the text.
+    void SetCaption(const QString &caption);
+    static QString captionFor(const QString &title, const QString &caption);
+    void SetFullMenu(bool on);
+    bool fullMenu() const { return mFullMenu == QLatin1String("1"); }
+    void ShowAllMenu(bool on);
+    void SetPositionMode(bool on);
+    bool positionMode() const { return mPositionMode; }
+    // Bottom-bar button 1: moves the page down to twice its margin, or back.
+    void MoveArea(bool down);
+    // The page top (twips) MoveArea gives.
+    static int moveAreaTop(int frameInnerHeightTwips, int pageHeightTwips, bool down);
+    // The message panel's width (twips) for a frame of that width.
+    static int statusMessageWidth(int frameWidthTwips, int messageLeftTwips, int groupWidthTwips);
+    void QuitProgram();
+    // A command from a sibling program: refused while busy or when unknown.
+    bool LinkExecute(const QString &command);
+
+    // Runs a command as the menu item or button would.
+    void runCommand(const QString &name);
+    QAction *action(const QString &name) const { return mActions.value(name); }
+    QMenu *menu(const QString &name) const { return mMenus.value(name); }
+    QAction *toolButton(const QString &bar, int index) const;
+    frmBuilder *builder() const { return mBuilder; }
+    frmToolbar *palette() const { return mPalette; }
+    classXeWndPrc &wndPrc() { return mWndPrc; }
+    const XeImageList &images() const { return mImages; }
+    QString statusMessage() const;
+    // Enables a command only when this build carries it out.
+    void setCommandEnabled(const QString &name, bool on);
+    // Step 12 of the start-up: the page joins the frame.
+    void loadBuilder();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildMenus();
+    void buildToolBars();
+    void buildStatusBar();
+    void registerMenuIcons();
+    void connectCommands();
+    void onBusyChanged(bool busy);
+    void layoutStatusBar();
+    void showNodeNumber();
+    QToolBar *makeToolBar(const QString &name, const QList<struct NwToolButton> &buttons, int length);
+
+    NwContext &mCtx;
+    NwCommands mCommands;
+    XeImageList mImages;
+    classXeWndPrc mWndPrc;
+    QHash<QString, QAction *> mActions;
+    QHash<QString, QMenu *> mMenus;
+    QHash<QString, std::function<void()>> mHandlers;
+    QHash<QString, QToolBar *> mToolBars;
+
+    QString mFullMenu; // last value given to SetFullMenu, as text
+    bool mPositionMode = false;
+    bool mQuitting = false;
+
+    QWidget *mToolFrame = nullptr;   // picToolBar
+    QWidget *mPageFrame = nullptr;   // picFrame
+    QWidget *mStatusFrame = nullptr; // picStatusBar
+    QWidget *mStatusGroup = nullptr; // PicPuls
+    QLabel *mPanelNode = nullptr;
+    QLabel *mPanelWin = nullptr;
+    QLabel *mPanelMsg = nullptr;
+    QLabel *mPanelPosition = nullptr;
+    QLabel *mPanelDimension = nullptr;
+    QLabel *mLoadLabel = nullptr;
+    QProgressBar *mLoadProgress = nullptr;
+    QSizeGrip *mSizeGrip = nullptr;
+    frmBuilder *mBuilder = nullptr;
+    frmToolbar *mPalette = nullptr;
+};

@@ -1,0 +1,79 @@
+#include "frmToolbar.h"
+
+#include "NwMenuTable.h"
+#include "XeImageList.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kTwipsPerPixel = 15;
+}
+
+frmToolbar::frmToolbar(const XeImageList &images, QWidget *owner)
+    : QWidget(owner, Qt::Tool | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmToolbar"));
+    setWindowTitle(QStringLiteral("Tool"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    mBar = new QToolBar(this);
+    mBar->setObjectName(QStringLiteral("tlbTool"));
+    mBar->setOrientation(Qt::Horizontal);
+    layout->addWidget(mBar);
+
+    auto *modes = new QActionGroup(this);
+    const auto &table = NwMenuTable::insertPalette();
+    const int length = table.last().index;
+    mButtons.resize(length, nullptr);
+    for (int index = 1; index <= length; ++index) {
+        const auto hit = std::find_if(table.begin(), table.end(), [index](const NwToolButton &b) { return b.index == index; });
+        if (hit == table.end()) {
+            mBar->addSeparator();
+            continue;
+        }
+        QAction *action = mBar->addAction(images.icon(hit->imageKey), hit->toolTip);
+        action->setObjectName(QStringLiteral("tlbToolButton%1").arg(index));
+        action->setToolTip(hit->toolTip);
+        action->setProperty("command", hit->command);
+        if (index <= 2) {
+            action->setCheckable(true);
+            modes->addAction(action);
+        }
+        const QString command = hit->command;
+        connect(action, &QAction::triggered, this, [this, index, command] { emit buttonClicked(index, command); });
+        mButtons[index - 1] = action;
+    }
+    mButtons[0]->setChecked(true);
+}
+
+QAction *frmToolbar::button(int index) const
+{
+    return index >= 1 && index <= mButtons.size() ? mButtons.at(index - 1) : nullptr;
+}
+
+void frmToolbar::pressModeButton(bool moveMode)
+{
+    if (QAction *b = button(moveMode ? 2 : 1))
+        b->setChecked(true);
+}
+
+void frmToolbar::ShowMe(const QRect &frame, bool frameMaximised)
+{
+    // (frame left + 125, frame top + 1200) twips, height 900 twips.
+    const QPoint offset(125 / kTwipsPerPixel, 1200 / kTwipsPerPixel);
+    move(frameMaximised ? offset : frame.topLeft() + offset);
+    resize(sizeHint().width(), qMax(sizeHint().height(), 900 / kTwipsPerPixel));
+    show();
+    raise();
+}
+
+void frmToolbar::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    hide();
+    emit closedByUser();
+}

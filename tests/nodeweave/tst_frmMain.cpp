@@ -1,0 +1,582 @@
+#include "NwBusy.h"
+#include "NwCommands.h"
+#include "NwContext.h"
+#include "NwMenuTable.h"
+#include "NwPage.h"
+#include "TestEnvironment.h"
+#include "XeIconTheme.h"
+#include "frmBuilder.h"
+#include "frmMain.h"
+#include "frmToolbar.h"
+#include "ui/ScriptedUiServices.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+
+struct CountingPage : NwPage
+{
+    int texts = 0;
+    int backgrounds = 0;
+    int reloadTextWindows() override { return ++texts, 0; }
+    bool reloadBackground() override { return ++backgrounds, false; }
+};
+
+// A main window over its own context; ending the program only records it.
+struct Program
+{
+    TestEnvironment env;
+    ScriptedUiServices ui;
+    NwContext ctx{ui};
+    std::unique_ptr<frmMain> main;
+    int ends = 0;
+
+    Program()
+    {
+        ctx.endProgram = [this] { ++ends; };
+        ctx.settings.setIniFile(QStringLiteral("arvendo60.ini"));
+        ctx.settings.setIniSection(QStringLiteral("Nodeweave"));
+        main = std::make_unique<frmMain>(ctx);
+        main->loadBuilder();
+        main->SetFullMenu(false);
+        main->show();
+        ui.clearTranscript();
+    }
+    // A document the test builds: until documents open, its node count.
+    void openDocument(int nodes)
+    {
+        ctx.document.open = true;
+        ctx.document.nodeCount = nodes;
+        ctx.document.currentNode = 1;
+        main->SetFullMenu(true);
+    }
+};
+
+} // namespace
+
+class tst_frmMain : public QObject
+{
+    Q_OBJECT
+private slots:
+    void busyGuardNests();
+    void everyTableItemIsBuiltAsTabled();
+    void laterCommandsStayDisabled();
+    void toolBarsFollowTheirTables();
+    void everyPictureKeyHasAPicture();
+    void setFullMenuShowsAndHides_data();
+    void setFullMenuShowsAndHides();
+    void setFullMenuTwiceChangesNothing();
+    void caption_data();
+    void caption();
+    void jumpToNode_data();
+    void jumpToNode();
+    void jumpToNodeIsGuarded();
+    void linkExecute_data();
+    void linkExecute();
+    void busyProgramIgnoresLinkCommands();
+    void positionModeFollowsPaletteAndMenu();
+    void moveAreaTop_data();
+    void moveAreaTop();
+    void statusMessageWidth_data();
+    void statusMessageWidth();
+    void everyEnabledCommandRunsInBothMenuStates_data();
+    void everyEnabledCommandRunsInBothMenuStates();
+    void notepadComesFromTheSearchPathOnly();
+    void helpOpensTheInstalledPages();
+    void webAndMailFailuresAreShown();
+    void quitWritesTheWindowPosition();
+    void openingATopMenuLeavesPositionMode();
+};
+
+void tst_frmMain::busyGuardNests()
+{
+    NwBusy busy;
+    QStringList changes;
+    busy.setListener([&](bool on) { changes << (on ? QStringLiteral("on") : QStringLiteral("off")); });
+    {
+        auto outer = busy.enter();
+        QVERIFY(outer);
+        QVERIFY(!busy.enter()); // a second command from the user is refused
+        bool innerRan = false;
+        {
+            NwBusyGuard inner(busy); // a command called from inside runs
+            innerRan = true;
+        }
+        QVERIFY(innerRan);
+        QVERIFY(busy.isBusy()); // and does not free the outer command
+    }
+    QVERIFY(!busy.isBusy());
+    QCOMPARE(changes, (QStringList{"on", "off"}));
+    // An exception unwinding through a command frees the program too.
+    try {
+        auto guard = busy.enter();
+        throw 1;
+    } catch (int) {
+    }
+    QVERIFY(!busy.isBusy());
+}
+
+void tst_frmMain::everyTableItemIsBuiltAsTabled()
+{
+    Program p;
+    for (const NwMenuItem &item : NwMenuTable::items()) {
+        if (item.kind == NwMenuItem::TopMenu || item.kind == NwMenuItem::SubMenu) {
+            QMenu *menu = p.main->findChild<QMenu *>(item.name);
+            QVERIFY2(menu, qPrintable(item.name));
+            QCOMPARE(menu->title(), item.caption);
+            continue;
+        }
+        QAction *action = p.main->findChild<QAction *>(item.name);
+        QVERIFY2(action, qPrintable(item.name));
+        if (item.kind == NwMenuItem::Separator) {
+            QVERIFY(action->isSeparator());
+            continue;
+        }
+        QCOMPARE(action->text(), item.caption);
+        QCOMPARE(action->shortcut().toString(QKeySequence::PortableText), item.shortcut);
+        QCOMPARE(action->isCheckable(), item.checkable);
+        if (!item.imageKey.isEmpty()) {
+            QCOMPARE(p.main->wndPrc().imageKeyFor(item.caption), item.imageKey);
+            QVERIFY2(!action->icon().isNull(), qPrintable(item.name));
+        }
+    }
+    // Shortcuts are unique: two commands on one key would be ambiguous.
+    QStringList shortcuts;
+    for (const NwMenuItem &item : NwMenuTable::items())
+        if (!item.shortcut.isEmpty()) {
+            QVERIFY2(!shortcuts.contains(item.shortcut), qPrintable(item.shortcut));
+            shortcuts << item.shortcut;
+        }
+    // Captions that carry a picture are unique too: the menu library refuses twins.
+    QStringList pictured;
+    for (const NwMenuItem &item : NwMenuTable::items())
+        if (!item.imageKey.isEmpty()) {
+            QVERIFY2(!pictured.contains(item.caption), qPrintable(item.caption));
+            pictured << item.caption;
+        }
+    const QStringList named = {"mnuFileOpen", "mnuEditPastenodeLinks", "mnuFormatAlignRigth", "mnuInsertImageFiled",
+                               "mnuWinOptBackgcolor", "mnuButtonStyle", "mnuOptJumptonode", "mnuHelpMailTo",
+                               "pnlStatusNode", "pnlStatusWin", "pnlStatusMsg", "pnlStatusPosition",
+                               "pnlStatusDimension", "imgStBar", "PicPuls", "tlbToolBar", "tlbNavigationBar",
+                               "tlbBottomBar", "frmBuilder", "picContainer"};
+    for (const QString &name : named)
+        QVERIFY2(p.main->findChild<QObject *>(name), qPrintable(name));
+    QCOMPARE(p.main->findChild<QObject *>("frmToolbar")->property("windowTitle").toString(), QStringLiteral("Tool"));
+}
+
+void tst_frmMain::laterCommandsStayDisabled()
+{
+    Program p;
+    p.openDocument(3);
+    for (const NwMenuItem &item : NwMenuTable::items()) {
+        if (item.kind != NwMenuItem::Item)
+            continue;
+        QAction *action = p.main->action(item.name);
+        if (!item.available)
+            QVERIFY2(!action->isEnabled(), qPrintable(item.name + QStringLiteral(" is enabled but not carried out")));
+        p.main->setCommandEnabled(item.name, true);
+        QCOMPARE(action->isEnabled(), item.available);
+    }
+}
+
+void tst_frmMain::toolBarsFollowTheirTables()
+{
+    Program p;
+    p.openDocument(3);
+    auto check = [&](const QString &bar, const QList<NwToolButton> &buttons) {
+        for (const NwToolButton &b : buttons) {
+            QAction *button = p.main->toolButton(bar, b.index);
+            QVERIFY2(button, qPrintable(QStringLiteral("%1 %2").arg(bar).arg(b.index)));
+            QCOMPARE(button->toolTip(), b.toolTip);
+            const NwMenuItem *item = NwMenuTable::find(b.command);
+            if (item && !item->available)
+                QVERIFY2(!button->isEnabled(), qPrintable(b.command));
+        }
+    };
+    check(QStringLiteral("tlbToolBar"), NwMenuTable::mainToolBar());
+    check(QStringLiteral("tlbNavigationBar"), NwMenuTable::navigationBar());
+    check(QStringLiteral("tlbBottomBar"), NwMenuTable::bottomBar());
+    // The main tool bar's gaps are separators: 4, 8, 11 and 16.
+    QCOMPARE(p.main->findChild<QToolBar *>("tlbToolBar")->actions().size(), NwMenuTable::mainToolBarLength());
+    const QStringList tips = {"Modalità Lavoro", "Modalità Spostamento", "Inserisci Sfondo", "Inserisci Immagine",
+                              "Inserisci Testo", "Inserisci Video", "Inserisci Oggetto OLE", "Inserisci Database",
+                              "Inserisci Internet", "Inserisci Browser immagini", "Inserisci Campo",
+                              "Inserisci Tasto Scelta", "Inserisci Suono", "Inserisci Collegamento"};
+    QStringList got;
+    for (int i = 1; i <= 17; ++i)
+        if (QAction *b = p.main->palette()->button(i))
+            got << b->toolTip();
+    QCOMPARE(got, tips);
+}
+
+void tst_frmMain::everyPictureKeyHasAPicture()
+{
+    QStringList used;
+    for (const NwMenuItem &item : NwMenuTable::items())
+        if (!item.imageKey.isEmpty())
+            used << item.imageKey;
+    for (const auto *table : {&NwMenuTable::mainToolBar(), &NwMenuTable::navigationBar(), &NwMenuTable::bottomBar(),
+                              &NwMenuTable::insertPalette()})
+        for (const NwToolButton &b : *table)
+            used << b.imageKey;
+    const QStringList keys = XeIconTheme::keys();
+    int fromTheme = 0;
+    for (const QString &key : used) {
+        QVERIFY2(keys.contains(key), qPrintable(key));
+        QVERIFY2(!XeIconTheme::icon(key).pixmap(16, 16).isNull(), qPrintable(key));
+        fromTheme += XeIconTheme::themeFile(key).isEmpty() ? 0 : 1;
+    }
+    // The installed theme gives most pictures; a key it lacks is drawn.
+    QVERIFY(fromTheme > used.size() / 2);
+    QVERIFY(!XeIconTheme::drawnIcon(QStringLiteral("Sconosciuto")).pixmap(16, 16).isNull());
+}
+
+void tst_frmMain::setFullMenuShowsAndHides_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::newRow("reduced") << false;
+    QTest::newRow("full") << true;
+}
+
+void tst_frmMain::setFullMenuShowsAndHides()
+{
+    QFETCH(bool, full);
+    Program p;
+    p.main->SetFullMenu(!full);
+    p.main->SetFullMenu(full);
+    for (const QString &name : NwMenuTable::fullMenuItems()) {
+        QAction *a = p.main->action(name);
+        if (!a)
+            a = p.main->menu(name)->menuAction();
+        QCOMPARE(a->isVisible(), full);
+    }
+    QVERIFY(!p.main->menu(QStringLiteral("mnuButton"))->menuAction()->isVisible());
+    QVERIFY(p.main->action(QStringLiteral("mnuFileExit"))->isVisible());
+    QVERIFY(p.main->action(QStringLiteral("mnuFileSep3"))->isVisible());
+    QVERIFY(p.main->menu(QStringLiteral("mnuHelp"))->menuAction()->isVisible());
+    QCOMPARE(p.main->findChild<QToolBar *>("tlbNavigationBar")->isVisibleTo(p.main.get()), full);
+    QCOMPARE(p.main->toolButton(QStringLiteral("tlbToolBar"), 12)->isEnabled(), full);
+    QVERIFY(p.main->toolButton(QStringLiteral("tlbToolBar"), 1)->isEnabled() == false); // "Nuovo" comes later
+    QVERIFY(!p.main->action(QStringLiteral("mnuEditUndo"))->isEnabled());
+}
+
+void tst_frmMain::setFullMenuTwiceChangesNothing()
+{
+    Program p;
+    p.main->SetFullMenu(true);
+    // Something enabled in between must survive a repeated call.
+    p.main->action(QStringLiteral("mnuEditUndo"))->setEnabled(true);
+    p.main->SetFullMenu(true);
+    QVERIFY(p.main->action(QStringLiteral("mnuEditUndo"))->isEnabled());
+}
+
+void tst_frmMain::caption_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("none") << "" << "Arvendo Nodeweave 6.0";
+    QTest::newRow("document") << "/home/a/Corso/corso.dmt" << "Arvendo Nodeweave 6.0 - /home/a/Corso/corso.dmt";
+}
+
+void tst_frmMain::caption()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, title);
+    Program p;
+    p.main->SetCaption(QStringLiteral("x"));
+    p.ui.clearTranscript();
+    p.main->SetCaption(caption);
+    QCOMPARE(p.main->windowTitle(), title);
+    QCOMPARE(p.ui.transcript(), QStringList{QStringLiteral("CAPTION ") + title});
+}
+
+void tst_frmMain::jumpToNode_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("node");
+    const QString error = QStringLiteral("MESSAGE warning Arvendo Nodeweave | Il valore immesso non è corretto o il nodo "
+                                         "indicato non è presente all'interno del documento.");
+    const QString input = QStringLiteral("INPUT Inserisci il numero del nodo al quale saltare: -> ");
+    QTest::newRow("zero") << "0" << QStringList{input + "0", error} << 1;
+    QTest::newRow("text") << "abc" << QStringList{input + "abc", error} << 1;
+    QTest::newRow("above the count") << "6" << QStringList{input + "6", error} << 1;
+    QTest::newRow("negative") << "-2" << QStringList{input + "-2", error} << 1;
+    QTest::newRow("decimal") << "2.5" << QStringList{input + "2.5", error} << 1;
+    QTest::newRow("last node") << "5" << QStringList{input + "5", "NODE 5"} << 5;
+    QTest::newRow("blanks around") << " 3 " << QStringList{input + " 3 ", "NODE 3"} << 3;
+    QTest::newRow("cancelled") << "Cancel" << QStringList{input + "Cancel"} << 1;
+}
+
+void tst_frmMain::jumpToNode()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, expected);
+    QFETCH(int, node);
+    Program p;
+    p.openDocument(5);
+    p.ui.queueAnswer(typed);
+    p.main->action(QStringLiteral("mnuOptJumptonode"))->trigger();
+    QCOMPARE(p.ui.transcript(), expected);
+    QCOMPARE(p.ctx.document.currentNode, node);
+    QCOMPARE(p.main->findChild<QLabel *>("pnlStatusNode")->text(), node == 1 ? QString() : QString::number(node));
+}
+
+void tst_frmMain::jumpToNodeIsGuarded()
+{
+    Program p;
+    p.openDocument(5);
+    p.ui.queueAnswer(QStringLiteral("3"));
+    {
+        NwBusyGuard busy(p.ctx.busy); // e.g. a save letting events through
+        p.main->action(QStringLiteral("mnuOptJumptonode"))->trigger();
+        QVERIFY(p.ui.transcript().isEmpty());
+    }
+    p.main->toolButton(QStringLiteral("tlbToolBar"), 12)->trigger();
+    QCOMPARE(p.ctx.document.currentNode, 3);
+}
+
+void tst_frmMain::linkExecute_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("texts");
+    QTest::addColumn<int>("backgrounds");
+    QTest::newRow("reload text") << "dmtReloadText" << true << 1 << 0;
+    QTest::newRow("reload text, blanks") << "  dmtReloadText  " << true << 1 << 0;
+    QTest::newRow("reload slide") << "dmtReloadPly" << true << 0 << 1;
+    QTest::newRow("with argument") << "dmtReloadPly /tmp/a.ply" << true << 0 << 1;
+    QTest::newRow("other") << "VedrovaOpenFile /tmp/a.ply" << false << 0 << 0;
+    QTest::newRow("case matters") << "DMTRELOADTEXT" << false << 0 << 0;
+}
+
+void tst_frmMain::linkExecute()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, accepted);
+    QFETCH(int, texts);
+    QFETCH(int, backgrounds);
+    Program p;
+    CountingPage page;
+    p.ctx.page = &page;
+    QCOMPARE(p.main->LinkExecute(command), accepted);
+    QCOMPARE(page.texts, texts);
+    QCOMPARE(page.backgrounds, backgrounds);
+    QVERIFY(!p.ctx.busy.isBusy());
+}
+
+void tst_frmMain::busyProgramIgnoresLinkCommands()
+{
+    Program p;
+    CountingPage page;
+    p.ctx.page = &page;
+    {
+        NwBusyGuard busy(p.ctx.busy);
+        QVERIFY(!p.main->LinkExecute(QStringLiteral("dmtReloadText")));
+    }
+    QCOMPARE(page.texts, 0);
+    QVERIFY(p.main->LinkExecute(QStringLiteral("dmtReloadText")));
+    QCOMPARE(page.texts, 1);
+}
+
+void tst_frmMain::positionModeFollowsPaletteAndMenu()
+{
+    Program p;
+    p.openDocument(2);
+    QAction *menuItem = p.main->action(QStringLiteral("mnuWinPosition"));
+    p.main->action(QStringLiteral("mnuViewToolbar"))->trigger();
+    QVERIFY(p.main->palette()->isVisible());
+    menuItem->trigger();
+    QVERIFY(p.main->positionMode());
+    QVERIFY(menuItem->isChecked());
+    QVERIFY(p.main->palette()->button(2)->isChecked());
+    QVERIFY(!p.main->builder()->pageContainer()->isEnabled());
+    p.main->palette()->button(1)->trigger();
+    QVERIFY(!p.main->positionMode());
+    QVERIFY(!menuItem->isChecked());
+    QVERIFY(p.main->builder()->pageContainer()->isEnabled());
+    // Closing the palette by its close box only hides it and unchecks the item.
+    p.main->palette()->close();
+    QVERIFY(!p.main->palette()->isVisible());
+    QVERIFY(!p.main->action(QStringLiteral("mnuViewToolbar"))->isChecked());
+}
+
+void tst_frmMain::moveAreaTop_data()
+{
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("down");
+    QTest::addColumn<int>("top");
+    QTest::newRow("down") << 9000 << 7200 << true << 1800;
+    QTest::newRow("up") << 9000 << 7200 << false << 900;
+    QTest::newRow("page taller, up") << 6000 << 7200 << false << 0;
+    QTest::newRow("page taller, down") << 6000 << 7200 << true << -1200;
+}
+
+void tst_frmMain::moveAreaTop()
+{
+    QFETCH(int, frame);
+    QFETCH(int, page);
+    QFETCH(bool, down);
+    QFETCH(int, top);
+    QCOMPARE(frmMain::moveAreaTop(frame, page, down), top);
+}
+
+void tst_frmMain::statusMessageWidth_data()
+{
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("width");
+    QTest::newRow("room") << 12000 << 2000 << 3000 << 6820;
+    QTest::newRow("exactly none") << 5180 << 2000 << 3000 << 0;
+    QTest::newRow("negative") << 4000 << 2000 << 3000 << 100;
+}
+
+void tst_frmMain::statusMessageWidth()
+{
+    QFETCH(int, frame);
+    QFETCH(int, left);
+    QFETCH(int, group);
+    QFETCH(int, width);
+    QCOMPARE(frmMain::statusMessageWidth(frame, left, group), width);
+}
+
+void tst_frmMain::everyEnabledCommandRunsInBothMenuStates_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::newRow("reduced") << false;
+    QTest::newRow("full") << true;
+}
+
+void tst_frmMain::everyEnabledCommandRunsInBothMenuStates()
+{
+    QFETCH(bool, full);
+    Program p;
+    if (full)
+        p.openDocument(4);
+    int ran = 0;
+    for (const NwMenuItem &item : NwMenuTable::items()) {
+        if (item.kind != NwMenuItem::Item || item.name == QLatin1String("mnuFileExit")
+            || item.name == QLatin1String("mnuHelpAbout") || item.name == QLatin1String("mnuOptPreferencies"))
+            continue;
+        QAction *action = p.main->action(item.name);
+        if (!action->isEnabled() || !action->isVisible())
+            continue;
+        p.ui.queueAnswer(QStringLiteral("Cancel"));
+        action->trigger();
+        ++ran;
+        QVERIFY2(!p.ctx.busy.isBusy(), qPrintable(item.name));
+    }
+    QVERIFY(ran >= (full ? 10 : 6));
+    // No command fell through to "nothing to run".
+    QVERIFY2(!p.env.readLog().contains(QStringLiteral("senza esecuzione")), qPrintable(p.env.readLog()));
+    QCOMPARE(p.ends, 0);
+    p.main->action(QStringLiteral("mnuFileExit"))->trigger();
+    QCOMPARE(p.ends, 1);
+}
+
+void tst_frmMain::notepadComesFromTheSearchPathOnly()
+{
+    Program p;
+    // A program named like an editor in the document folder is never run.
+    const QString docFolder = p.env.path(QStringLiteral("doc/gedit"));
+    QFile planted(docFolder);
+    QVERIFY(planted.open(QIODevice::WriteOnly));
+    planted.close();
+    QFile::setPermissions(docFolder, QFileDevice::ExeOwner | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QByteArray oldPath = qgetenv("PATH");
+    const QByteArray oldCwd = QDir::currentPath().toLocal8Bit();
+    QDir::setCurrent(QFileInfo(docFolder).absolutePath());
+
+    qputenv("PATH", p.env.path(QStringLiteral("empty/x")).section(QLatin1Char('/'), 0, -2).toLocal8Bit());
+    NwCommands commands(p.ctx);
+    QVERIFY(!commands.OpenNotepad());
+    QCOMPARE(p.ui.transcript(), QStringList{QStringLiteral("MESSAGE error Arvendo Nodeweave | Non è possible avviare il Blocco Note di Windows.")});
+
+    const QString bin = p.env.path(QStringLiteral("bin/mousepad"));
+    QFile editor(bin);
+    QVERIFY(editor.open(QIODevice::WriteOnly));
+    editor.close();
+    QFile::setPermissions(bin, QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+    qputenv("PATH", QFileInfo(bin).absolutePath().toLocal8Bit());
+    p.ui.clearTranscript();
+    QVERIFY(commands.OpenNotepad());
+    QCOMPARE(p.ui.transcript(), QStringList{QStringLiteral("START ") + bin});
+    qputenv("PATH", oldPath);
+    QDir::setCurrent(QString::fromLocal8Bit(oldCwd));
+}
+
+void tst_frmMain::helpOpensTheInstalledPages()
+{
+    Program p;
+    const QString install = p.ctx.settings.InstallPath();
+    const QString page = install + QStringLiteral("/Help/nodeweave/index.html");
+    if (!QFile::exists(page)) {
+        // The test binary lives beside the staged data only in the build tree.
+        QDir().mkpath(QFileInfo(page).absolutePath());
+        QFile f(page);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    p.main->action(QStringLiteral("mnuHelpIndex"))->trigger();
+    QCOMPARE(p.ui.transcript().value(0), QStringLiteral("OPEN file://") + QDir::cleanPath(page));
+}
+
+void tst_frmMain::webAndMailFailuresAreShown()
+{
+    struct FailingUi : ScriptedUiServices
+    {
+        bool openUrl(const QUrl &url) override
+        {
+            ScriptedUiServices::openUrl(url);
+            return false;
+        }
+    } ui;
+    TestEnvironment env;
+    NwContext ctx(ui);
+    NwCommands commands(ctx);
+    QVERIFY(!commands.OpenWeb());
+    QVERIFY(!commands.OpenMail());
+    QCOMPARE(ui.transcript(), (QStringList{"OPEN https://www.arvendo.it/",
+                                           "MESSAGE error Arvendo Nodeweave | Impossibile avviare il browser Internet.",
+                                           "OPEN mailto:supporto@arvendo.it",
+                                           "MESSAGE error Arvendo Nodeweave | Impossibile avviare il programma per "
+                                           "scrivere messaggi di posta elettronica."}));
+}
+
+void tst_frmMain::quitWritesTheWindowPosition()
+{
+    Program p;
+    p.main->showNormal();
+    p.main->setGeometry(120, 45, 700, 500);
+    p.main->close();
+    QCOMPARE(p.ends, 1);
+    const QString ini = QString::fromUtf8(p.env.readIni());
+    QVERIFY2(ini.contains(QStringLiteral("MainWindowState= 0")), qPrintable(ini));
+    QVERIFY2(ini.contains(QStringLiteral("MainWindow= ")), qPrintable(ini));
+    QVERIFY(p.env.readLog().contains(QStringLiteral("CheckImageManVersion: False")));
+    // Closing again does not quit twice.
+    p.main->close();
+    QCOMPARE(p.ends, 1);
+}
+
+void tst_frmMain::openingATopMenuLeavesPositionMode()
+{
+    Program p;
+    p.openDocument(2);
+    p.main->SetPositionMode(true);
+    QMenu *help = p.main->menu(QStringLiteral("mnuHelp"));
+    help->popup(QPoint(0, 0));
+    help->hide();
+    QVERIFY(!p.main->positionMode());
+}
+
+QTEST_MAIN(tst_frmMain)
+#include "tst_frmMain.moc"
