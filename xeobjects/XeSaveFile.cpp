@@ -33,9 +33,16 @@ bool XeSaveFile::write(const QString &path, const QByteArray &bytes, QString *er
 {
     XeSaveFile file(path);
     bool ok = file.open();
-    if (ok) {
-        ok = file.device()->write(bytes) == bytes.size();
-        ok = file.commit() && ok;
+    if (ok && file.device()->write(bytes) != bytes.size()) {
+        // A short write (disk full, size limit) reports no device error, so
+        // committing would put a truncated file in place of the old one.
+        file.mError = file.mFile.error() != QFileDevice::NoError ? file.mFile.errorString()
+                                                                 : QStringLiteral("scrittura incompleta");
+        file.mFile.cancelWriting();
+        file.mFile.commit();
+        ok = false;
+    } else if (ok) {
+        ok = file.commit();
     }
     if (!ok && error)
         *error = file.errorString();

@@ -1,0 +1,51 @@
+#include "XeButton.h"
+
+#include "XeUtility.h"
+
+QStringList XeButton::ConditionList() const
+{
+    if (Conditions.isEmpty())
+        return {};
+    return Conditions.split(XeUtility::Separator());
+}
+
+XeLinkSet XeButton::ConditionLinks(int k) const
+{
+    XeLinkSet set;
+    if (k < 1 || k > CondLinks.size())
+        return set;
+    for (const XeLink &link : CondLinks.at(k - 1)) {
+        if (link.Action != 1000)
+            set.Add(link);
+    }
+    return set;
+}
+
+QStringList XeButton::Files() const
+{
+    QStringList files{UpImage, DownImage, MousemoveImage, Pointer, SndFile};
+    if (AnimEnabled)
+        files += AnimFrames;
+    if (!FxEffect.SndFile.isEmpty())
+        files += FxEffect.SndFile;
+    return files;
+}
+
+void XeButton::InitializeStyle(const XeButton &source)
+{
+    const XeButton keep = *this;
+    *this = source;
+    Id = keep.Id;
+    Left = keep.Left;
+    top = keep.top;
+    Width = keep.Width;
+    Height = keep.Height;
+    Caption = keep.Caption;
+    CheckButton = keep.CheckButton;
+    Variable = keep.Variable;
+    Value = keep.Value;
+    Tag = keep.Tag;
+    Links = keep.Links;
+    Conditions = keep.Conditions;
+    CondLinks = keep.CondLinks;
+}

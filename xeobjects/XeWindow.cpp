@@ -1,0 +1,253 @@
+#include "XeWindow.h"
+
+#include "XeUtility.h"
+
+#include <QSet>
+
+namespace {
+
+// The lowest id above every id in use, or the lowest free one when the top
+// is taken: ids are 16-bit and must stay positive.
+template <typename List, typename IdOf>
+qint16 nextFreeId(const List &items, IdOf idOf)
+{
+    QSet<qint16> used;
+    qint16 top = 0;
+    for (const auto &item : items) {
+        const qint16 id = idOf(item);
+        used.insert(id);
+        top = qMax(top, id);
+    }
+    if (top < std::numeric_limits<qint16>::max())
+        return qint16(top + 1);
+    for (qint16 id = 1; id < std::numeric_limits<qint16>::max(); ++id) {
+        if (!used.contains(id))
+            return id;
+    }
+    return 0;
+}
+
+template <typename List>
+qsizetype indexOfId(const List &items, qint16 id)
+{
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (items.at(i).Id == id)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+QString XeWindow::KindTitle(int kind)
+{
+    switch (kind) {
+    case Background: return QStringLiteral("Sfondo");
+    case Browser: return QStringLiteral("Browser");
+    case Database: return QStringLiteral("Database");
+    case Image: return QStringLiteral("Immagine");
+    case Internet: return QStringLiteral("Internet");
+    case Video: return QStringLiteral("Video");
+    case Ole: return QStringLiteral("OLE");
+    case Text: return QStringLiteral("Testo");
+    }
+    return QString::number(kind);
+}
+
+XeWindow::XeWindow(int kind, XeDocument *document) : WinType(kind), mDocument(document) {}
+
+void XeWindow::Initialize(const XeWindow &source, XeDocument *document)
+{
+    // Member-wise copy, so that a member added later is copied too; then what
+    // belongs to the source alone is dropped.
+    if (&source != this)
+        *this = source;
+    Viewer.clear();
+    Modified = false;
+    mDocument = document;
+}
+
+std::unique_ptr<XeWindow> XeWindow::Clone(XeDocument *document) const
+{
+    auto copy = std::make_unique<XeWindow>(WinType, document);
+    copy->Initialize(*this, document);
+    return copy;
+}
+
+bool XeWindow::Refuse(const char *routine, const QString &what, QString *error) const
+{
+    const QString text = QStringLiteral("la finestra %1 non contiene un insieme di %2").arg(KindTitle(WinType), what);
+    XeUtility::Log(QStringLiteral("XeWindow.%1: %2").arg(QLatin1String(routine), text));
+    if (error)
+        *error = text;
+    return false;
+}
+
+// --- buttons
+
+XeButton *XeWindow::Button(int index)
+{
+    return index >= 1 && index <= mBtn.size() ? &mBtn[index - 1] : nullptr;
+}
+
+XeButton *XeWindow::ButtonById(qint16 id)
+{
+    const qsizetype i = indexOfId(mBtn, id);
+    return i < 0 ? nullptr : &mBtn[i];
+}
+
+XeButton *XeWindow::AddButton(const XeButton &button, QString *error)
+{
+    if (!KindHasButtons(WinType)) {
+        Refuse("AddButton", QStringLiteral("pulsanti"), error);
+        return nullptr;
+    }
+    XeButton stored = button;
+    if (stored.Id <= 0 || indexOfId(mBtn, stored.Id) >= 0)
+        stored.Id = nextFreeId(mBtn, [](const XeButton &b) { return b.Id; });
+    mBtn.append(stored);
+    return &mBtn.last();
+}
+
+bool XeWindow::RemoveButton(qint16 id, QString *error)
+{
+    if (!KindHasButtons(WinType))
+        return Refuse("RemoveButton", QStringLiteral("pulsanti"), error);
+    const qsizetype i = indexOfId(mBtn, id);
+    if (i < 0)
+        return false;
+    mBtn.removeAt(i);
+    return true;
+}
+
+bool XeWindow::ShiftButton(int from, int to, QString *error)
+{
+    if (!KindHasButtons(WinType))
+        return Refuse("ShiftButton", QStringLiteral("pulsanti"), error);
+    if (from < 1 || from > mBtn.size() || to < 1 || to > mBtn.size())
+        return false;
+    mBtn.move(from - 1, to - 1);
+    return true;
+}
+
+// --- links
+
+qint16 XeWindow::AddLink(const XeLink &link, bool newId, QString *error)
+{
+    if (!KindHasLinks(WinType)) {
+        Refuse("AddLink", QStringLiteral("collegamenti"), error);
+        return 0;
+    }
+    XeLink stored = link;
+    if (newId)
+        stored.Id = nextFreeId(mLnk, [](const XeLink &l) { return l.Id; });
+    if (stored.Id <= 0) {
+        if (error)
+            *error = QStringLiteral("identificativo del collegamento non valido (%1)").arg(stored.Id);
+        return 0;
+    }
+    if (FindLnkById(stored.Id).isFull()) {
+        const QString text = QStringLiteral("più di quattro collegamenti con l'identificativo %1").arg(stored.Id);
+        XeUtility::Log(QStringLiteral("XeWindow.AddLink: ") + text);
+        if (error)
+            *error = text;
+        return 0;
+    }
+    mLnk.append(stored);
+    return stored.Id;
+}
+
+bool XeWindow::RemoveLink(qint16 id, QString *error)
+{
+    if (!KindHasLinks(WinType))
+        return Refuse("RemoveLink", QStringLiteral("collegamenti"), error);
+    return mLnk.removeIf([id](const XeLink &l) { return l.Id == id; }) > 0;
+}
+
+XeLinkSet XeWindow::FindLnkById(qint16 id) const
+{
+    XeLinkSet set;
+    for (const XeLink &link : mLnk) {
+        if (link.Id == id && !set.Add(link))
+            break;
+    }
+    return set;
+}
+
+// --- fields
+
+XeTextField *XeWindow::TextFieldById(qint16 id)
+{
+    const qsizetype i = indexOfId(mTxf, id);
+    return i < 0 ? nullptr : &mTxf[i];
+}
+
+XeTextField *XeWindow::AddTextField(const XeTextField &field, QString *error)
+{
+    if (!KindHasFields(WinType)) {
+        Refuse("AddTextField", QStringLiteral("campi testo"), error);
+        return nullptr;
+    }
+    XeTextField stored = field;
+    if (stored.Id <= 0 || indexOfId(mTxf, stored.Id) >= 0)
+        stored.Id = nextFreeId(mTxf, [](const XeTextField &f) { return f.Id; });
+    mTxf.append(stored);
+    return &mTxf.last();
+}
+
+bool XeWindow::RemoveTextField(qint16 id, QString *error)
+{
+    if (!KindHasFields(WinType))
+        return Refuse("RemoveTextField", QStringLiteral("campi testo"), error);
+    const qsizetype i = indexOfId(mTxf, id);
+    if (i < 0)
+        return false;
+    mTxf.removeAt(i);
+    return true;
+}
+
+XeImageField *XeWindow::ImageFieldById(qint16 id)
+{
+    const qsizetype i = indexOfId(mImf, id);
+    return i < 0 ? nullptr : &mImf[i];
+}
+
+XeImageField *XeWindow::AddImageField(const XeImageField &field, QString *error)
+{
+    if (!KindHasFields(WinType)) {
+        Refuse("AddImageField", QStringLiteral("campi immagine"), error);
+        return nullptr;
+    }
+    XeImageField stored = field;
+    if (stored.Id <= 0 || indexOfId(mImf, stored.Id) >= 0)
+        stored.Id = nextFreeId(mImf, [](const XeImageField &f) { return f.Id; });
+    mImf.append(stored);
+    return &mImf.last();
+}
+
+bool XeWindow::RemoveImageField(qint16 id, QString *error)
+{
+    if (!KindHasFields(WinType))
+        return Refuse("RemoveImageField", QStringLiteral("campi immagine"), error);
+    const qsizetype i = indexOfId(mImf, id);
+    if (i < 0)
+        return false;
+    mImf.removeAt(i);
+    return true;
+}
+
+QStringList XeWindow::Files() const
+{
+    QStringList files{FileName};
+    files += FxEffect.SndFile;
+    files += CustomScrollH.Files();
+    files += CustomScrollV.Files();
+    for (const XeButton &b : mBtn)
+        files += b.Files();
+    for (const XeImageField &f : mImf) {
+        files += f.FileName;
+        files += f.FxEffect.SndFile;
+    }
+    files.removeAll(QString());
+    return files;
+}

@@ -1,0 +1,155 @@
+#include "richtext/XeRichTextFile.h"
+
+#include "XeSaveFile.h"
+#include "XeTextCodec.h"
+#include "XeUtility.h"
+#include "richtext/XeRichFormat.h"
+#include "richtext/XeRtfReader.h"
+#include "richtext/XeRtfWriter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextImageFormat>
+#include <QUrl>
+
+namespace {
+
+const QString kNotFound = QStringLiteral("File non trovato.");
+const QString kReadError = QStringLiteral("Errore nel caricamento del file.");
+const QString kWriteError = QStringLiteral("Errore nel salvataggio del file.");
+
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+
+} // namespace
+
+XeRichTextFile::Format XeRichTextFile::formatForOpen(const QString &path)
+{
+    const QString ext = path.right(3).toLower();
+    if (ext == QLatin1String("atx"))
+        return Atx;
+    if (ext == QLatin1String("txt"))
+        return PlainText;
+    return Rtf;
+}
+
+XeRichTextFile::Format XeRichTextFile::formatForSave(const QString &path)
+{
+    const QString ext = XeUtility::GetExtension(path).toLower();
+    if (ext == QLatin1String("atx"))
+        return Atx;
+    if (ext == QLatin1String("rtf"))
+        return Rtf;
+    return PlainText;
+}
+
+bool XeRichTextFile::loadBytes(QTextDocument *document, const QByteArray &bytes, Format format, QString *error)
+{
+    if (format == PlainText) {
+        // A plain text keeps its lines as paragraphs; CRLF and lone CR too.
+        const bool undo = document->isUndoRedoEnabled();
+        document->setUndoRedoEnabled(false);
+        document->clear();
+        QString text = XeTextCodec::decode(bytes);
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        if (text.endsWith(QLatin1Char('\n')))
+            text.chop(1);
+        QTextCursor cursor(document);
+        cursor.insertText(text);
+        document->setUndoRedoEnabled(undo);
+        document->setModified(false);
+        return true;
+    }
+    XeRtfReader reader;
+    if (!reader.read(bytes, document)) {
+        setError(error, reader.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool XeRichTextFile::load(QTextDocument *document, const QString &path, Format format, QString *error)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        document->clear();
+        setError(error, kNotFound);
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        document->clear();
+        setError(error, kReadError);
+        return false;
+    }
+    if (file.size() > XeRtfReader::Limits().maxInputBytes) {
+        document->clear();
+        setError(error, QStringLiteral("Il file è troppo grande per essere aperto."));
+        return false;
+    }
+    return loadBytes(document, file.readAll(), format, error);
+}
+
+bool XeRichTextFile::insert(QTextCursor &cursor, const QString &path, Format format, QString *error)
+{
+    QTextDocument part;
+    if (!load(&part, path, format, error))
+        return false;
+    // Pictures live in the source document's resources: carry them over
+    // under names that cannot clash with the target's own.
+    QTextDocument *target = cursor.document();
+    QTextCursor walk(&part);
+    for (QTextBlock b = part.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isImageFormat())
+                continue;
+            QTextImageFormat f = fragment.charFormat().toImageFormat();
+            const QUrl oldUrl(f.name());
+            QString name;
+            for (int n = 1;; ++n) {
+                name = QStringLiteral("xepict:i%1").arg(n);
+                if (!target->resource(QTextDocument::ImageResource, QUrl(name)).isValid())
+                    break;
+            }
+            target->addResource(QTextDocument::ImageResource, QUrl(name), part.resource(QTextDocument::ImageResource, oldUrl));
+            const QVariant bytes = part.resource(QTextDocument::UserResource, XeRichFormat::pictureBytesUrl(f.name()));
+            if (bytes.isValid())
+                target->addResource(QTextDocument::UserResource, XeRichFormat::pictureBytesUrl(name), bytes);
+            f.setName(name);
+            walk.setPosition(fragment.position());
+            walk.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            walk.setCharFormat(f);
+        }
+    }
+    cursor.insertFragment(QTextDocumentFragment(&part));
+    return true;
+}
+
+QByteArray XeRichTextFile::toBytes(const QTextDocument *document, Format format)
+{
+    if (format == PlainText) {
+        QString text = document->toPlainText();
+        text.replace(QChar(QChar::LineSeparator), QLatin1Char('\n'));
+        text.remove(QChar(QChar::ObjectReplacementCharacter));
+        return text.toUtf8() + '\n';
+    }
+    return XeRtfWriter::write(document, format == Atx ? XeRtfWriter::Flavor::Atx : XeRtfWriter::Flavor::Rtf);
+}
+
+bool XeRichTextFile::save(const QTextDocument *document, const QString &path, Format format, QString *error)
+{
+    QString why;
+    if (!XeSaveFile::write(path, toBytes(document, format), &why)) {
+        setError(error, kWriteError);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,158 @@
+#include "richtext/XeRichTextPainter.h"
+
+#include "richtext/XeRichFormat.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+using namespace XeRichFormat;
+
+namespace {
+
+constexpr int kShadowOffset = 3;
+
+bool visible(const QRectF &clip, const QRectF &rect)
+{
+    return clip.isNull() || clip.intersects(rect.adjusted(-20, -20, 20, 20));
+}
+
+// The box a border is drawn round: the paragraph between its indents.
+QRectF borderBox(QTextDocument *document, const QTextBlock &block)
+{
+    const QRectF r = document->documentLayout()->blockBoundingRect(block);
+    const QTextBlockFormat f = block.blockFormat();
+    const double margin = document->documentMargin();
+    const double width = document->textWidth() > 0 ? document->textWidth() : document->idealWidth();
+    return QRectF(QPointF(margin + f.leftMargin() - 2, r.top() + f.topMargin() - 1),
+                  QPointF(width - margin - f.rightMargin() + 2, r.bottom() - f.bottomMargin() + 1));
+}
+
+void drawBorder(QPainter *painter, const QRectF &box, const BorderValue &b)
+{
+    const double w = b.line == BorderValue::Thick ? 2.0 : 1.0;
+    QPen pen(Qt::black, w);
+    pen.setCapStyle(Qt::SquareCap);
+    painter->setPen(pen);
+    auto line = [&](int side, QPointF a, QPointF c, QPointF inward) {
+        if (!(b.sides & side))
+            return;
+        painter->drawLine(a, c);
+        if (b.line == BorderValue::Double)
+            painter->drawLine(a + inward * 3, c + inward * 3);
+    };
+    line(BorderValue::Top, box.topLeft(), box.topRight(), QPointF(0, 1));
+    line(BorderValue::Bottom, box.bottomLeft(), box.bottomRight(), QPointF(0, -1));
+    line(BorderValue::Left, box.topLeft(), box.bottomLeft(), QPointF(1, 0));
+    line(BorderValue::Right, box.topRight(), box.bottomRight(), QPointF(-1, 0));
+}
+
+template <typename Fn>
+void forEachFragmentLine(QTextDocument *document, const QRectF &clip, Fn fn)
+{
+    auto *layout = document->documentLayout();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QRectF rect = layout->blockBoundingRect(block);
+        if (!visible(clip, rect))
+            continue;
+        QTextLayout *tl = block.layout();
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int start = fragment.position() - block.position();
+            const int end = start + fragment.length();
+            for (int i = 0; i < tl->lineCount(); ++i) {
+                const QTextLine line = tl->lineAt(i);
+                const int from = qMax(start, line.textStart());
+                const int to = qMin(end, line.textStart() + line.textLength());
+                if (from < to)
+                    fn(fragment.charFormat(), tl, line, from, to, rect.topLeft());
+            }
+        }
+    }
+}
+
+} // namespace
+
+void XeRichTextPainter::drawBehind(QPainter *painter, QTextDocument *document, const QRectF &clip)
+{
+    painter->save();
+    // Paragraph shadows fall behind the text, right and below the box.
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const BorderValue b = getBorder(border(block.blockFormat()));
+        if (!b.shadow)
+            continue;
+        const QRectF box = borderBox(document, block);
+        if (!visible(clip, box))
+            continue;
+        const QColor shade(128, 128, 128);
+        painter->fillRect(QRectF(box.right() + 1, box.top() + kShadowOffset, kShadowOffset, box.height()), shade);
+        painter->fillRect(QRectF(box.left() + kShadowOffset, box.bottom() + 1, box.width(), kShadowOffset), shade);
+    }
+    // Character shadow: the glyphs again, offset up-left in the upper colour
+    // and down-right in the lower one, under the text itself.
+    forEachFragmentLine(document, clip, [&](const QTextCharFormat &f, QTextLayout *tl, const QTextLine &, int from, int to, QPointF) {
+        const ShadowValue s = getShadow(shadow(f));
+        if (s.isNone())
+            return;
+        for (const QGlyphRun &run : tl->glyphRuns(from, to - from)) {
+            if (s.upper > 0) {
+                painter->setPen(paletteColor(s.upperColor));
+                painter->drawGlyphRun(tl->position() - QPointF(s.upper, s.upper), run);
+            }
+            if (s.lower > 0) {
+                painter->setPen(paletteColor(s.lowerColor));
+                painter->drawGlyphRun(tl->position() + QPointF(s.lower, s.lower), run);
+            }
+        }
+    });
+    painter->restore();
+}
+
+void XeRichTextPainter::drawOver(QPainter *painter, QTextDocument *document, const QRectF &clip)
+{
+    painter->save();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const BorderValue b = getBorder(border(block.blockFormat()));
+        if (b.sides == 0)
+            continue;
+        const QRectF box = borderBox(document, block);
+        if (visible(clip, box))
+            drawBorder(painter, box, b);
+    }
+    // Qt draws one underline; a double one gets its second line here.
+    forEachFragmentLine(document, clip, [&](const QTextCharFormat &f, QTextLayout *tl, const QTextLine &line, int from, int to, QPointF) {
+        if (!f.hasProperty(Underline))
+            return;
+        const UnderlineValue u = getUnderline(f.intProperty(Underline));
+        if (!u.isDouble || u.kind == UnderlineValue::None)
+            return;
+        const QFontMetricsF metrics(f.font());
+        const double width = qMax(1.0, metrics.lineWidth());
+        const double y = tl->position().y() + line.y() + line.ascent() + metrics.underlinePos() + 2 * width + 1;
+        const double x1 = tl->position().x() + line.cursorToX(from);
+        const double x2 = tl->position().x() + line.cursorToX(to);
+        QColor color = f.hasProperty(QTextFormat::TextUnderlineColor) ? f.underlineColor()
+                                                                      : f.foreground().color();
+        if (!f.hasProperty(QTextFormat::TextUnderlineColor) && !f.hasProperty(QTextFormat::ForegroundBrush))
+            color = Qt::black;
+        QPen pen(color, width);
+        static constexpr Qt::PenStyle styles[] = {Qt::NoPen, Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
+        pen.setStyle(styles[u.kind]);
+        painter->setPen(pen);
+        painter->drawLine(QPointF(qMin(x1, x2), y), QPointF(qMax(x1, x2), y));
+    });
+    painter->restore();
+}
+
+void XeRichTextPainter::draw(QPainter *painter, QTextDocument *document, const QRectF &clip)
+{
+    drawBehind(painter, document, clip);
+    QAbstractTextDocumentLayout::PaintContext context;
+    if (!clip.isNull())
+        context.clip = clip;
+    document->documentLayout()->draw(painter, context);
+    drawOver(painter, document, clip);
+}

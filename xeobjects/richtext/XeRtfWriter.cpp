@@ -1,0 +1,326 @@
+#include "richtext/XeRtfWriter.h"
+
+#include "richtext/XeRichFormat.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
+#include <QUrl>
+
+#include <cmath>
+
+using namespace XeRichFormat;
+
+namespace {
+
+class Writer
+{
+public:
+    Writer(const QTextDocument *doc, XeRtfWriter::Flavor flavor) : mDoc(doc), mAtx(flavor == XeRtfWriter::Flavor::Atx) {}
+    QByteArray run();
+
+private:
+    void collectTables();
+    int fontIndex(const QString &family);
+    int colorIndex(const QColor &color);
+    void writeParagraph(const QTextBlockFormat &f);
+    void writeChar(const QTextCharFormat &f);
+    void writeText(const QString &text);
+    void writeImage(const QTextImageFormat &f);
+    static QString family(const QTextCharFormat &f);
+
+    void word(const char *w) { mOut += '\\'; mOut += w; }
+    void word(const char *w, qint64 n) { mOut += '\\'; mOut += w; mOut += QByteArray::number(n); }
+    static int twips(double pixels) { return pixelsToTwips(pixels); }
+
+    const QTextDocument *mDoc;
+    bool mAtx;
+    QByteArray mOut;
+    QStringList mFonts;
+    QList<QRgb> mColors;
+};
+
+QString Writer::family(const QTextCharFormat &f)
+{
+    const QStringList families = f.fontFamilies().toStringList();
+    return families.isEmpty() ? QString() : families.first();
+}
+
+int Writer::fontIndex(const QString &name)
+{
+    int i = mFonts.indexOf(name);
+    if (i < 0) {
+        mFonts.append(name);
+        i = int(mFonts.size()) - 1;
+    }
+    return i;
+}
+
+int Writer::colorIndex(const QColor &color)
+{
+    const int i = int(mColors.indexOf(color.rgb()));
+    if (i >= 0)
+        return i + 1;
+    mColors.append(color.rgb());
+    return int(mColors.size());
+}
+
+void Writer::collectTables()
+{
+    for (QTextBlock b = mDoc->begin(); b.isValid(); b = b.next()) {
+        QList<QTextCharFormat> formats{b.charFormat()};
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            formats.append(it.fragment().charFormat());
+        for (const QTextCharFormat &f : formats) {
+            const QString name = family(f);
+            if (!name.isEmpty())
+                fontIndex(name);
+            if (f.hasProperty(QTextFormat::ForegroundBrush))
+                colorIndex(f.foreground().color());
+            if (f.hasProperty(QTextFormat::TextUnderlineColor))
+                colorIndex(f.underlineColor());
+        }
+    }
+    if (mFonts.isEmpty())
+        mFonts.append(mDoc->defaultFont().family().isEmpty() ? QStringLiteral("Arial") : mDoc->defaultFont().family());
+}
+
+QByteArray Writer::run()
+{
+    collectTables();
+    mOut.reserve(1 << 16);
+    mOut += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
+    for (int i = 0; i < mFonts.size(); ++i) {
+        mOut += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 ";
+        writeText(mFonts[i]);
+        mOut += ";}";
+    }
+    mOut += "}\n{\\colortbl;";
+    for (QRgb c : mColors)
+        mOut += "\\red" + QByteArray::number(qRed(c)) + "\\green" + QByteArray::number(qGreen(c)) + "\\blue"
+            + QByteArray::number(qBlue(c)) + ";";
+    mOut += "}\n";
+    if (mAtx)
+        mOut += "{\\*\\xeatx 1}\n";
+    const int width = documentWidth(mDoc);
+    word("paperw", width + 2 * 1440);
+    word("margl", 1440);
+    word("margr", 1440);
+    const double tabStep = mDoc->defaultTextOption().tabStopDistance();
+    if (tabStep > 0)
+        word("deftab", twips(tabStep));
+    mOut += '\n';
+
+    QTextBlock last = mDoc->lastBlock();
+    for (QTextBlock b = mDoc->begin(); b.isValid(); b = b.next()) {
+        writeParagraph(b.blockFormat());
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat f = fragment.charFormat();
+            if (f.isImageFormat()) {
+                // One object character per picture; a fragment may hold several.
+                for (int i = 0; i < fragment.length(); ++i)
+                    writeImage(f.toImageFormat());
+                continue;
+            }
+            mOut += '{';
+            writeChar(f);
+            mOut += ' ';
+            writeText(fragment.text());
+            mOut += '}';
+        }
+        const bool isLast = b == last;
+        if (!isLast || (b.length() <= 1 && b != mDoc->begin())) {
+            mOut += '{';
+            writeChar(b.charFormat());
+            mOut += "\\par}\n";
+        }
+    }
+    mOut += "}\n";
+    return mOut;
+}
+
+void Writer::writeParagraph(const QTextBlockFormat &f)
+{
+    word("pard");
+    const qint32 packed = border(f);
+    if (mAtx && packed != 0)
+        mOut += "{\\*\\xeborder" + QByteArray::number(packed) + "}";
+    const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
+    if (a & Qt::AlignJustify) word("qj");
+    else if (a & Qt::AlignHCenter) word("qc");
+    else if (a & Qt::AlignRight) word("qr");
+    else word("ql");
+    if (f.leftMargin() != 0) word("li", twips(f.leftMargin()));
+    if (f.rightMargin() != 0) word("ri", twips(f.rightMargin()));
+    if (f.textIndent() != 0) word("fi", twips(f.textIndent()));
+    if (f.topMargin() != 0) word("sb", twips(f.topMargin()));
+    if (f.bottomMargin() != 0) word("sa", twips(f.bottomMargin()));
+    switch (f.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+        if (f.lineHeight() != 100) { word("sl", qRound(f.lineHeight() * 240.0 / 100.0)); word("slmult", 1); }
+        break;
+    case QTextBlockFormat::MinimumHeight: word("sl", twips(f.lineHeight())); word("slmult", 0); break;
+    case QTextBlockFormat::FixedHeight: word("sl", -twips(f.lineHeight())); word("slmult", 0); break;
+    default: break;
+    }
+    if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+        word("pagebb");
+    for (const QTextOption::Tab &t : f.tabPositions()) {
+        if (t.type == QTextOption::RightTab) word("tqr");
+        else if (t.type == QTextOption::CenterTab) word("tqc");
+        else if (t.type == QTextOption::DelimiterTab) word("tqdec");
+        word("tx", twips(t.position));
+    }
+    const BorderValue b = getBorder(packed);
+    static const struct { int side; const char *word; } sides[] = {
+        {BorderValue::Top, "brdrt"}, {BorderValue::Left, "brdrl"}, {BorderValue::Bottom, "brdrb"}, {BorderValue::Right, "brdrr"}};
+    for (const auto &s : sides) {
+        if (!(b.sides & s.side))
+            continue;
+        word(s.word);
+        word(b.line == BorderValue::Double ? "brdrdb" : "brdrs");
+        word("brdrw", b.line == BorderValue::Thick ? 30 : 15);
+        if (b.shadow)
+            word("brdrsh");
+    }
+    mOut += ' ';
+}
+
+void Writer::writeChar(const QTextCharFormat &f)
+{
+    // The suite's groups go first so that the last thing written is a
+    // control word, whose delimiting blank is not text.
+    if (mAtx) {
+        if (f.hasProperty(Underline) && underline(f) != 0)
+            mOut += "{\\*\\xeunderline" + QByteArray::number(underline(f)) + "}";
+        if (shadow(f) != 0)
+            mOut += "{\\*\\xeshadow" + QByteArray::number(shadow(f)) + "}";
+        if (f.hasProperty(LinkId))
+            mOut += "{\\*\\xelink" + QByteArray::number(f.intProperty(LinkId)) + "}";
+        if (f.hasProperty(AnchorId))
+            mOut += "{\\*\\xeanchor" + QByteArray::number(f.intProperty(AnchorId)) + "}";
+    }
+    const QString name = family(f);
+    word("f", name.isEmpty() ? 0 : fontIndex(name));
+    if (f.hasProperty(QTextFormat::FontPointSize))
+        word("fs", qRound(f.fontPointSize() * 2));
+    if (f.fontWeight() >= QFont::DemiBold) word("b");
+    if (f.fontItalic()) word("i");
+    if (f.fontStrikeOut()) word("strike");
+    if (f.hasProperty(QTextFormat::ForegroundBrush))
+        word("cf", colorIndex(f.foreground().color()));
+    const qint32 ul = underline(f);
+    const UnderlineValue u = getUnderline(ul);
+    if (u.kind != UnderlineValue::None) {
+        if (u.isDouble) word("uldb");
+        else if (u.kind == UnderlineValue::Dash) word("uldash");
+        else if (u.kind == UnderlineValue::Dot) word("uld");
+        else if (u.kind == UnderlineValue::DashDot) word("uldashd");
+        else if (u.kind == UnderlineValue::DashDotDot) word("uldashdd");
+        else word("ul");
+        if (f.hasProperty(QTextFormat::TextUnderlineColor))
+            word("ulc", colorIndex(f.underlineColor()));
+    }
+    const int up = raise(f);
+    if (up > 0) word("up", up);
+    else if (up < 0) word("dn", -up);
+    const qint32 sh = shadow(f);
+    if (sh != 0)
+        word("shad");
+}
+
+// Unicode escapes with a Windows-1252 (or "?") stand-in for older readers.
+void Writer::writeText(const QString &text)
+{
+    static const QString highControls = QStringLiteral(
+        "\u20AC\u0000\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030\u0160\u2039\u0152\u0000\u017D\u0000"
+        "\u0000\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A\u0153\u0000\u017E\u0178");
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u == '\\' || u == '{' || u == '}') {
+            mOut += '\\';
+            mOut += char(u);
+        } else if (u == '\t') {
+            mOut += "\\tab ";
+        } else if (u == QChar::LineSeparator) {
+            mOut += "\\line ";
+        } else if (u == 0x00A0) {
+            mOut += "\\~";
+        } else if (u >= 0x20 && u < 0x80) {
+            mOut += char(u);
+        } else if (u < 0x20 || u == QChar::ParagraphSeparator || u == QChar::ObjectReplacementCharacter) {
+            continue;
+        } else {
+            mOut += "\\u" + QByteArray::number(qint16(u));
+            int fallback = -1;
+            if (u >= 0xA0 && u <= 0xFF)
+                fallback = u;
+            else if (const qsizetype i = highControls.indexOf(ch); i >= 0 && u != 0)
+                fallback = 0x80 + int(i);
+            if (fallback >= 0)
+                mOut += "\\'" + QByteArray::number(fallback, 16).rightJustified(2, '0');
+            else
+                mOut += '?';
+        }
+    }
+}
+
+void Writer::writeImage(const QTextImageFormat &f)
+{
+    const QUrl url(f.name());
+    QByteArray bytes = mDoc->resource(QTextDocument::UserResource, pictureBytesUrl(f.name())).toByteArray();
+    QString kind = f.property(PictureKind).toString();
+    int picw = f.intProperty(PictureW), pich = f.intProperty(PictureH);
+    const QImage image = mDoc->resource(QTextDocument::ImageResource, url).value<QImage>();
+    if (bytes.isEmpty() || kind.isEmpty()) {
+        if (image.isNull())
+            return;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        kind = QStringLiteral("png");
+        picw = image.width();
+        pich = image.height();
+    }
+    mOut += "{\\*\\shppict{\\pict";
+    if (kind == QLatin1String("png")) word("pngblip");
+    else if (kind == QLatin1String("jpeg")) word("jpegblip");
+    else if (kind == QLatin1String("dib")) word("dibitmap", 0);
+    else if (kind == QLatin1String("emf")) word("emfblip");
+    else if (kind.startsWith(QLatin1String("wmf"))) word("wmetafile", kind.mid(3).toInt());
+    else if (kind == QLatin1String("wbitmap")) word("wbitmap", 0);
+    else if (kind == QLatin1String("macpict")) word("macpict");
+    if (picw > 0) word("picw", picw);
+    if (pich > 0) word("pich", pich);
+    const double w = f.width() > 0 ? f.width() : image.width();
+    const double h = f.height() > 0 ? f.height() : image.height();
+    word("picwgoal", twips(w));
+    word("pichgoal", twips(h));
+    mOut += '\n';
+    static const char hex[] = "0123456789abcdef";
+    QByteArray body;
+    body.resize(bytes.size() * 2 + bytes.size() / 64 + 1);
+    char *o = body.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        *o++ = hex[b >> 4];
+        *o++ = hex[b & 0xF];
+        if ((i & 63) == 63)
+            *o++ = '\n';
+    }
+    body.resize(o - body.data());
+    mOut += body;
+    mOut += "}}";
+}
+
+} // namespace
+
+QByteArray XeRtfWriter::write(const QTextDocument *document, Flavor flavor)
+{
+    return Writer(document, flavor).run();
+}
