@@ -8,6 +8,8 @@
 // different things depending on an earlier field; each meaning has its own
 // name with the same number.
 
+#include "XeWindow.h"
+
 namespace LinkField {
 
 inline constexpr int Whole = 0;
@@ -144,19 +146,18 @@ enum class LinkScoreTotal { Right = 0, Wrong = 1, Score = 2 };
 enum class LinkCorrection { Answers = 0, Score = 1 };
 enum class LinkCorrectionScope { Node = 0, Document = 1 };
 
-// The window kind (WinType of a window: 0 background, 1 image browser,
-// 2 database form, 3 image, 4 Internet, 5 video, 6 OLE object, 7 text) of
-// each kind an ActShowWindow link names with its own numbering.
+// The document's window kind (XeWindow::Kind) of each kind an
+// ActShowWindow link names with its own numbering.
 constexpr int WinTypeOf(LinkWindowKind kind)
 {
     switch (kind) {
-    case LinkWindowKind::Image: return 3;
-    case LinkWindowKind::Text: return 7;
-    case LinkWindowKind::Video: return 5;
-    case LinkWindowKind::Ole: return 6;
-    case LinkWindowKind::Database: return 2;
-    case LinkWindowKind::Internet: return 4;
-    case LinkWindowKind::Browser: return 1;
+    case LinkWindowKind::Image: return XeWindow::Image;
+    case LinkWindowKind::Text: return XeWindow::Text;
+    case LinkWindowKind::Video: return XeWindow::Video;
+    case LinkWindowKind::Ole: return XeWindow::Ole;
+    case LinkWindowKind::Database: return XeWindow::Database;
+    case LinkWindowKind::Internet: return XeWindow::Internet;
+    case LinkWindowKind::Browser: return XeWindow::Browser;
     }
     return -1;
 }
