@@ -8,6 +8,7 @@
 #include "XeAppInfo.h"
 #include "XeLanguage.h"
 #include "XeStartScreen.h"
+#include "classLinker.h"
 
 #include <functional>
 #include <memory>
@@ -29,6 +30,7 @@ public:
     std::unique_ptr<XeStartScreen> startScreen;
     NwBusy busy;
     NwDocumentState document;
+    classLinker linker;
     NwPage *page = nullptr;
 
     // The selection mover's grid (twips); the selection comes with the page.
