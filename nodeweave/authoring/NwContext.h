@@ -8,6 +8,7 @@
 #include "XeDocument.h"
 #include "XeLanguage.h"
 #include "XeStartScreen.h"
+#include "classLinker.h"
 
 #include <functional>
 #include <memory>
@@ -32,6 +33,7 @@ public:
     XeDocument document;
     // The node shown, 0 when none; the navigator takes it over when it arrives.
     int currentNode = 0;
+    classLinker linker;
     NwPage *page = nullptr;
 
     // The selection mover's grid (twips); the selection comes with the page.

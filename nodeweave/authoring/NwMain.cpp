@@ -68,9 +68,9 @@ void NwMain::run(const QStringList &arguments)
         return true;
     });
     step("CreateGlobalObjects", [&] {
-        // The settings object, language, start screen and the current
-        // document live in the context; the linker, navigator and the rest
-        // join it with the parts that bring them.
+        // The settings object, language, start screen, the current
+        // document and the linker live in the context; the navigator and
+        // the rest join it with the parts that bring them.
         if (!mCtx.startScreen)
             mCtx.startScreen = std::make_unique<XeStartScreen>();
         XeUtility::Log(QStringLiteral("GlobalObject"), true);

@@ -2,6 +2,7 @@
 // read with the real reader, name only files that lie beside it, and say
 // truly how many nodes it has.
 
+#include "LinkDescription.h"
 #include "XeDocument.h"
 #include "XeNode.h"
 #include "XeWindow.h"
@@ -71,6 +72,7 @@ private slots:
     void everyFileItNamesLiesBesideIt();
     void everyFileBesideItIsUsed();
     void jumpsLeadToNodesThatExist();
+    void everyLinkIsOneTheProgramDescribes();
     void textLinksMatchTheHotWordsOfTheirText();
     void isWhatTheWriterWrites();
 
@@ -147,6 +149,13 @@ void tst_SampleDocument::jumpsLeadToNodesThatExist()
                  qPrintable(placed.where + QStringLiteral(": ") + placed.link.Data));
     }
     QVERIFY(jumps > 0);
+}
+
+void tst_SampleDocument::everyLinkIsOneTheProgramDescribes()
+{
+    for (const PlacedLink &placed : allLinks(mDoc))
+        QVERIFY2(!LinkDescription::Describe(placed.link).isEmpty(),
+                 qPrintable(placed.where + QStringLiteral(": %1 %2").arg(placed.link.Action).arg(placed.link.Data)));
 }
 
 void tst_SampleDocument::textLinksMatchTheHotWordsOfTheirText()

@@ -1,0 +1,101 @@
+#include "LinkData.h"
+
+#include "XeNumber.h"
+
+namespace {
+const QChar kSeparator = QLatin1Char('|');
+}
+
+LinkData::LinkData(const QString &data)
+{
+    if (!data.isEmpty())
+        mFields = data.split(kSeparator);
+}
+
+QString LinkData::textAt(int index) const
+{
+    if (index == LinkField::Whole)
+        return data();
+    return index >= 1 && index <= mFields.size() ? mFields.at(index - 1) : QString();
+}
+
+int LinkData::numberAt(int index, int otherwise) const
+{
+    const std::optional<qint64> value = XeNumber::parseInteger(textAt(index));
+    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max())
+        return otherwise;
+    return int(*value);
+}
+
+QStringList LinkData::listFrom(int first) const
+{
+    if (first < 1)
+        return mFields;
+    return first <= mFields.size() ? mFields.mid(first - 1) : QStringList();
+}
+
+void LinkData::setAt(int index, const QString &value)
+{
+    if (index == LinkField::Whole) {
+        mFields.clear();
+        if (!value.isEmpty())
+            mFields.append(value);
+        return;
+    }
+    if (index < 1)
+        return;
+    while (mFields.size() < index)
+        mFields.append(QString());
+    mFields[index - 1] = value;
+}
+
+bool LinkData::setTextAt(int index, const QString &value, QString *error)
+{
+    const QString refused = CheckFieldText(value);
+    if (!refused.isEmpty()) {
+        if (error)
+            *error = refused;
+        return false;
+    }
+    setAt(index, value);
+    return true;
+}
+
+bool LinkData::setListFrom(int first, const QStringList &values, QString *error)
+{
+    for (const QString &value : values) {
+        const QString refused = CheckFieldText(value);
+        if (!refused.isEmpty()) {
+            if (error)
+                *error = refused;
+            return false;
+        }
+    }
+    const int start = qMax(first, 1);
+    while (mFields.size() < start - 1)
+        mFields.append(QString());
+    mFields = mFields.mid(0, start - 1) + values;
+    return true;
+}
+
+QString LinkData::BoolToText(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+bool LinkData::TextToBool(const QString &text)
+{
+    const QString t = text.trimmed().toLower();
+    return t == QLatin1String("true") || t == QLatin1String("vero") || t == QLatin1String("-1")
+        || t == QLatin1String("1");
+}
+
+QString LinkData::SeparatorRefusedMessage()
+{
+    return QStringLiteral("Il carattere \"|\" non è ammesso in questo campo.");
+}
+
+QString LinkData::CheckFieldText(const QString &value)
+{
+    return value.contains(kSeparator) ? SeparatorRefusedMessage() : QString();
+}

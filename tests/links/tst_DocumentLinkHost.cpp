@@ -1,0 +1,89 @@
+// The rewrites run against a real document: deleted nodes are reused first,
+// new ones appended, a full document leaves the link as it was.
+#include "DocumentLinkHost.h"
+#include "LinkAction.h"
+#include "LinkRewrite.h"
+#include "TestEnvironment.h"
+#include "XeDocument.h"
+
+#include <QTest>
+
+class tst_DocumentLinkHost : public QObject
+{
+    Q_OBJECT
+private slots:
+    void newNodesReuseDeletedOnesFirst();
+    void fullDocumentLeavesTheLink();
+    void windowComesFromTheInserter();
+};
+
+namespace {
+void addNodes(XeDocument &document, int count)
+{
+    for (int i = 0; i < count; ++i)
+        QVERIFY(document.AddNode());
+}
+} // namespace
+
+void tst_DocumentLinkHost::newNodesReuseDeletedOnesFirst()
+{
+    TestEnvironment env;
+    XeDocument document;
+    addNodes(document, 3);
+    document.Nodes(2)->State = XeNode::Deleted;
+    document.Nodes(2)->Description = QStringLiteral("vecchio");
+    document.SetModified(false);
+    DocumentLinkHost host(document);
+
+    XeLink first(ActNewNode, "");
+    QCOMPARE(LinkRewrite::ResolveNewNode(first, host), 2);
+    QCOMPARE(first, XeLink(ActJumpToNode, "2"));
+    QCOMPARE(document.NodeCount(), 3);
+    QCOMPARE(document.Nodes(2)->State, qint32(XeNode::Normal));
+    QVERIFY(document.Nodes(2)->Description.isEmpty());
+    QVERIFY(document.GetModified());
+
+    XeLink second(ActNewNode, "");
+    QCOMPARE(LinkRewrite::ResolveNewNode(second, host), 4);
+    QCOMPARE(second, XeLink(ActJumpToNode, "4"));
+    QCOMPARE(document.NodeCount(), 4);
+}
+
+void tst_DocumentLinkHost::fullDocumentLeavesTheLink()
+{
+    TestEnvironment env;
+    XeDocument document;
+    addNodes(document, XeDocument::kMaxNodes);
+    document.SetModified(false);
+    DocumentLinkHost host(document);
+    XeLink link(ActNewNode, "");
+    QCOMPARE(LinkRewrite::ResolveNewNode(link, host), 0);
+    QCOMPARE(link, XeLink(ActNewNode, ""));
+    QVERIFY(!document.GetModified());
+}
+
+void tst_DocumentLinkHost::windowComesFromTheInserter()
+{
+    TestEnvironment env;
+    XeDocument document;
+    addNodes(document, 1);
+    QList<QPair<LinkWindowKind, QString>> asked;
+    DocumentLinkHost host(document, [&asked](LinkWindowKind kind, const QString &file) {
+        asked.append({kind, file});
+        return 6;
+    });
+    XeLink link(ActShowWindow, "4||dati.frt||0|3|0");
+    const LinkRewrite::WindowTarget target = LinkRewrite::ResolveShowWindow(link, host);
+    QCOMPARE(target.windowId, 6);
+    QCOMPARE(link.Data, QStringLiteral("4|6|dati.frt||0|3|0|"));
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().first, LinkWindowKind::Database);
+    QCOMPARE(asked.first().second, QStringLiteral("dati.frt"));
+
+    DocumentLinkHost without(document);
+    XeLink other(ActShowWindow, "0||a.jpg||0|3|0");
+    QCOMPARE(LinkRewrite::ResolveShowWindow(other, without).outcome, LinkRewrite::WindowTarget::NotCreated);
+}
+
+QTEST_GUILESS_MAIN(tst_DocumentLinkHost)
+#include "tst_DocumentLinkHost.moc"
