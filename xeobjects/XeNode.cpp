@@ -1,5 +1,7 @@
 #include "XeNode.h"
 
+#include "XeNextFreeId.h"
+
 #include <QSet>
 
 void XeNode::Initialize(const XeNode &source, XeDocument *document)
@@ -57,19 +59,7 @@ XeWindow *XeNode::Win(int index) const
 
 qint16 XeNode::NextWindowId() const
 {
-    QSet<qint16> used;
-    qint16 top = 0;
-    for (const auto &w : mWin) {
-        used.insert(w->Id);
-        top = qMax(top, w->Id);
-    }
-    if (top < std::numeric_limits<qint16>::max())
-        return qint16(top + 1);
-    for (qint16 id = 1; id < std::numeric_limits<qint16>::max(); ++id) {
-        if (!used.contains(id))
-            return id;
-    }
-    return 0;
+    return XeNextFreeId(mWin, [](const auto &w) { return w->Id; });
 }
 
 XeWindow *XeNode::AddWindow(bool primary, std::unique_ptr<XeWindow> window)

@@ -1,31 +1,11 @@
 #include "XeWindow.h"
 
+#include "XeNextFreeId.h"
 #include "XeUtility.h"
 
 #include <QSet>
 
 namespace {
-
-// The lowest id above every id in use, or the lowest free one when the top
-// is taken: ids are 16-bit and must stay positive.
-template <typename List, typename IdOf>
-qint16 nextFreeId(const List &items, IdOf idOf)
-{
-    QSet<qint16> used;
-    qint16 top = 0;
-    for (const auto &item : items) {
-        const qint16 id = idOf(item);
-        used.insert(id);
-        top = qMax(top, id);
-    }
-    if (top < std::numeric_limits<qint16>::max())
-        return qint16(top + 1);
-    for (qint16 id = 1; id < std::numeric_limits<qint16>::max(); ++id) {
-        if (!used.contains(id))
-            return id;
-    }
-    return 0;
-}
 
 template <typename List>
 qsizetype indexOfId(const List &items, qint16 id)
@@ -104,7 +84,7 @@ XeButton *XeWindow::AddButton(const XeButton &button, QString *error)
     }
     XeButton stored = button;
     if (stored.Id <= 0 || indexOfId(mBtn, stored.Id) >= 0)
-        stored.Id = nextFreeId(mBtn, [](const XeButton &b) { return b.Id; });
+        stored.Id = XeNextFreeId(mBtn, [](const XeButton &b) { return b.Id; });
     mBtn.append(stored);
     return &mBtn.last();
 }
@@ -140,7 +120,7 @@ qint16 XeWindow::AddLink(const XeLink &link, bool newId, QString *error)
     }
     XeLink stored = link;
     if (newId)
-        stored.Id = nextFreeId(mLnk, [](const XeLink &l) { return l.Id; });
+        stored.Id = XeNextFreeId(mLnk, [](const XeLink &l) { return l.Id; });
     if (stored.Id <= 0) {
         if (error)
             *error = QStringLiteral("identificativo del collegamento non valido (%1)").arg(stored.Id);
@@ -190,7 +170,7 @@ XeTextField *XeWindow::AddTextField(const XeTextField &field, QString *error)
     }
     XeTextField stored = field;
     if (stored.Id <= 0 || indexOfId(mTxf, stored.Id) >= 0)
-        stored.Id = nextFreeId(mTxf, [](const XeTextField &f) { return f.Id; });
+        stored.Id = XeNextFreeId(mTxf, [](const XeTextField &f) { return f.Id; });
     mTxf.append(stored);
     return &mTxf.last();
 }
@@ -220,7 +200,7 @@ XeImageField *XeWindow::AddImageField(const XeImageField &field, QString *error)
     }
     XeImageField stored = field;
     if (stored.Id <= 0 || indexOfId(mImf, stored.Id) >= 0)
-        stored.Id = nextFreeId(mImf, [](const XeImageField &f) { return f.Id; });
+        stored.Id = XeNextFreeId(mImf, [](const XeImageField &f) { return f.Id; });
     mImf.append(stored);
     return &mImf.last();
 }

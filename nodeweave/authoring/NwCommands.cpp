@@ -24,7 +24,7 @@ bool NwCommands::JumpToNode()
                                              QStringLiteral("1"));
     if (!typed)
         return false;
-    const auto node = parseNodeNumber(*typed, mContext.document.nodeCount);
+    const auto node = parseNodeNumber(*typed, mContext.document.NodeCount());
     if (!node) {
         mContext.ui.showMessage(MessageIcon::Warning, mContext.title(),
                                 QStringLiteral("Il valore immesso non è corretto o il nodo indicato non è "
@@ -39,7 +39,7 @@ void NwCommands::GoToNode(int node, bool store)
 {
     // Integration point: the navigator takes over the jump (trail, leaving
     // the old node, start links) when it arrives.
-    mContext.document.currentNode = node;
+    mContext.currentNode = node;
     mContext.ui.nodeChanged(node);
 }
 

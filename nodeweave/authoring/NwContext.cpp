@@ -13,3 +13,10 @@ NwContext::NwContext(UiServices &ui_)
         QCoreApplication::exit(0);
     };
 }
+
+QString NwContext::documentCaption() const
+{
+    if (document.FileName().isEmpty())
+        return {};
+    return document.Path() + QLatin1Char('/') + document.FileName();
+}

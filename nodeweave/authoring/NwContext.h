@@ -3,9 +3,9 @@
 // whoever needs them, so that a test can build its own.
 
 #include "NwBusy.h"
-#include "NwDocumentState.h"
 #include "classAppEnvirom.h"
 #include "XeAppInfo.h"
+#include "XeDocument.h"
 #include "XeLanguage.h"
 #include "XeStartScreen.h"
 #include "classLinker.h"
@@ -29,7 +29,10 @@ public:
     XeLanguage language;
     std::unique_ptr<XeStartScreen> startScreen;
     NwBusy busy;
-    NwDocumentState document;
+    // The current document: every command works on it.
+    XeDocument document;
+    // The node shown, 0 when none; the navigator takes it over when it arrives.
+    int currentNode = 0;
     classLinker linker;
     NwPage *page = nullptr;
 
@@ -44,4 +47,7 @@ public:
 
     // "Arvendo Nodeweave" - the title of message boxes.
     QString title() const { return appInfo.Title; }
+    // What the main window's caption names: the document's folder and file
+    // name; "" while the document has no file.
+    QString documentCaption() const;
 };

@@ -68,9 +68,9 @@ void NwMain::run(const QStringList &arguments)
         return true;
     });
     step("CreateGlobalObjects", [&] {
-        // The settings object, language and start screen live in the
-        // context; the document, linker, navigator and the rest join it
-        // with the parts that bring them.
+        // The settings object, language, start screen, the current
+        // document and the linker live in the context; the navigator and
+        // the rest join it with the parts that bring them.
         if (!mCtx.startScreen)
             mCtx.startScreen = std::make_unique<XeStartScreen>();
         XeUtility::Log(QStringLiteral("GlobalObject"), true);
@@ -196,8 +196,10 @@ void NwMain::openDocument(const QString &path)
     // lifecycle. Until then every open ends as a failed open does: no
     // document, reduced menus.
     XeUtility::Log(QStringLiteral("Main.OpenDoc: apertura dei documenti non disponibile (%1)").arg(path));
-    if (mMain)
+    if (mMain) {
+        mMain->SetCaption(QString());
         mMain->SetFullMenu(false);
+    }
 }
 
 void NwMain::newDocument()

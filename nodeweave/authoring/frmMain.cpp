@@ -413,7 +413,7 @@ QString frmMain::statusMessage() const
 
 void frmMain::showNodeNumber()
 {
-    mPanelNode->setText(mCtx.document.currentNode > 0 ? QString::number(mCtx.document.currentNode) : QString());
+    mPanelNode->setText(mCtx.currentNode > 0 ? QString::number(mCtx.currentNode) : QString());
 }
 
 void frmMain::onBusyChanged(bool busy)

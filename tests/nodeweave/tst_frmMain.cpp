@@ -49,13 +49,17 @@ struct Program
         main->show();
         ui.clearTranscript();
     }
-    // A document the test builds: until documents open, its node count.
+    // A document the test builds, shown as an open document is, until
+    // documents can be opened.
     void openDocument(int nodes)
     {
-        ctx.document.open = true;
-        ctx.document.nodeCount = nodes;
-        ctx.document.currentNode = 1;
+        ctx.document.SetFileName(env.path(QStringLiteral("Corso/corso.dmt")));
+        for (int i = 0; i < nodes; ++i)
+            ctx.document.AddNode();
+        ctx.currentNode = 1;
+        main->SetCaption(ctx.documentCaption());
         main->SetFullMenu(true);
+        ui.clearTranscript();
     }
 };
 
@@ -75,9 +79,12 @@ private slots:
     void setFullMenuTwiceChangesNothing();
     void caption_data();
     void caption();
+    void captionNamesTheDocumentFolderAndFile_data();
+    void captionNamesTheDocumentFolderAndFile();
     void jumpToNode_data();
     void jumpToNode();
     void jumpToNodeIsGuarded();
+    void jumpToNodeCountsTheDocumentsNodes();
     void linkExecute_data();
     void linkExecute();
     void busyProgramIgnoresLinkCommands();
@@ -297,6 +304,31 @@ void tst_frmMain::caption()
     QCOMPARE(p.ui.transcript(), QStringList{QStringLiteral("CAPTION ") + title});
 }
 
+void tst_frmMain::captionNamesTheDocumentFolderAndFile_data()
+{
+    QTest::addColumn<QString>("file");   // "" for a document without a file; relative to the test root
+    QTest::addColumn<QString>("shown");  // after "Arvendo Nodeweave 6.0 - ", relative to the root
+    QTest::newRow("no file") << "" << "";
+    QTest::newRow("folder and name") << "Corso/corso.dmt" << "Corso/corso.dmt";
+    QTest::newRow("blanks and accents") << "Il mio corso/Lezione è 1.dmt" << "Il mio corso/Lezione è 1.dmt";
+    QTest::newRow("dots cleaned") << "Corso/./sub/../corso.dmt" << "Corso/corso.dmt";
+}
+
+void tst_frmMain::captionNamesTheDocumentFolderAndFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, shown);
+    Program p;
+    if (!file.isEmpty())
+        p.ctx.document.SetFileName(p.env.root() + QLatin1Char('/') + file);
+    p.main->SetCaption(p.ctx.documentCaption());
+    const QString title = shown.isEmpty() ? QStringLiteral("Arvendo Nodeweave 6.0")
+                                          : QStringLiteral("Arvendo Nodeweave 6.0 - ") + p.env.root() + QLatin1Char('/') + shown;
+    QCOMPARE(p.main->windowTitle(), title);
+    if (!file.isEmpty())
+        QCOMPARE(p.ui.transcript(), QStringList{QStringLiteral("CAPTION ") + title});
+}
+
 void tst_frmMain::jumpToNode_data()
 {
     QTest::addColumn<QString>("typed");
@@ -325,7 +357,7 @@ void tst_frmMain::jumpToNode()
     p.ui.queueAnswer(typed);
     p.main->action(QStringLiteral("mnuOptJumptonode"))->trigger();
     QCOMPARE(p.ui.transcript(), expected);
-    QCOMPARE(p.ctx.document.currentNode, node);
+    QCOMPARE(p.ctx.currentNode, node);
     QCOMPARE(p.main->findChild<QLabel *>("pnlStatusNode")->text(), node == 1 ? QString() : QString::number(node));
 }
 
@@ -340,7 +372,27 @@ void tst_frmMain::jumpToNodeIsGuarded()
         QVERIFY(p.ui.transcript().isEmpty());
     }
     p.main->toolButton(QStringLiteral("tlbToolBar"), 12)->trigger();
-    QCOMPARE(p.ctx.document.currentNode, 3);
+    QCOMPARE(p.ctx.currentNode, 3);
+}
+
+void tst_frmMain::jumpToNodeCountsTheDocumentsNodes()
+{
+    // The count comes from the document itself, so it follows nodes added
+    // after the document was shown, and an empty document refuses every node.
+    Program p;
+    p.openDocument(2);
+    p.ctx.document.AddNode();
+    p.ui.queueAnswer(QStringLiteral("3"));
+    p.main->action(QStringLiteral("mnuOptJumptonode"))->trigger();
+    QCOMPARE(p.ctx.currentNode, 3);
+
+    p.ctx.document.Clear();
+    p.ui.clearTranscript();
+    p.ui.queueAnswer(QStringLiteral("1"));
+    p.main->action(QStringLiteral("mnuOptJumptonode"))->trigger();
+    QCOMPARE(p.ui.transcript().value(1), QStringLiteral("MESSAGE warning Arvendo Nodeweave | Il valore immesso non è "
+                                                        "corretto o il nodo indicato non è presente all'interno del documento."));
+    QCOMPARE(p.ctx.currentNode, 3);
 }
 
 void tst_frmMain::linkExecute_data()
