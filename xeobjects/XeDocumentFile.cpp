@@ -1,5 +1,6 @@
 #include "XeDocumentFile.h"
 
+#include "XeColor.h"
 #include "XeDocument.h"
 #include "XeUtility.h"
 
@@ -150,6 +151,15 @@ public:
         if (v != d) {
             key(k);
             mOut += QByteArray::number(v);
+        }
+    }
+    // The range is the reader's business.
+    void num(const char *k, qint32 v, qint32 d, qint32, qint32) { num(k, v, d); }
+    void color(const char *k, const QColor &v, const QColor &d)
+    {
+        if (v != d) {
+            key(k);
+            mOut += QByteArray::number(XeColor::toStoredTranslucent(v));
         }
     }
     void id(const char *k, qint16 v, qint16 d) { num(k, v, d); }
@@ -593,6 +603,7 @@ public:
     template <typename... A> void num(const char *k, A &&...) { add(k); }
     template <typename... A> void id(const char *k, A &&...) { add(k); }
     template <typename... A> void real(const char *k, A &&...) { add(k); }
+    template <typename... A> void color(const char *k, A &&...) { add(k); }
     template <typename... A> void flag(const char *k, A &&...) { add(k); }
     template <typename... A> void text(const char *k, A &&...) { add(k); }
     template <typename... A> void path(const char *k, A &&...) { add(k); }
@@ -633,8 +644,15 @@ public:
     Dispatch(Reader &r, int target) : mR(r), mTarget(target) {}
 
     template <typename V, typename D> void num(const char *k, V &v, D) { if (hit()) readInteger(k, v); }
+    // A value outside the range is brought into it.
+    template <typename V, typename D> void num(const char *k, V &v, D, qint64 min, qint64 max)
+    {
+        if (hit() && readInteger(k, v))
+            v = V(qBound(min, qint64(v), max));
+    }
     template <typename V, typename D> void id(const char *k, V &v, D) { if (hit()) readInteger(k, v); }
     void real(const char *k, double &v, double);
+    void color(const char *k, QColor &v, const QColor &);
     void flag(const char *k, bool &v, bool);
     void text(const char *k, QString &v, const QString &);
     void path(const char *k, QString &v);
@@ -649,7 +667,7 @@ public:
 
 private:
     bool hit() { return mCount++ == mTarget; }
-    template <typename I> void readInteger(const char *k, I &v);
+    template <typename I> bool readInteger(const char *k, I &v);
 
     Reader &mR;
     int mTarget;
@@ -767,19 +785,18 @@ private:
 };
 
 template <typename I>
-void Dispatch::readInteger(const char *k, I &v)
+bool Dispatch::readInteger(const char *k, I &v)
 {
     double d = 0;
     if (!mR.P.isNumberStart() || !mR.P.number(d)) {
         if (mR.ok())
             mR.wrong(k, "non è un numero intero valido");
-        return;
+        return false;
     }
-    if (d != std::trunc(d) || d < double(std::numeric_limits<I>::min()) || d > double(std::numeric_limits<I>::max())) {
-        mR.wrong(k, "non è un numero intero valido");
-        return;
-    }
+    if (d != std::trunc(d) || d < double(std::numeric_limits<I>::min()) || d > double(std::numeric_limits<I>::max()))
+        return mR.wrong(k, "non è un numero intero valido");
     v = I(d);
+    return true;
 }
 
 void Dispatch::real(const char *k, double &v, double)
@@ -791,6 +808,19 @@ void Dispatch::real(const char *k, double &v, double)
         return;
     }
     mR.P.number(v);
+}
+
+void Dispatch::color(const char *k, QColor &v, const QColor &)
+{
+    // Any 32-bit pattern: the plain signed numbers and the translucent form.
+    qint64 stored = 0;
+    if (!hit() || !readInteger(k, stored))
+        return;
+    if (stored < std::numeric_limits<qint32>::min() || stored > std::numeric_limits<quint32>::max()) {
+        mR.wrong(k, "non è un colore valido");
+        return;
+    }
+    v = XeColor::fromStoredTranslucent(stored);
 }
 
 void Dispatch::flag(const char *k, bool &v, bool)
@@ -979,32 +1009,6 @@ void Dispatch::sub(const char *k, T &o, F visit)
 // `O` is the class for reading and the const class for writing.
 
 template <typename V, typename O>
-void visitBorder(V &v, O &b)
-{
-    static const XeFxBorder d;
-    v.num("style", b.Style, d.Style);
-    v.num("width", b.Width, d.Width);
-    v.num("color", b.Color, d.Color);
-    v.num("innerStyle", b.InnerStyle, d.InnerStyle);
-    v.num("innerWidth", b.InnerWidth, d.InnerWidth);
-    v.num("innerColor", b.InnerColor, d.InnerColor);
-    v.num("outerStyle", b.OuterStyle, d.OuterStyle);
-    v.num("outerWidth", b.OuterWidth, d.OuterWidth);
-    v.num("outerColor", b.OuterColor, d.OuterColor);
-}
-
-template <typename V, typename O>
-void visitEffect(V &v, O &e)
-{
-    static const XeFxEffect d;
-    v.num("mode", e.Mode, d.Mode);
-    v.num("direction", e.Direction, d.Direction);
-    v.num("speed", e.Speed, d.Speed);
-    v.num("delay", e.Delay, d.Delay);
-    v.path("sound", e.SndFile);
-}
-
-template <typename V, typename O>
 void visitZoom(V &v, O &z)
 {
     static const XeZoomProp d;
@@ -1035,8 +1039,8 @@ void visitSkin(V &v, O &s)
     v.path("moreUp", s.MoreUpImage);
 }
 
-const auto border = [](auto &v, auto &o) { visitBorder(v, o); };
-const auto effect = [](auto &v, auto &o) { visitEffect(v, o); };
+const auto border = [](auto &v, auto &o) { XeFxBorder::Visit(v, o); };
+const auto effect = [](auto &v, auto &o) { XeFxEffect::Visit(v, o); };
 const auto zoom = [](auto &v, auto &o) { visitZoom(v, o); };
 const auto skin = [](auto &v, auto &o) { visitSkin(v, o); };
 

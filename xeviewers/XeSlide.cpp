@@ -187,25 +187,25 @@ void XeSlide::computeStates()
             state.Hidden = true;
         } else if (since < timing.Duration) {
             const double p = double(since) / double(timing.Duration);
-            const XeEffect &effect = object->FxEffect;
+            const XeFxEffect &effect = object->FxEffect;
             if (effect.DMode != 0)
                 state.Reveal = p;
-            if (effect.MEffect != XeEffect::MoveNone && object->Index != mDragging) {
+            if (effect.MEffect != XeFxEffect::MoveNone && object->Index != mDragging) {
                 QPointF from = object->Rect().topLeft();
                 switch (effect.MEffect) {
-                case XeEffect::MoveFromLeft: from.setX(slideRect.left() - object->Width); break;
-                case XeEffect::MoveFromRight: from.setX(slideRect.right()); break;
-                case XeEffect::MoveFromTop: from.setY(slideRect.top() - object->Height); break;
-                case XeEffect::MoveFromBottom: from.setY(slideRect.bottom()); break;
+                case XeFxEffect::MoveFromLeft: from.setX(slideRect.left() - object->Width); break;
+                case XeFxEffect::MoveFromRight: from.setX(slideRect.right()); break;
+                case XeFxEffect::MoveFromTop: from.setY(slideRect.top() - object->Height); break;
+                case XeFxEffect::MoveFromBottom: from.setY(slideRect.bottom()); break;
                 default: break;
                 }
                 state.Position = from + (QPointF(object->Rect().topLeft()) - from) * p;
             }
-            if (effect.TEffect != XeEffect::TextNone && object->ObjType() >= XeSlideObject::Text
+            if (effect.TEffect != XeFxEffect::TextNone && object->ObjType() >= XeSlideObject::Text
                 && object->ObjType() <= XeSlideObject::MovingText) {
                 const QString text = static_cast<const XeTextObject *>(object)->TextFor(Language());
                 int chars = int(qRound(p * text.size()));
-                if (effect.TEffect == XeEffect::TextWords) {
+                if (effect.TEffect == XeFxEffect::TextWords) {
                     while (chars > 0 && chars < text.size() && !text.at(chars).isSpace())
                         --chars;
                 }

@@ -436,10 +436,10 @@ void tst_XeSlide::pictureBackgroundIsAOneObjectSlide()
     picture.fill(Qt::red);
     const QString path = mEnv.path(QStringLiteral("nodo/sfondo.png"));
     QVERIFY(picture.save(path));
-    XeFxEffect windowEffect;
-    windowEffect.Mode = 22;
+    XeWindow window(XeWindow::Background);
+    window.FxEffect.DMode = 22;
     XeSlideDoc slide;
-    QVERIFY(slide.LoadBackground(path, 600 * 15, 400 * 15, XeEffect::FromWindowEffect(windowEffect)));
+    QVERIFY(slide.LoadBackground(path, 600 * 15, 400 * 15, window.FxEffect));
     QCOMPARE(slide.Count(), 1);
     QCOMPARE(slide.Background()->FxEffect.Family(), XeEffectCatalog::OpenCentralEf);
     XeSlide view;
@@ -538,7 +538,7 @@ void tst_XeSlide::nodeButtonsAndFieldsFromTheWindow()
     field.Height = 600;
     field.BackColor = XeColor::toStored(Qt::white);
     field.FxBorder.Width = 2;
-    field.FxBorder.Color = XeColor::toStored(Qt::red);
+    field.FxBorder.Color = Qt::red;
     QVERIFY(window.AddTextField(field));
     XeImageField image;
     image.Left = 0;

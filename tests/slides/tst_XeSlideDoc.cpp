@@ -1,6 +1,7 @@
 // The slide model and its ".ply" file: every property survives a save and
 // a load, damaged files are refused or repaired without losing the rest,
 // and the object list keeps the background first.
+#include "FxFixture.h"
 #include "TestEnvironment.h"
 #include "slides/XeAnimationObject.h"
 #include "slides/XeBackgroundObject.h"
@@ -34,21 +35,8 @@ void fillCommon(XeSlideObject &o, int seed)
     o.Top = 200 + seed;
     o.Width = 3000 + seed;
     o.Height = 1500 + seed;
-    o.FxBorder.Width = 3;
-    o.FxBorder.Color = QColor(10, 20, 30);
-    o.FxBorder.InnerStyle = XeBorder::Sunken;
-    o.FxBorder.InnerWidth = 2;
-    o.FxBorder.OuterStyle = XeBorder::Raised;
-    o.FxBorder.OuterWidth = 4;
-    o.FxBorder.Shadow = true;
-    o.FxBorder.ShadowColor = QColor(1, 2, 3, 100);
-    o.FxBorder.ShadowDepth = 7;
-    o.FxEffect.DMode = 40 + seed;
-    o.FxEffect.Delay = 500;
-    o.FxEffect.Grain = 33;
-    o.FxEffect.TEffect = XeEffect::TextWords;
-    o.FxEffect.MEffect = XeEffect::MoveFromBottom;
-    o.FxEffect.TEffectEnabled = true;
+    o.FxBorder = FxFixture::border(seed);
+    o.FxEffect = FxFixture::effect(QStringLiteral("suoni/e%1.wav").arg(seed), seed);
     o.FXSound.SndFile = QStringLiteral("suoni/s%1.wav").arg(seed);
     o.FXSound.Loop = true;
     o.FXSound.Volume = 40;
@@ -601,7 +589,7 @@ void tst_XeSlideDoc::initializeCopiesOnlySameKind()
 
 void tst_XeSlideDoc::pictureBecomesOneObjectSlide()
 {
-    XeEffect effect;
+    XeFxEffect effect;
     effect.DMode = 22;
     const XeSlideDoc slide = XeSlideDoc::FromPicture(QStringLiteral("/doc/foto.jpg"), 9000, 6000, effect);
     QCOMPARE(slide.Count(), 1);

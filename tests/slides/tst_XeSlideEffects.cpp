@@ -1,8 +1,8 @@
 // Effect numbers and their families, the reveal of each family, the
 // movement of moving texts and animations, and animation frames.
 #include "TestEnvironment.h"
+#include "XeFxEffect.h"
 #include "slides/XeAnimationObject.h"
-#include "slides/XeEffect.h"
 #include "slides/XeEffectCatalog.h"
 #include "slides/XeMoveEffect.h"
 
@@ -137,7 +137,7 @@ void tst_XeSlideEffects::revealGrowsFromTheRightPlace()
 
 void tst_XeSlideEffects::effectDuration()
 {
-    XeEffect effect;
+    XeFxEffect effect;
     QCOMPARE(effect.DurationMs(640), 0); // no effect, no wait
     effect.DMode = 1;
     QCOMPARE(effect.DurationMs(640), 640); // 32 steps of 20 pixels, 20 ms each

@@ -3,36 +3,18 @@
 // every member away from its default, so that a round trip that drops or
 // mixes up any member shows.
 
+#include "FxFixture.h"
 #include "XeDocument.h"
 
 #include <QString>
 
 namespace DocumentFixture {
 
-inline XeFxBorder border(int seed)
-{
-    XeFxBorder b;
-    b.Style = 1 + seed;
-    b.Width = 2 + seed;
-    b.Color = 0x112233 + seed;
-    b.InnerStyle = 3;
-    b.InnerWidth = 4;
-    b.InnerColor = 0x445566;
-    b.OuterStyle = 5;
-    b.OuterWidth = 6;
-    b.OuterColor = 0x778899;
-    return b;
-}
+using FxFixture::border;
 
 inline XeFxEffect effect(const QString &folder, int seed)
 {
-    XeFxEffect e;
-    e.Mode = 3 + seed;
-    e.Direction = 2;
-    e.Speed = 7;
-    e.Delay = 1200;
-    e.SndFile = folder + QStringLiteral("/suoni/effetto%1.wav").arg(seed);
-    return e;
+    return FxFixture::effect(folder + QStringLiteral("/suoni/effetto%1.wav").arg(seed), seed);
 }
 
 inline XeButton button(const QString &folder, qint16 id)

@@ -320,7 +320,7 @@ bool XeSlideDoc::Save()
     return true;
 }
 
-XeSlideDoc XeSlideDoc::FromPicture(const QString &pictureFile, int widthTwips, int heightTwips, const XeEffect &effect)
+XeSlideDoc XeSlideDoc::FromPicture(const QString &pictureFile, int widthTwips, int heightTwips, const XeFxEffect &effect)
 {
     XeSlideDoc slide;
     XeBackgroundObject *background = slide.Background();
@@ -334,7 +334,7 @@ XeSlideDoc XeSlideDoc::FromPicture(const QString &pictureFile, int widthTwips, i
     return slide;
 }
 
-bool XeSlideDoc::LoadBackground(const QString &file, int widthTwips, int heightTwips, const XeEffect &effect)
+bool XeSlideDoc::LoadBackground(const QString &file, int widthTwips, int heightTwips, const XeFxEffect &effect)
 {
     if (XeUtility::GetExtension(file).compare(QLatin1String("ply"), Qt::CaseInsensitive) == 0) {
         XeSlideDoc loaded;

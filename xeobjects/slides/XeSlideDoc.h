@@ -93,11 +93,11 @@ public:
     // A picture shown as a background: a slide of one background object that
     // stretches the picture over the given size, with the given effect.
     static XeSlideDoc FromPicture(const QString &pictureFile, int widthTwips, int heightTwips,
-                                  const XeEffect &effect = {});
+                                  const XeFxEffect &effect = {});
     // What a node's background window shows: a ".ply" file loaded, any
     // other file as a picture slide of the given size. False with
     // ErrorText() set when the slide cannot be loaded.
-    bool LoadBackground(const QString &file, int widthTwips, int heightTwips, const XeEffect &effect = {});
+    bool LoadBackground(const QString &file, int widthTwips, int heightTwips, const XeFxEffect &effect = {});
 
 private:
     void setError(const QString &text);

@@ -5,6 +5,8 @@
 #include "slides/XeImageObject.h"
 #include "slides/XeShapeObject.h"
 #include "slides/XeSlideJson.h"
+#include "slides/XeSlideJsonReader.h"
+#include "slides/XeSlideJsonWriter.h"
 #include "slides/XeTextObject.h"
 #include "slides/XeVideoObject.h"
 
@@ -87,8 +89,8 @@ QJsonObject XeSlideObject::toJson(const QString &folder) const
         {QStringLiteral("top"), Top},
         {QStringLiteral("width"), Width},
         {QStringLiteral("height"), Height},
-        {QStringLiteral("border"), FxBorder.toJson()},
-        {QStringLiteral("effect"), FxEffect.toJson()},
+        {QStringLiteral("border"), XeSlideJsonWriter::Write(FxBorder, folder)},
+        {QStringLiteral("effect"), XeSlideJsonWriter::Write(FxEffect, folder)},
         {QStringLiteral("sound"), FXSound.toJson(folder)},
         {QStringLiteral("drag"), DragDrop.toJson()},
     };
@@ -109,8 +111,8 @@ std::unique_ptr<XeSlideObject> XeSlideObject::fromJson(const QJsonObject &o)
     object->Top = integer(o, QStringLiteral("top"), 0, -kMaxTwips, kMaxTwips);
     object->Width = integer(o, QStringLiteral("width"), 0, 0, kMaxTwips);
     object->Height = integer(o, QStringLiteral("height"), 0, 0, kMaxTwips);
-    object->FxBorder = XeBorder::fromJson(child(o, QStringLiteral("border")));
-    object->FxEffect = XeEffect::fromJson(child(o, QStringLiteral("effect")));
+    object->FxBorder = XeSlideJsonReader::Read<XeFxBorder>(child(o, QStringLiteral("border")));
+    object->FxEffect = XeSlideJsonReader::Read<XeFxEffect>(child(o, QStringLiteral("effect")));
     object->FXSound = XeSoundSettings::fromJson(child(o, QStringLiteral("sound")));
     object->DragDrop = XeDragDrop::fromJson(child(o, QStringLiteral("drag")));
     object->readProperties(o);

@@ -3,9 +3,9 @@
 // background, images, shapes and lines, three kinds of text, frame
 // animations and videos. Positions and sizes are twips.
 
-#include "slides/XeBorder.h"
+#include "XeFxBorder.h"
+#include "XeFxEffect.h"
 #include "slides/XeDragDrop.h"
-#include "slides/XeEffect.h"
 #include "slides/XeSoundSettings.h"
 
 #include <QJsonObject>
@@ -51,8 +51,8 @@ public:
     int Top = 0;
     int Width = 0;
     int Height = 0;
-    XeBorder FxBorder;
-    XeEffect FxEffect;
+    XeFxBorder FxBorder;
+    XeFxEffect FxEffect;
     XeSoundSettings FXSound;
     XeDragDrop DragDrop;
 

@@ -2,28 +2,8 @@
 
 #include "XeButton.h"
 #include "XeColor.h"
-#include "XeFxBorder.h"
 #include "XeImageField.h"
 #include "XeTextField.h"
-
-namespace {
-int bevelOf(int style)
-{
-    return style == 0 ? XeBorder::None : style == 2 ? XeBorder::Sunken : XeBorder::Raised;
-}
-} // namespace
-
-XeBorder XeSlideOverlay::BorderOf(const XeFxBorder &b)
-{
-    XeBorder border;
-    border.Width = qBound(0, int(b.Width), 100);
-    border.Color = XeColor::fromStored(b.Color);
-    border.InnerStyle = bevelOf(b.InnerStyle);
-    border.InnerWidth = qBound(0, int(b.InnerWidth), 100);
-    border.OuterStyle = bevelOf(b.OuterStyle);
-    border.OuterWidth = qBound(0, int(b.OuterWidth), 100);
-    return border;
-}
 
 XeSlideOverlay XeSlideOverlay::FromButton(const XeButton &b)
 {
@@ -62,7 +42,7 @@ XeSlideOverlay XeSlideOverlay::FromTextField(const XeTextField &f)
     o.FontBold = f.FontBold;
     o.FontItalic = f.FontItalic;
     o.FontUnderline = f.FontUnderline;
-    o.FxBorder = BorderOf(f.FxBorder);
+    o.FxBorder = f.FxBorder;
     return o;
 }
 
@@ -77,7 +57,7 @@ XeSlideOverlay XeSlideOverlay::FromImageField(const XeImageField &f)
     o.Shape = f.Shape == 1 ? Rounded : Rectangle;
     o.Stretch = f.Stretch;
     o.PictureFile = f.FileName;
-    o.FxBorder = BorderOf(f.FxBorder);
+    o.FxBorder = f.FxBorder;
     return o;
 }
 

@@ -4,7 +4,7 @@
 // fields (`Txf`) and image fields (`Imf`); the slide display draws them and
 // reports clicks on buttons by Id.
 
-#include "slides/XeBorder.h"
+#include "XeFxBorder.h"
 
 #include <QColor>
 #include <QList>
@@ -12,7 +12,6 @@
 #include <QString>
 
 class XeButton;
-class XeFxBorder;
 class XeImageField;
 class XeTextField;
 
@@ -38,7 +37,7 @@ struct XeSlideOverlay
     bool FontUnderline = false;
     QString PictureFile;         // button face or image field picture
     QString DownPictureFile;     // button face while pressed
-    XeBorder FxBorder;
+    XeFxBorder FxBorder;
     bool Visible = true;
 
     static XeSlideOverlay FromButton(const XeButton &button);
@@ -47,7 +46,4 @@ struct XeSlideOverlay
     static QList<XeSlideOverlay> FromButtons(const QList<XeButton> &buttons);
     static QList<XeSlideOverlay> FromTextFields(const QList<XeTextField> &fields);
     static QList<XeSlideOverlay> FromImageFields(const QList<XeImageField> &fields);
-    // A window's border in the drawing's terms: inner and outer lines become
-    // bevels (style 2 sunken, any other style raised).
-    static XeBorder BorderOf(const XeFxBorder &border);
 };

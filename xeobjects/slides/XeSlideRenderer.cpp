@@ -56,8 +56,8 @@ Qt::PenStyle penStyle(int lineStyle)
 QRectF bevel(QPainter &painter, const QRectF &rect, int width, int style)
 {
     const QColor light(255, 255, 255), dark(96, 96, 96);
-    const QColor topLeft = style == XeBorder::Raised ? light : dark;
-    const QColor bottomRight = style == XeBorder::Raised ? dark : light;
+    const QColor topLeft = style == XeFxBorder::Raised ? light : dark;
+    const QColor bottomRight = style == XeFxBorder::Raised ? dark : light;
     QRectF r = rect;
     for (int i = 0; i < width && r.width() > 1 && r.height() > 1; ++i) {
         painter.fillRect(QRectF(r.left(), r.top(), r.width(), 1), topLeft);
@@ -153,10 +153,10 @@ void XeSlideRenderer::drawPictureIn(QPainter &painter, const XeSlideDoc &slide, 
     painter.drawImage(target.topLeft(), image);
 }
 
-void XeSlideRenderer::drawBorder(QPainter &painter, const QRectF &rect, const XeBorder &border, double zoom)
+void XeSlideRenderer::drawBorder(QPainter &painter, const QRectF &rect, const XeFxBorder &border, double zoom)
 {
     QRectF r = rect;
-    if (border.OuterStyle != XeBorder::None)
+    if (border.OuterStyle != XeFxBorder::None)
         r = bevel(painter, r, scaledWidth(border.OuterWidth, zoom), border.OuterStyle);
     const int width = scaledWidth(border.Width, zoom);
     if (width > 0) {
@@ -166,7 +166,7 @@ void XeSlideRenderer::drawBorder(QPainter &painter, const QRectF &rect, const Xe
         painter.fillRect(QRectF(r.right() - width, r.top(), width, r.height()), border.Color);
         r.adjust(width, width, -width, -width);
     }
-    if (border.InnerStyle != XeBorder::None)
+    if (border.InnerStyle != XeFxBorder::None)
         bevel(painter, r, scaledWidth(border.InnerWidth, zoom), border.InnerStyle);
 }
 
@@ -416,7 +416,7 @@ void XeSlideRenderer::PaintOverlays(QPainter &painter, const XeSlideDoc &slide, 
             } else if (item.Shape != XeSlideOverlay::PictureOnly && !item.Transparent) {
                 painter.fillPath(outline, item.BackColor);
                 if (item.Shape == XeSlideOverlay::Rectangle)
-                    bevel(painter, rect, qMax(1, qRound(2 * zoom)), pressed ? XeBorder::Sunken : XeBorder::Raised);
+                    bevel(painter, rect, qMax(1, qRound(2 * zoom)), pressed ? XeFxBorder::Sunken : XeFxBorder::Raised);
             }
             painter.setPen(item.ForeColor);
             painter.drawText(pressed ? rect.translated(1, 1) : rect, Qt::AlignCenter | Qt::TextWordWrap, caption);
@@ -426,7 +426,7 @@ void XeSlideRenderer::PaintOverlays(QPainter &painter, const XeSlideDoc &slide, 
             if (!item.Transparent)
                 painter.fillRect(rect, item.BackColor);
             if (item.FxBorder.IsEmpty())
-                bevel(painter, rect, 1, XeBorder::Sunken);
+                bevel(painter, rect, 1, XeFxBorder::Sunken);
             int align = Qt::AlignVCenter | Qt::TextWordWrap;
             align |= item.Alignment == 1 ? Qt::AlignRight : item.Alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
             painter.setPen(item.ForeColor);

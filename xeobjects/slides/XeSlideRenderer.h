@@ -84,7 +84,7 @@ private:
     void drawBackground(QPainter &painter, const XeSlideDoc &slide, const XeSlideObject &object, double zoom);
     void drawText(QPainter &painter, const XeSlideDoc &slide, const XeSlideObject &object, const QRectF &rect,
                   double zoom, const XeObjectState &state);
-    void drawBorder(QPainter &painter, const QRectF &rect, const XeBorder &border, double zoom);
+    void drawBorder(QPainter &painter, const QRectF &rect, const XeFxBorder &border, double zoom);
 
     int mCountry = 0;
     bool mShowOverlays = true;
