@@ -245,6 +245,8 @@ void tst_XeDocument::badInputKeepsOpenDocument_data()
                               << "Formato del file non valido: nodo 1, finestra 1: il valore di \"width\" non è un numero intero valido.";
     QTest::newRow("id out of range") << windows(R"({"kind":3,"id":70000})")
                                      << "Formato del file non valido: nodo 1, finestra 1: il valore di \"id\" non è un numero intero valido.";
+    QTest::newRow("colour beyond 32 bits") << windows(R"({"kind":3,"id":1,"border":{"color":4294967296}})")
+                                           << "Formato del file non valido: nodo 1, finestra 1: il valore di \"color\" non è un colore valido.";
     QTest::newRow("primary is number") << windows(R"({"kind":3,"id":1,"primary":1})")
                                        << "Formato del file non valido: nodo 1, finestra 1: il valore di \"primary\" non è vero o falso.";
     QTest::newRow("file is number") << windows(R"({"kind":3,"id":1,"file":5})")
