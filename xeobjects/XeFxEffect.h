@@ -6,7 +6,7 @@
 // shown in a viewer of its own plays `Mode` instead. Played only when the
 // caller asks for effects.
 
-#include "slides/XeEffectCatalog.h"
+#include "XeEffectCatalog.h"
 
 #include <QString>
 

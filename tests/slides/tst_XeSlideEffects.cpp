@@ -3,7 +3,7 @@
 #include "TestEnvironment.h"
 #include "XeFxEffect.h"
 #include "slides/XeAnimationObject.h"
-#include "slides/XeEffectCatalog.h"
+#include "XeEffectCatalog.h"
 #include "slides/XeMoveEffect.h"
 
 #include <QFile>
