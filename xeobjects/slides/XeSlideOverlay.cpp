@@ -5,22 +5,34 @@
 #include "XeImageField.h"
 #include "XeTextField.h"
 
-XeSlideOverlay XeSlideOverlay::FromButton(const XeButton &b)
+namespace {
+
+// What buttons and text fields have alike: id, place, colours and font.
+template <typename Item>
+XeSlideOverlay lettered(XeSlideOverlay::Kinds kind, const Item &item)
 {
     XeSlideOverlay o;
-    o.Kind = Button;
-    o.Id = b.Id;
-    o.Rect = QRect(b.Left, b.top, b.Width, b.Height);
+    o.Kind = kind;
+    o.Id = item.Id;
+    o.Rect = QRect(item.Left, item.top, item.Width, item.Height);
+    o.ForeColor = XeColor::fromStored(item.FontColor);
+    o.BackColor = XeColor::fromStored(item.BackColor);
+    o.Transparent = item.Transparent;
+    o.FontName = item.FontName;
+    o.FontSize = item.FontSize;
+    o.FontBold = item.FontBold;
+    o.FontItalic = item.FontItalic;
+    o.FontUnderline = item.FontUnderline;
+    return o;
+}
+
+} // namespace
+
+XeSlideOverlay XeSlideOverlay::FromButton(const XeButton &b)
+{
+    XeSlideOverlay o = lettered(Button, b);
     o.Caption = b.Caption;
-    o.ForeColor = XeColor::fromStored(b.FontColor);
-    o.BackColor = XeColor::fromStored(b.BackColor);
-    o.Transparent = b.Transparent;
     o.Shape = qBound(int(Rectangle), int(b.Shape), int(PictureOnly));
-    o.FontName = b.FontName;
-    o.FontSize = b.FontSize;
-    o.FontBold = b.FontBold;
-    o.FontItalic = b.FontItalic;
-    o.FontUnderline = b.FontUnderline;
     o.PictureFile = b.AnimEnabled && !b.AnimFrames.isEmpty() ? b.AnimFrames.first() : b.UpImage;
     o.DownPictureFile = b.DownImage;
     return o;
@@ -28,20 +40,9 @@ XeSlideOverlay XeSlideOverlay::FromButton(const XeButton &b)
 
 XeSlideOverlay XeSlideOverlay::FromTextField(const XeTextField &f)
 {
-    XeSlideOverlay o;
-    o.Kind = TextField;
-    o.Id = f.Id;
-    o.Rect = QRect(f.Left, f.top, f.Width, f.Height);
+    XeSlideOverlay o = lettered(TextField, f);
     o.Caption = f.Text;
-    o.ForeColor = XeColor::fromStored(f.FontColor);
-    o.BackColor = XeColor::fromStored(f.BackColor);
-    o.Transparent = f.Transparent;
     o.Alignment = qBound(0, int(f.Alignment), 2);
-    o.FontName = f.FontName;
-    o.FontSize = f.FontSize;
-    o.FontBold = f.FontBold;
-    o.FontItalic = f.FontItalic;
-    o.FontUnderline = f.FontUnderline;
     o.FxBorder = f.FxBorder;
     return o;
 }

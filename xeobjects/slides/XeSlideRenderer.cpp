@@ -69,6 +69,18 @@ QRectF bevel(QPainter &painter, const QRectF &rect, int width, int style)
     return r;
 }
 
+// The text with its shadow (when set) offset by `shadow` pixels below and right.
+void drawShadowedText(QPainter &painter, const XeTextObject &text, const QRectF &box, int flags,
+                      const QString &shown, double shadow)
+{
+    if (text.Shadow) {
+        painter.setPen(text.ShadowColor);
+        painter.drawText(box.translated(shadow, shadow), flags, shown);
+    }
+    painter.setPen(text.ForeColor);
+    painter.drawText(box, flags, shown);
+}
+
 int textFlags(const XeTextObject &text)
 {
     int flags = Qt::AlignTop;
@@ -234,13 +246,7 @@ void XeSlideRenderer::drawText(QPainter &painter, const XeSlideDoc &slide, const
         painter.translate(rect.center());
         painter.rotate(-angle);
         const QRectF box(-rect.width() * 2, -rect.height() * 2, rect.width() * 4, rect.height() * 4);
-        const int centred = Qt::AlignCenter;
-        if (text.Shadow) {
-            painter.setPen(text.ShadowColor);
-            painter.drawText(box.translated(shadow, shadow), centred, shown);
-        }
-        painter.setPen(text.ForeColor);
-        painter.drawText(box, centred, shown);
+        drawShadowedText(painter, text, box, Qt::AlignCenter, shown, shadow);
         painter.restore();
         return;
     }
@@ -252,13 +258,7 @@ void XeSlideRenderer::drawText(QPainter &painter, const XeSlideDoc &slide, const
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.setFont(font);
-    const QRectF box = rect.adjusted(2 * zoom, 0, -2 * zoom, 0);
-    if (text.Shadow) {
-        painter.setPen(text.ShadowColor);
-        painter.drawText(box.translated(shadow, shadow), flags, shown);
-    }
-    painter.setPen(text.ForeColor);
-    painter.drawText(box, flags, shown);
+    drawShadowedText(painter, text, rect.adjusted(2 * zoom, 0, -2 * zoom, 0), flags, shown, shadow);
     painter.restore();
 }
 
