@@ -34,19 +34,15 @@ bool widgetReachable(QWidget *widget)
     return widget && widget->isVisible() && widget->isEnabled();
 }
 
-bool menuReachable(QMenu *menu, int depth = 0)
+bool menuReachable(QMenu *menu, int depth = 0);
+
+// Whether any menu or widget `action` sits in can itself be reached.
+bool ownerReachable(const QAction *action, int depth)
 {
-    if (depth > 16)
-        return false;
-    QAction *entry = menu->menuAction();
-    if (!entry->isVisible() || !entry->isEnabled())
-        return false;
-    const auto owners = entry->associatedObjects();
-    if (owners.isEmpty())
-        return true; // a pop-up menu shown by code
+    const auto owners = action->associatedObjects();
     for (QObject *owner : owners) {
-        if (auto *parentMenu = qobject_cast<QMenu *>(owner)) {
-            if (menuReachable(parentMenu, depth + 1))
+        if (auto *menu = qobject_cast<QMenu *>(owner)) {
+            if (menuReachable(menu, depth))
                 return true;
         } else if (auto *widget = qobject_cast<QWidget *>(owner)) {
             if (widgetReachable(widget))
@@ -54,6 +50,18 @@ bool menuReachable(QMenu *menu, int depth = 0)
         }
     }
     return false;
+}
+
+bool menuReachable(QMenu *menu, int depth)
+{
+    if (depth > 16)
+        return false;
+    QAction *entry = menu->menuAction();
+    if (!entry->isVisible() || !entry->isEnabled())
+        return false;
+    if (entry->associatedObjects().isEmpty())
+        return true; // a pop-up menu shown by code
+    return ownerReachable(entry, depth + 1);
 }
 
 QObject *findIn(QWidget *root, const QString &name)
@@ -116,14 +124,13 @@ void XeScriptRunner::schedule(int delayMs)
 void XeScriptRunner::runNext()
 {
     if (mNext >= mSteps.size()) {
-        if (!mRunning && !property("finishedSent").toBool()) {
-            setProperty("finishedSent", true);
+        if (!mRunning && !mFinishedSent) {
+            mFinishedSent = true;
             emit finished();
         }
         return;
     }
     const XeScriptStep step = mSteps.at(mNext++);
-    mWaitMs = 0;
     if (step.verb == QLatin1String("wait")) {
         bool ok = false;
         const int ms = step.text.toInt(&ok);
@@ -147,27 +154,8 @@ void XeScriptRunner::runStep(const XeScriptStep &step)
     const bool mayBlock = step.verb == QLatin1String("trigger") || step.verb == QLatin1String("click")
         || step.verb == QLatin1String("key") || step.verb == QLatin1String("quit");
     if (mayBlock) {
-        QString why;
-        if (const auto refusal = [&]() -> std::optional<QString> {
-                if (step.verb == QLatin1String("quit"))
-                    return std::nullopt;
-                if (step.verb == QLatin1String("key"))
-                    return validKeys(step.text) ? std::nullopt
-                                                : std::optional<QString>(QStringLiteral("tasti non validi %1").arg(step.text));
-                QObject *target = findObject(step.name);
-                if (!target)
-                    return QStringLiteral("nessun oggetto %1").arg(step.name);
-                if (auto *action = qobject_cast<QAction *>(target))
-                    return reachable(action, &why) ? std::nullopt : std::optional<QString>(why);
-                if (auto *menu = qobject_cast<QMenu *>(target))
-                    return menuReachable(menu) ? std::nullopt
-                                               : std::optional<QString>(QStringLiteral("%1 nascosto o disattivato").arg(step.name));
-                if (auto *button = qobject_cast<QAbstractButton *>(target))
-                    return widgetReachable(button) ? std::nullopt
-                                                   : std::optional<QString>(QStringLiteral("%1 nascosto o disattivato").arg(step.name));
-                return QStringLiteral("%1 non si può attivare").arg(step.name);
-            }()) {
-            mUi.record(QStringLiteral("STEP %1 failed %2").arg(step.line).arg(*refusal));
+        if (const auto why = refusal(step)) {
+            mUi.record(QStringLiteral("STEP %1 failed %2").arg(step.line).arg(*why));
             return;
         }
         mUi.record(QStringLiteral("STEP %1 ok").arg(step.line));
@@ -177,6 +165,36 @@ void XeScriptRunner::runStep(const XeScriptStep &step)
     const auto failure = execute(step);
     mUi.record(failure ? QStringLiteral("STEP %1 failed %2").arg(step.line).arg(*failure)
                        : QStringLiteral("STEP %1 ok").arg(step.line));
+}
+
+std::optional<QString> XeScriptRunner::refusal(const XeScriptStep &step)
+{
+    if (step.verb == QLatin1String("quit"))
+        return std::nullopt;
+    if (step.verb == QLatin1String("key")) {
+        if (validKeys(step.text))
+            return std::nullopt;
+        return QStringLiteral("tasti non validi %1").arg(step.text);
+    }
+    QObject *target = findObject(step.name);
+    if (!target)
+        return QStringLiteral("nessun oggetto %1").arg(step.name);
+    if (auto *action = qobject_cast<QAction *>(target)) {
+        QString why;
+        if (reachable(action, &why))
+            return std::nullopt;
+        return why;
+    }
+    bool shown = false;
+    if (auto *menu = qobject_cast<QMenu *>(target))
+        shown = menuReachable(menu);
+    else if (auto *button = qobject_cast<QAbstractButton *>(target))
+        shown = widgetReachable(button);
+    else
+        return QStringLiteral("%1 non si può attivare").arg(step.name);
+    if (!shown)
+        return QStringLiteral("%1 nascosto o disattivato").arg(step.name);
+    return std::nullopt;
 }
 
 QObject *XeScriptRunner::findObject(const QString &name)
@@ -208,16 +226,8 @@ bool XeScriptRunner::reachable(QAction *action, QString *why)
         *why = QStringLiteral("%1 disattivato").arg(name);
         return false;
     }
-    const auto owners = action->associatedObjects();
-    for (QObject *owner : owners) {
-        if (auto *menu = qobject_cast<QMenu *>(owner)) {
-            if (menuReachable(menu))
-                return true;
-        } else if (auto *widget = qobject_cast<QWidget *>(owner)) {
-            if (widgetReachable(widget))
-                return true;
-        }
-    }
+    if (ownerReachable(action, 0))
+        return true;
     *why = QStringLiteral("%1 non raggiungibile").arg(name);
     return false;
 }

@@ -50,12 +50,15 @@ signals:
 private:
     void runNext();
     void schedule(int delayMs);
+    // Why a step that may open a modal dialog cannot run; checked before
+    // its STEP line is written.
+    static std::optional<QString> refusal(const XeScriptStep &step);
 
     ScriptedUiServices &mUi;
     QList<XeScriptStep> mSteps;
     qsizetype mNext = 0;
     int mRunning = 0;
     int mInterval = 10;
-    int mWaitMs = 0;
+    bool mFinishedSent = false;
     std::function<void()> mQuit;
 };
