@@ -29,6 +29,14 @@ std::optional<QString> ScriptedUiServices::takeAnswer(const QString &what)
     return mAnswers.takeFirst();
 }
 
+std::optional<QString> ScriptedUiServices::takeTextAnswer(const QString &what)
+{
+    const auto queued = takeAnswer(what);
+    if (!queued || queued->compare(QLatin1String("Cancel"), Qt::CaseInsensitive) == 0)
+        return std::nullopt;
+    return queued;
+}
+
 void ScriptedUiServices::showMessage(MessageIcon icon, const QString &title, const QString &text)
 {
     record(QStringLiteral("MESSAGE %1 %2 | %3").arg(iconName(icon), title, escaped(text)));
@@ -51,26 +59,23 @@ Answer ScriptedUiServices::ask(MessageIcon icon, const QString &title, const QSt
 std::optional<QString> ScriptedUiServices::inputText(const QString &title, const QString &prompt,
                                                      const QString &value)
 {
-    const auto queued = takeAnswer(QStringLiteral("input"));
-    const bool cancelled = !queued || queued->compare(QLatin1String("Cancel"), Qt::CaseInsensitive) == 0;
-    record(QStringLiteral("INPUT %1 -> %2").arg(escaped(prompt), cancelled ? QStringLiteral("Cancel") : *queued));
-    return cancelled ? std::nullopt : queued;
+    const auto given = takeTextAnswer(QStringLiteral("input"));
+    record(QStringLiteral("INPUT %1 -> %2").arg(escaped(prompt), given.value_or(QStringLiteral("Cancel"))));
+    return given;
 }
 
 std::optional<QString> ScriptedUiServices::chooseFile(const FileDialogRequest &request)
 {
-    const auto queued = takeAnswer(QStringLiteral("file"));
-    const bool cancelled = !queued || queued->compare(QLatin1String("Cancel"), Qt::CaseInsensitive) == 0;
-    record(QStringLiteral("FILE %1 -> %2").arg(request.title, cancelled ? QStringLiteral("Cancel") : *queued));
-    return cancelled ? std::nullopt : queued;
+    const auto given = takeTextAnswer(QStringLiteral("file"));
+    record(QStringLiteral("FILE %1 -> %2").arg(request.title, given.value_or(QStringLiteral("Cancel"))));
+    return given;
 }
 
 std::optional<QString> ScriptedUiServices::chooseFolder(const QString &title, const QString &initialFolder)
 {
-    const auto queued = takeAnswer(QStringLiteral("folder"));
-    const bool cancelled = !queued || queued->compare(QLatin1String("Cancel"), Qt::CaseInsensitive) == 0;
-    record(QStringLiteral("FOLDER %1 -> %2").arg(title, cancelled ? QStringLiteral("Cancel") : *queued));
-    return cancelled ? std::nullopt : queued;
+    const auto given = takeTextAnswer(QStringLiteral("folder"));
+    record(QStringLiteral("FOLDER %1 -> %2").arg(title, given.value_or(QStringLiteral("Cancel"))));
+    return given;
 }
 
 std::optional<QColor> ScriptedUiServices::chooseColor(const QColor &initial)

@@ -45,6 +45,8 @@ public:
 private:
     // The next queued answer; nullopt (and a report) when none is left.
     std::optional<QString> takeAnswer(const QString &what);
+    // The same for a text, path or folder box, where "Cancel" cancels too.
+    std::optional<QString> takeTextAnswer(const QString &what);
 
     Sink mSink;
     QStringList mAnswers;
