@@ -5,8 +5,6 @@
 #include "XeUtility.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -27,15 +25,8 @@ XeStartScreen::~XeStartScreen()
 
 void XeStartScreen::SetIniFile(const QString &name)
 {
-    if (name.isEmpty())
-        return;
-    const QString standard = XePaths::settingsFile();
-    if (QDir::isAbsolutePath(name))
-        mIni.setPath(name);
-    else if (name.compare(QLatin1String(XePaths::kIniFileName), Qt::CaseInsensitive) == 0)
-        mIni.setPath(standard);
-    else
-        mIni.setPath(QFileInfo(standard).absolutePath() + QLatin1Char('/') + name);
+    if (!name.isEmpty())
+        mIni.setPath(XePaths::settingsFileNamed(name));
 }
 
 void XeStartScreen::ShowSplash()

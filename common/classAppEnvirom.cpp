@@ -43,16 +43,6 @@ std::optional<qint32> toLong(const QString &text)
     return qint32(*value);
 }
 
-QString settingsPathFor(const QString &name)
-{
-    if (name.contains(QLatin1Char('/')))
-        return name;
-    const QString standard = XePaths::settingsFile();
-    if (name.compare(QLatin1String(XePaths::kIniFileName), Qt::CaseInsensitive) == 0)
-        return standard;
-    return XeUtility::GetFolder(standard) + QLatin1Char('/') + name;
-}
-
 } // namespace
 
 classAppEnvirom::classAppEnvirom(UiServices &ui, const XeAppInfo &appInfo) : mUi(ui), mAppInfo(appInfo) {}
@@ -64,7 +54,7 @@ void classAppEnvirom::setIniFile(const QString &name)
         return;
     }
     mIniFile = name;
-    mIni.setPath(settingsPathFor(name));
+    mIni.setPath(XePaths::settingsFileNamed(name));
 }
 
 void classAppEnvirom::setIniSection(const QString &name)

@@ -36,6 +36,16 @@ QString XePaths::settingsFile()
     return xdgFolder("XDG_CONFIG_HOME", ".config") + QLatin1Char('/') + QLatin1String(kIniFileName);
 }
 
+QString XePaths::settingsFileNamed(const QString &name)
+{
+    if (name.contains(QLatin1Char('/')))
+        return name;
+    const QString standard = settingsFile();
+    if (name.compare(QLatin1String(kIniFileName), Qt::CaseInsensitive) == 0)
+        return standard;
+    return QFileInfo(standard).path() + QLatin1Char('/') + name;
+}
+
 QString XePaths::defaultInstallPath()
 {
     return QDir::cleanPath(programFolder() + QStringLiteral("/../share/arvendo"));
