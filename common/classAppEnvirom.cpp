@@ -107,11 +107,13 @@ void classAppEnvirom::load()
     if (const auto v = read("FontItalic")) mFontItalic = textBool(*v);
 }
 
-void classAppEnvirom::write(const char *property, const QString &key, const QString &value)
+bool classAppEnvirom::store(const QString &key, const QString &value)
 {
-    if (!mIni.write(mIniSection, key, value))
-        XeUtility::Log(QStringLiteral("classAppEnvirom.%1: impossibile scrivere il file INI %2 (%3)")
-                           .arg(QLatin1String(property), mIni.path(), mIni.errorString()));
+    if (mIni.write(mIniSection, key, value))
+        return true;
+    XeUtility::Log(QStringLiteral("classAppEnvirom.%1: impossibile scrivere il file INI %2 (%3)")
+                       .arg(key, mIni.path(), mIni.errorString()));
+    return false;
 }
 
 // Reads give an empty value until file and section are named.
@@ -138,7 +140,7 @@ ENVIROM_GETTER(bool, FontItalic, mFontItalic)
         if (!ready(#Name))                                      \
             return;                                             \
         member = value;                                         \
-        write(#Name, QStringLiteral(#Name), storedForm(value)); \
+        store(QStringLiteral(#Name), storedForm(value));        \
     }
 
 static QString asIs(const QString &value) { return value; }
@@ -189,13 +191,7 @@ QString classAppEnvirom::readValue(const QString &key, const QString &fallback) 
 
 bool classAppEnvirom::writeValue(const QString &key, const QString &value)
 {
-    if (!ready("writeValue"))
-        return false;
-    if (mIni.write(mIniSection, key, value))
-        return true;
-    XeUtility::Log(QStringLiteral("classAppEnvirom.%1: impossibile scrivere il file INI %2 (%3)")
-                       .arg(key, mIni.path(), mIni.errorString()));
-    return false;
+    return ready("writeValue") && store(key, value);
 }
 
 void classAppEnvirom::SaveAppWinPosition(const QWidget *form)

@@ -89,7 +89,8 @@ public:
 private:
     bool ready(const char *property) const;
     void load();
-    void write(const char *property, const QString &key, const QString &value);
+    // Writes one key of the program's section; a failure is logged.
+    bool store(const QString &key, const QString &value);
 
     UiServices &mUi;
     const XeAppInfo &mAppInfo;
