@@ -12,23 +12,7 @@ class QWidget;
 class UiServices;
 class XeAppInfo;
 
-// What the preferences dialog shows and hands back.
-struct PreferenceValues
-{
-    QString graphEditor;
-    int gridStepX = 10; // pixels
-    int gridStepY = 10;
-    bool gridOn = false;
-    bool showNavigatorBar = true;
-    bool autoHtxLinkColor = true;
-    qint32 htxLinkColor = 0x00008000;
-
-    // The grid as the selection mover takes it, in twips.
-    int gridXTwips() const { return gridStepX * 15; }
-    int gridYTwips() const { return gridStepY * 15; }
-
-    bool operator==(const PreferenceValues &) const = default;
-};
+struct PreferenceValues;
 
 class classAppEnvirom
 {
@@ -109,4 +93,22 @@ private:
     qint16 mFontSize = 8;
     bool mFontBold = false;
     bool mFontItalic = false;
+};
+
+// What the preferences dialog shows and hands back.
+struct PreferenceValues
+{
+    QString graphEditor;
+    int gridStepX = 10; // pixels
+    int gridStepY = 10;
+    bool gridOn = false;
+    bool showNavigatorBar = true;
+    bool autoHtxLinkColor = true;
+    qint32 htxLinkColor = 0x00008000;
+
+    // The grid as the selection mover takes it, in twips.
+    int gridXTwips() const { return gridStepX * classAppEnvirom::kTwipsPerPixel; }
+    int gridYTwips() const { return gridStepY * classAppEnvirom::kTwipsPerPixel; }
+
+    bool operator==(const PreferenceValues &) const = default;
 };
