@@ -1,6 +1,7 @@
 #include "frmAppEnvirom.h"
 
 #include "XeColor.h"
+#include "XeFileDialog.h"
 #include "XeUtility.h"
 #include "ui/UiServices.h"
 
@@ -138,15 +139,15 @@ PreferenceValues frmAppEnvirom::values() const
 
 void frmAppEnvirom::chooseEditor()
 {
-    FileDialogRequest request;
-    request.title = QStringLiteral("Scegli il programma da usare come editor grafico");
+    XeFileDialog dialog(mUi);
+    dialog.SetTitle(QStringLiteral("Scegli il programma da usare come editor grafico"));
     // Programs here carry no extension: every file is offered.
-    request.filters = {{QStringLiteral("Programma"), QStringLiteral("*")}};
-    request.initialFolder = mEditorPath.isEmpty() ? QString() : XeUtility::GetFolder(mEditorPath);
-    const auto chosen = mUi.chooseFile(request);
-    if (!chosen)
+    dialog.AddFilter(QStringLiteral("Programma"), QStringLiteral("*"));
+    if (!mEditorPath.isEmpty())
+        dialog.SetInitDir(XeUtility::GetFolder(mEditorPath));
+    if (!dialog.Show())
         return;
-    mEditorPath = chosen->trimmed();
+    mEditorPath = dialog.FileName();
     mEditorBox->setText(XeUtility::CompactPath(mEditorPath, kShownPathLength));
     markModified();
 }
