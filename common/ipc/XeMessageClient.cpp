@@ -41,8 +41,8 @@ XeMessageClient::Result XeMessageClient::send(const QString &application, const 
 QString XeMessageClient::resultName(Result result)
 {
     switch (result) {
-    case Result::Accepted: return QStringLiteral("accepted");
-    case Result::Refused: return QStringLiteral("refused");
+    case Result::Accepted: return QLatin1String(XeMessageChannel::kAccepted);
+    case Result::Refused: return QLatin1String(XeMessageChannel::kRefused);
     case Result::NoAnswer: return QStringLiteral("no answer");
     }
     return {};
