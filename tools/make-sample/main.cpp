@@ -3,6 +3,8 @@
 // writer and its pictures drawn here, so that everything it names lies
 // beside it. Run once; the result is committed under data/share/Esempi.
 
+#include "LinkAction.h"
+#include "XeColor.h"
 #include "XeDocument.h"
 #include "XeNode.h"
 #include "XeWindow.h"
@@ -24,10 +26,8 @@ constexpr int kTwips = 15;
 constexpr int kPageWidth = 640;   // pixels
 constexpr int kPageHeight = 480;
 
-// Colours as the model stores them: 0x00BBGGRR.
-constexpr qint32 rgb(int r, int g, int b) { return r | g << 8 | b << 16; }
-
-enum Action { JumpToNode = 1, QuitProgram = 5, TxfPercent = 80, TxfVarStore = 81, TxfVarDisplay = 82 };
+// Colours in the form the model stores them.
+qint32 rgb(int r, int g, int b) { return XeColor::toStored(QColor(r, g, b)); }
 
 struct Sample
 {
@@ -140,9 +140,9 @@ struct Sample
     bool navigation(XeWindow *background, int next)
     {
         const int top = 6300;
-        return background->AddButton(button(QStringLiteral("Indietro"), 600, top, XeLink(JumpToNode, QStringLiteral("-1"))), &error)
-            && background->AddButton(button(QStringLiteral("Inizio"), 3900, top, XeLink(JumpToNode, QStringLiteral("1"))), &error)
-            && background->AddButton(button(QStringLiteral("Avanti"), 7200, top, XeLink(JumpToNode, QString::number(next))), &error);
+        return background->AddButton(button(QStringLiteral("Indietro"), 600, top, XeLink(ActJumpToNode, QStringLiteral("-1"))), &error)
+            && background->AddButton(button(QStringLiteral("Inizio"), 3900, top, XeLink(ActJumpToNode, QStringLiteral("1"))), &error)
+            && background->AddButton(button(QStringLiteral("Avanti"), 7200, top, XeLink(ActJumpToNode, QString::number(next))), &error);
     }
 };
 
@@ -280,7 +280,7 @@ bool build(Sample &s)
     name.FontName = QStringLiteral("DejaVu Sans");
     name.MaxLength = 40;
     name.HasLink = true;
-    name.Link = XeLink(TxfVarStore, QStringLiteral("Nome|"));
+    name.Link = XeLink(ActTxfVarStore, QStringLiteral("Nome|"));
     XeImageField logo;
     logo.Left = 7050;
     logo.top = 1500;
@@ -289,12 +289,12 @@ bool build(Sample &s)
     logo.FileName = s.file(QStringLiteral("immagini/logo.png"));
     logo.Transparent = true;
     if (!back->AddTextField(name, &s.error) || !back->AddImageField(logo, &s.error)
-        || !back->AddButton(s.button(QStringLiteral("Inizia il giro"), 4800, 6300, XeLink(JumpToNode, QStringLiteral("2")), true), &s.error)
-        || !back->AddButton(s.button(QStringLiteral("Esci"), 7200, 6300, XeLink(QuitProgram, QString())), &s.error))
+        || !back->AddButton(s.button(QStringLiteral("Inizia il giro"), 4800, 6300, XeLink(ActJumpToNode, QStringLiteral("2")), true), &s.error)
+        || !back->AddButton(s.button(QStringLiteral("Esci"), 7200, 6300, XeLink(ActQuitProgram, QString())), &s.error))
         return false;
     XeWindow *welcomeText = s.textWindow(welcome, QStringLiteral("testi/benvenuto.atx"), 600, 1200, 6150, 3900);
     for (int i = 0; i < stops.size(); ++i)
-        if (!welcomeText->AddLink(XeLink(JumpToNode, QString::number(i + 2), qint16(i + 1)), false, &s.error))
+        if (!welcomeText->AddLink(XeLink(ActJumpToNode, QString::number(i + 2), qint16(i + 1)), false, &s.error))
             return false;
 
     // Nodes 2 to 6: one program each.
@@ -321,7 +321,7 @@ bool build(Sample &s)
         spot.Height = 1800;
         spot.Shape = 3;
         spot.Transparent = true;
-        spot.Links.Add(XeLink(JumpToNode, QStringLiteral("1")));
+        spot.Links.Add(XeLink(ActJumpToNode, QStringLiteral("1")));
         if (!image->AddButton(spot, &s.error))
             return false;
     }
@@ -341,15 +341,15 @@ bool build(Sample &s)
     greeting.FontName = QStringLiteral("DejaVu Sans");
     greeting.Locked = true;
     greeting.HasLink = true;
-    greeting.Link = XeLink(TxfVarDisplay, QStringLiteral("Nome|0"));
+    greeting.Link = XeLink(ActTxfVarDisplay, QStringLiteral("Nome|0"));
     XeTextField seen = greeting;
     seen.Left = 4500;
     seen.Width = 1500;
     seen.Alignment = 1;
-    seen.Link = XeLink(TxfPercent, QStringLiteral("0"));
+    seen.Link = XeLink(ActTxtPercent, QStringLiteral("0"));
     if (!endBack->AddTextField(greeting, &s.error) || !endBack->AddTextField(seen, &s.error)
-        || !endBack->AddButton(s.button(QStringLiteral("Ricomincia"), 4800, 6300, XeLink(JumpToNode, QStringLiteral("1")), true), &s.error)
-        || !endBack->AddButton(s.button(QStringLiteral("Esci"), 7200, 6300, XeLink(QuitProgram, QString())), &s.error))
+        || !endBack->AddButton(s.button(QStringLiteral("Ricomincia"), 4800, 6300, XeLink(ActJumpToNode, QStringLiteral("1")), true), &s.error)
+        || !endBack->AddButton(s.button(QStringLiteral("Esci"), 7200, 6300, XeLink(ActQuitProgram, QString())), &s.error))
         return false;
     s.textWindow(end, QStringLiteral("testi/arrivederci.rtf"), 600, 1200, 8400, 3000);
 
