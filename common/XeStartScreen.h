@@ -40,9 +40,8 @@ public:
     bool SplashVisible() const;
 
     // Shows the start choice modally and sets Result().
-    virtual void ShowChoice(QWidget *parent = nullptr);
+    void ShowChoice(QWidget *parent = nullptr);
     QString Result() const { return mResult; }
-    void SetResult(const QString &result) { mResult = result; }
 
     // Puts `path` first in the recent list (once) and stores the list.
     void AddNewFile(const QString &path);

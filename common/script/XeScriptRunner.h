@@ -32,7 +32,6 @@ public:
     void setStepInterval(int ms) { mInterval = ms; }
 
     void start();
-    bool isFinished() const { return mNext >= mSteps.size() && !mRunning; }
 
     // Runs one step now and writes its STEP line; for tests and the loop.
     void runStep(const XeScriptStep &step);

@@ -18,7 +18,6 @@ public:
     explicit ScriptedUiServices(Sink sink = {});
 
     void queueAnswer(const QString &answer) { mAnswers.append(answer); }
-    int pendingAnswers() const { return int(mAnswers.size()); }
     const QStringList &transcript() const { return mTranscript; }
     void clearTranscript() { mTranscript.clear(); }
     // Writes a line of the runner's own (STEP, NODE ...).
