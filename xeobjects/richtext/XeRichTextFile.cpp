@@ -8,7 +8,7 @@
 #include "richtext/XeRtfWriter.h"
 
 #include <QFile>
-#include <QFileInfo>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -57,13 +57,8 @@ bool XeRichTextFile::loadBytes(QTextDocument *document, const QByteArray &bytes,
         const bool undo = document->isUndoRedoEnabled();
         document->setUndoRedoEnabled(false);
         document->clear();
-        QString text = XeTextCodec::decode(bytes);
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        if (text.endsWith(QLatin1Char('\n')))
-            text.chop(1);
         QTextCursor cursor(document);
-        cursor.insertText(text);
+        cursor.insertText(XeTextCodec::splitLines(XeTextCodec::decode(bytes)).join(QLatin1Char('\n')));
         document->setUndoRedoEnabled(undo);
         document->setModified(false);
         return true;
