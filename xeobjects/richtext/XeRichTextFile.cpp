@@ -28,6 +28,14 @@ void setError(QString *error, const QString &text)
         *error = text;
 }
 
+// A load that fails leaves the document empty, as a failed read does.
+bool refuse(QTextDocument *document, QString *error, const QString &text)
+{
+    document->clear();
+    setError(error, text);
+    return false;
+}
+
 } // namespace
 
 XeRichTextFile::Format XeRichTextFile::formatForOpen(const QString &path)
@@ -74,21 +82,12 @@ bool XeRichTextFile::loadBytes(QTextDocument *document, const QByteArray &bytes,
 bool XeRichTextFile::load(QTextDocument *document, const QString &path, Format format, QString *error)
 {
     QFile file(path);
-    if (!file.exists()) {
-        document->clear();
-        setError(error, kNotFound);
-        return false;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        document->clear();
-        setError(error, kReadError);
-        return false;
-    }
-    if (file.size() > XeRtfReader::Limits().maxInputBytes) {
-        document->clear();
-        setError(error, QStringLiteral("Il file è troppo grande per essere aperto."));
-        return false;
-    }
+    if (!file.exists())
+        return refuse(document, error, kNotFound);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(document, error, kReadError);
+    if (file.size() > XeRtfReader::Limits().maxInputBytes)
+        return refuse(document, error, QStringLiteral("Il file è troppo grande per essere aperto."));
     return loadBytes(document, file.readAll(), format, error);
 }
 
@@ -141,8 +140,7 @@ QByteArray XeRichTextFile::toBytes(const QTextDocument *document, Format format)
 
 bool XeRichTextFile::save(const QTextDocument *document, const QString &path, Format format, QString *error)
 {
-    QString why;
-    if (!XeSaveFile::write(path, toBytes(document, format), &why)) {
+    if (!XeSaveFile::write(path, toBytes(document, format))) {
         setError(error, kWriteError);
         return false;
     }
