@@ -16,7 +16,7 @@ QList<XeHotWords::Range> XeHotWords::ranges(const QTextDocument *document, int p
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
             const QTextCharFormat format = f.charFormat();
-            const qint32 id = format.hasProperty(property) ? format.intProperty(property) : 0;
+            const qint32 id = format.intProperty(property); // 0 when absent
             if (id == 0)
                 continue;
             // A range that runs on across fragments or a paragraph end stays one.
@@ -74,7 +74,7 @@ qint32 XeHotWords::valueAt(const QTextDocument *document, int property, int posi
     for (auto it = b.begin(); !it.atEnd(); ++it) {
         const QTextFragment f = it.fragment();
         if (f.contains(position))
-            return f.charFormat().hasProperty(property) ? f.charFormat().intProperty(property) : 0;
+            return f.charFormat().intProperty(property);
     }
     return 0;
 }

@@ -134,7 +134,7 @@ void setShadow(QTextCharFormat &format, qint32 packed)
 
 qint32 shadow(const QTextCharFormat &format)
 {
-    return format.hasProperty(Shadow) ? format.intProperty(Shadow) : 0;
+    return format.intProperty(Shadow); // 0 when absent
 }
 
 void setRaise(QTextCharFormat &format, int halfPoints)
@@ -151,7 +151,7 @@ void setRaise(QTextCharFormat &format, int halfPoints)
 
 int raise(const QTextCharFormat &format)
 {
-    return format.hasProperty(Raise) ? format.intProperty(Raise) : 0;
+    return format.intProperty(Raise);
 }
 
 void setBorder(QTextBlockFormat &format, qint32 packed)
@@ -164,7 +164,7 @@ void setBorder(QTextBlockFormat &format, qint32 packed)
 
 qint32 border(const QTextBlockFormat &format)
 {
-    return format.hasProperty(Border) ? format.intProperty(Border) : 0;
+    return format.intProperty(Border);
 }
 
 QUrl pictureBytesUrl(const QString &imageName)

@@ -124,8 +124,6 @@ void XeRichTextPainter::drawOver(QPainter *painter, QTextDocument *document, con
     }
     // Qt draws one underline; a double one gets its second line here.
     forEachFragmentLine(document, clip, [&](const QTextCharFormat &f, QTextLayout *tl, const QTextLine &line, int from, int to, QPointF) {
-        if (!f.hasProperty(Underline))
-            return;
         const UnderlineValue u = getUnderline(f.intProperty(Underline));
         if (!u.isDouble || u.kind == UnderlineValue::None)
             return;

@@ -194,13 +194,15 @@ void Writer::writeParagraph(const QTextBlockFormat &f)
 
 void Writer::writeChar(const QTextCharFormat &f)
 {
+    const qint32 ul = underline(f);
+    const qint32 sh = shadow(f);
     // The suite's groups go first so that the last thing written is a
     // control word, whose delimiting blank is not text.
     if (mAtx) {
-        if (f.hasProperty(Underline) && underline(f) != 0)
-            mOut += "{\\*\\xeunderline" + QByteArray::number(underline(f)) + "}";
-        if (shadow(f) != 0)
-            mOut += "{\\*\\xeshadow" + QByteArray::number(shadow(f)) + "}";
+        if (f.hasProperty(Underline) && ul != 0)
+            mOut += "{\\*\\xeunderline" + QByteArray::number(ul) + "}";
+        if (sh != 0)
+            mOut += "{\\*\\xeshadow" + QByteArray::number(sh) + "}";
         if (f.hasProperty(LinkId))
             mOut += "{\\*\\xelink" + QByteArray::number(f.intProperty(LinkId)) + "}";
         if (f.hasProperty(AnchorId))
@@ -215,7 +217,6 @@ void Writer::writeChar(const QTextCharFormat &f)
     if (f.fontStrikeOut()) word("strike");
     if (f.hasProperty(QTextFormat::ForegroundBrush))
         word("cf", colorIndex(f.foreground().color()));
-    const qint32 ul = underline(f);
     const UnderlineValue u = getUnderline(ul);
     if (u.kind != UnderlineValue::None) {
         if (u.isDouble) word("uldb");
@@ -230,7 +231,6 @@ void Writer::writeChar(const QTextCharFormat &f)
     const int up = raise(f);
     if (up > 0) word("up", up);
     else if (up < 0) word("dn", -up);
-    const qint32 sh = shadow(f);
     if (sh != 0)
         word("shad");
 }
