@@ -97,6 +97,15 @@ struct Item {
 constexpr int kMaxTabs = 64;
 constexpr int kMaxColors = 4096;
 
+// The value of one hex digit, -1 for any other character.
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 int codePageForCharset(int charset)
 {
     switch (charset) {
@@ -286,12 +295,9 @@ bool Parser::run()
                 ++mPos;
                 int v = 0, got = 0;
                 while (got < 2 && mPos < n) {
-                    const char h = d[mPos];
-                    int nib;
-                    if (h >= '0' && h <= '9') nib = h - '0';
-                    else if (h >= 'a' && h <= 'f') nib = h - 'a' + 10;
-                    else if (h >= 'A' && h <= 'F') nib = h - 'A' + 10;
-                    else break;
+                    const int nib = hexDigit(d[mPos]);
+                    if (nib < 0)
+                        break;
                     v = v * 16 + nib;
                     ++got;
                     ++mPos;
@@ -819,11 +825,9 @@ void Parser::emitParagraph(bool last)
 
 void Parser::pictureHex(char c)
 {
-    int nib;
-    if (c >= '0' && c <= '9') nib = c - '0';
-    else if (c >= 'a' && c <= 'f') nib = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') nib = c - 'A' + 10;
-    else return;
+    const int nib = hexDigit(c);
+    if (nib < 0)
+        return;
     if (mPict.hexHigh < 0) {
         mPict.hexHigh = nib;
         return;
