@@ -169,6 +169,7 @@ private:
 
     // --- output
     void appendText(const QString &s);
+    void placeCellTab();
     void endParagraph();
     void emitParagraph(bool last);
     QTextCharFormat charFormat(const CharState &c);
@@ -701,10 +702,7 @@ void Parser::textChar(QChar ch)
 
 void Parser::appendText(const QString &text)
 {
-    if (mPendingCellTab) {
-        mPendingCellTab = false;
-        appendText(QStringLiteral("\t"));
-    }
+    placeCellTab();
     const QTextCharFormat f = charFormat(top().ch);
     if (!mItems.empty() && !mItems.back().isImage && mItems.back().format == f) {
         mItems.back().text.append(text);
@@ -789,6 +787,16 @@ QTextBlockFormat Parser::blockFormat(const ParaState &p)
     if (p.pageBreakBefore)
         f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     return f;
+}
+
+// A table cell ended before this content: the cells of a row read as
+// tab-separated text.
+void Parser::placeCellTab()
+{
+    if (!mPendingCellTab)
+        return;
+    mPendingCellTab = false;
+    appendText(QStringLiteral("\t"));
 }
 
 void Parser::endParagraph()
@@ -940,10 +948,7 @@ void Parser::endPicture()
         f.setProperty(PictureW, pict.picw);
         f.setProperty(PictureH, pict.pich);
     }
-    if (mPendingCellTab) {
-        mPendingCellTab = false;
-        appendText(QStringLiteral("\t"));
-    }
+    placeCellTab();
     Item item;
     item.isImage = true;
     item.image = f;
