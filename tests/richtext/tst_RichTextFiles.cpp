@@ -95,6 +95,16 @@ QTextBlock blockStarting(const QTextDocument &doc, const QString &start)
     return QTextBlock();
 }
 
+// The last picture of the document's first paragraph.
+QTextImageFormat firstParagraphImage(const QTextDocument &doc)
+{
+    QTextImageFormat image;
+    for (auto it = doc.begin().begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().isImageFormat())
+            image = it.fragment().charFormat().toImageFormat();
+    return image;
+}
+
 QByteArray readRtf(const QByteArray &rtf, QTextDocument &doc, QString *error = nullptr)
 {
     XeRtfReader reader;
@@ -362,11 +372,7 @@ void tst_RichTextFiles::wordProcessorObjects()
     QCOMPARE(paragraphs.value(3), QStringLiteral("c21\tc22"));
     QCOMPARE(paragraphs.value(4), QStringLiteral("End"));
 
-    const QTextBlock first = doc.begin();
-    QTextImageFormat image;
-    for (auto it = first.begin(); !it.atEnd(); ++it)
-        if (it.fragment().charFormat().isImageFormat())
-            image = it.fragment().charFormat().toImageFormat();
+    const QTextImageFormat image = firstParagraphImage(doc);
     QVERIFY(image.isValid());
     QCOMPARE(pixelsToTwips(image.width()), 1134); // 2 cm
     QCOMPARE(pixelsToTwips(image.height()), 567); // 1 cm
@@ -472,10 +478,7 @@ void tst_RichTextFiles::picturesRoundTrip()
     QTextDocument again;
     QVERIFY(XeRichTextFile::loadBytes(&again, XeRichTextFile::toBytes(&doc, XeRichTextFile::Atx), XeRichTextFile::Atx));
     QCOMPARE(again.toPlainText().count(QChar(QChar::ObjectReplacementCharacter)), 2);
-    QTextImageFormat read;
-    for (auto it = again.begin().begin(); !it.atEnd(); ++it)
-        if (it.fragment().charFormat().isImageFormat())
-            read = it.fragment().charFormat().toImageFormat();
+    const QTextImageFormat read = firstParagraphImage(again);
     QCOMPARE(read.width(), 50.0);
     QCOMPARE(read.height(), 30.0);
     const QImage back = again.resource(QTextDocument::ImageResource, QUrl(read.name())).value<QImage>();
@@ -639,10 +642,7 @@ void tst_RichTextFiles::oversizedPictureIsDropped()
     limits.maxPictureBytes = 1 << 20;
     XeRtfReader small(limits);
     QVERIFY(small.read(XeRtfWriter::write(&src), &doc));
-    QTextImageFormat read;
-    for (auto it = doc.begin().begin(); !it.atEnd(); ++it)
-        if (it.fragment().charFormat().isImageFormat())
-            read = it.fragment().charFormat().toImageFormat();
+    const QTextImageFormat read = firstParagraphImage(doc);
     const QImage shown = doc.resource(QTextDocument::ImageResource, QUrl(read.name())).value<QImage>();
     QVERIFY(shown.pixelColor(1, 1) != QColor(Qt::red));
 }
