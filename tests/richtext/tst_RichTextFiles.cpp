@@ -185,6 +185,8 @@ private slots:
 
     void characterSets_data();
     void characterSets();
+    void standInsForOlderReaders_data();
+    void standInsForOlderReaders();
     void destinations_data();
     void destinations();
 
@@ -545,6 +547,28 @@ void tst_RichTextFiles::characterSets()
     // Whatever was read is written back and read the same.
     QTextDocument again;
     QCOMPARE(QString::fromUtf8(readRtf(XeRtfWriter::write(&doc), again)), text);
+}
+
+void tst_RichTextFiles::standInsForOlderReaders_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("Latin-1") << QStringLiteral("é") << QByteArray("\\u233\\'e9");
+    QTest::newRow("euro in the 1252 block") << QStringLiteral("€") << QByteArray("\\u8364\\'80");
+    QTest::newRow("last of the 1252 block") << QStringLiteral("Ÿ") << QByteArray("\\u376\\'9f");
+    QTest::newRow("outside 1252") << QStringLiteral("λ") << QByteArray("\\u955?");
+    QTest::newRow("C1 control in a 1252 hole") << QString(QChar(0x81)) << QByteArray("\\u129?");
+    QTest::newRow("negative code") << QString(QChar(0xF020)) << QByteArray("\\u-4064?");
+}
+
+void tst_RichTextFiles::standInsForOlderReaders()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, written);
+    QTextDocument doc;
+    doc.setPlainText(text);
+    const QByteArray rtf = XeRtfWriter::write(&doc);
+    QVERIFY2(rtf.contains(" " + written + "}"), rtf.constData());
 }
 
 void tst_RichTextFiles::destinations_data()
