@@ -138,10 +138,9 @@ void XeRichTextPainter::drawOver(QPainter *painter, QTextDocument *document, con
         const double y = tl->position().y() + line.y() + line.ascent() + metrics.underlinePos() + 2 * width + 1;
         const double x1 = tl->position().x() + line.cursorToX(from);
         const double x2 = tl->position().x() + line.cursorToX(to);
-        QColor color = f.hasProperty(QTextFormat::TextUnderlineColor) ? f.underlineColor()
-                                                                      : f.foreground().color();
-        if (!f.hasProperty(QTextFormat::TextUnderlineColor) && !f.hasProperty(QTextFormat::ForegroundBrush))
-            color = Qt::black;
+        // Without a colour of its own the line takes the text's (black by default).
+        const QColor color = f.hasProperty(QTextFormat::TextUnderlineColor) ? f.underlineColor()
+                                                                            : f.foreground().color();
         QPen pen(color, width);
         static constexpr Qt::PenStyle styles[] = {Qt::NoPen, Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
         pen.setStyle(styles[u.kind]);
