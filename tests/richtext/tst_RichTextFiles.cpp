@@ -95,6 +95,16 @@ QTextBlock blockStarting(const QTextDocument &doc, const QString &start)
     return QTextBlock();
 }
 
+// The last picture of the document's first paragraph.
+QTextImageFormat firstParagraphImage(const QTextDocument &doc)
+{
+    QTextImageFormat image;
+    for (auto it = doc.begin().begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().isImageFormat())
+            image = it.fragment().charFormat().toImageFormat();
+    return image;
+}
+
 QByteArray readRtf(const QByteArray &rtf, QTextDocument &doc, QString *error = nullptr)
 {
     XeRtfReader reader;
@@ -175,6 +185,8 @@ private slots:
 
     void characterSets_data();
     void characterSets();
+    void standInsForOlderReaders_data();
+    void standInsForOlderReaders();
     void destinations_data();
     void destinations();
 
@@ -362,11 +374,7 @@ void tst_RichTextFiles::wordProcessorObjects()
     QCOMPARE(paragraphs.value(3), QStringLiteral("c21\tc22"));
     QCOMPARE(paragraphs.value(4), QStringLiteral("End"));
 
-    const QTextBlock first = doc.begin();
-    QTextImageFormat image;
-    for (auto it = first.begin(); !it.atEnd(); ++it)
-        if (it.fragment().charFormat().isImageFormat())
-            image = it.fragment().charFormat().toImageFormat();
+    const QTextImageFormat image = firstParagraphImage(doc);
     QVERIFY(image.isValid());
     QCOMPARE(pixelsToTwips(image.width()), 1134); // 2 cm
     QCOMPARE(pixelsToTwips(image.height()), 567); // 1 cm
@@ -472,10 +480,7 @@ void tst_RichTextFiles::picturesRoundTrip()
     QTextDocument again;
     QVERIFY(XeRichTextFile::loadBytes(&again, XeRichTextFile::toBytes(&doc, XeRichTextFile::Atx), XeRichTextFile::Atx));
     QCOMPARE(again.toPlainText().count(QChar(QChar::ObjectReplacementCharacter)), 2);
-    QTextImageFormat read;
-    for (auto it = again.begin().begin(); !it.atEnd(); ++it)
-        if (it.fragment().charFormat().isImageFormat())
-            read = it.fragment().charFormat().toImageFormat();
+    const QTextImageFormat read = firstParagraphImage(again);
     QCOMPARE(read.width(), 50.0);
     QCOMPARE(read.height(), 30.0);
     const QImage back = again.resource(QTextDocument::ImageResource, QUrl(read.name())).value<QImage>();
@@ -542,6 +547,28 @@ void tst_RichTextFiles::characterSets()
     // Whatever was read is written back and read the same.
     QTextDocument again;
     QCOMPARE(QString::fromUtf8(readRtf(XeRtfWriter::write(&doc), again)), text);
+}
+
+void tst_RichTextFiles::standInsForOlderReaders_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("Latin-1") << QStringLiteral("é") << QByteArray("\\u233\\'e9");
+    QTest::newRow("euro in the 1252 block") << QStringLiteral("€") << QByteArray("\\u8364\\'80");
+    QTest::newRow("last of the 1252 block") << QStringLiteral("Ÿ") << QByteArray("\\u376\\'9f");
+    QTest::newRow("outside 1252") << QStringLiteral("λ") << QByteArray("\\u955?");
+    QTest::newRow("C1 control in a 1252 hole") << QString(QChar(0x81)) << QByteArray("\\u129?");
+    QTest::newRow("negative code") << QString(QChar(0xF020)) << QByteArray("\\u-4064?");
+}
+
+void tst_RichTextFiles::standInsForOlderReaders()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, written);
+    QTextDocument doc;
+    doc.setPlainText(text);
+    const QByteArray rtf = XeRtfWriter::write(&doc);
+    QVERIFY2(rtf.contains(" " + written + "}"), rtf.constData());
 }
 
 void tst_RichTextFiles::destinations_data()
@@ -639,10 +666,7 @@ void tst_RichTextFiles::oversizedPictureIsDropped()
     limits.maxPictureBytes = 1 << 20;
     XeRtfReader small(limits);
     QVERIFY(small.read(XeRtfWriter::write(&src), &doc));
-    QTextImageFormat read;
-    for (auto it = doc.begin().begin(); !it.atEnd(); ++it)
-        if (it.fragment().charFormat().isImageFormat())
-            read = it.fragment().charFormat().toImageFormat();
+    const QTextImageFormat read = firstParagraphImage(doc);
     const QImage shown = doc.resource(QTextDocument::ImageResource, QUrl(read.name())).value<QImage>();
     QVERIFY(shown.pixelColor(1, 1) != QColor(Qt::red));
 }

@@ -63,6 +63,7 @@ private slots:
     void borderSides();
     void paragraphShadow();
     void characterShadowUsesBothColours();
+    void doubleUnderlineAddsASecondLine_data();
     void doubleUnderlineAddsASecondLine();
 };
 
@@ -134,15 +135,23 @@ void tst_RichTextPainter::characterShadowUsesBothColours()
     QCOMPARE(countPixels(render(doc), red), 0);
 }
 
+void tst_RichTextPainter::doubleUnderlineAddsASecondLine_data()
+{
+    QTest::addColumn<int>("color");
+    QTest::newRow("palette black") << 0;
+    QTest::newRow("the text's colour") << PaletteSize;
+}
+
 void tst_RichTextPainter::doubleUnderlineAddsASecondLine()
 {
+    QFETCH(int, color);
     QTextDocument doc;
     QTextCharFormat single;
-    setUnderline(single, makeUnderline(UnderlineValue::Solid, 0, 0));
+    setUnderline(single, makeUnderline(UnderlineValue::Solid, 0, color));
     fillText(doc, single);
     const QImage one = render(doc);
     QTextCharFormat twice;
-    setUnderline(twice, makeUnderline(UnderlineValue::Solid, 1, 0));
+    setUnderline(twice, makeUnderline(UnderlineValue::Solid, 1, color));
     fillText(doc, twice);
     const QImage two = render(doc);
     // Only rows below the first underline differ, by a line as long as the text.

@@ -16,7 +16,7 @@ QList<XeHotWords::Range> XeHotWords::ranges(const QTextDocument *document, int p
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
             const QTextCharFormat format = f.charFormat();
-            const qint32 id = format.hasProperty(property) ? format.intProperty(property) : 0;
+            const qint32 id = format.intProperty(property); // 0 when absent
             if (id == 0)
                 continue;
             // A range that runs on across fragments or a paragraph end stays one.
@@ -34,6 +34,24 @@ QList<XeHotWords::Range> XeHotWords::ranges(const QTextDocument *document, int p
         }
     }
     return out;
+}
+
+XeHotWords::Range XeHotWords::find(const QTextDocument *document, int property, qint32 id)
+{
+    for (const Range &r : ranges(document, property))
+        if (r.id == id)
+            return r;
+    return {};
+}
+
+bool XeHotWords::tag(QTextCursor &selection, int property, qint32 id)
+{
+    if (!selection.hasSelection())
+        return false;
+    QTextCharFormat f;
+    f.setProperty(property, id);
+    selection.mergeCharFormat(f);
+    return true;
 }
 
 int XeHotWords::removeAll(QTextDocument *document, int property, qint32 id)
@@ -74,7 +92,7 @@ qint32 XeHotWords::valueAt(const QTextDocument *document, int property, int posi
     for (auto it = b.begin(); !it.atEnd(); ++it) {
         const QTextFragment f = it.fragment();
         if (f.contains(position))
-            return f.charFormat().hasProperty(property) ? f.charFormat().intProperty(property) : 0;
+            return f.charFormat().intProperty(property);
     }
     return 0;
 }
@@ -86,10 +104,7 @@ QList<XeHotWords::Range> XeHotWords::hotWords(const QTextDocument *document)
 
 XeHotWords::Range XeHotWords::findHotWord(const QTextDocument *document, qint32 id)
 {
-    for (const Range &r : hotWords(document))
-        if (r.id == id)
-            return r;
-    return {};
+    return find(document, LinkId, id);
 }
 
 qint32 XeHotWords::hotWordAt(const QTextDocument *document, int position)
@@ -99,12 +114,7 @@ qint32 XeHotWords::hotWordAt(const QTextDocument *document, int position)
 
 bool XeHotWords::setHotWord(QTextCursor &selection, qint32 id)
 {
-    if (!selection.hasSelection() || id == NoLink || id == NullLink)
-        return false;
-    QTextCharFormat f;
-    f.setProperty(LinkId, id);
-    selection.mergeCharFormat(f);
-    return true;
+    return id != NoLink && id != NullLink && tag(selection, LinkId, id);
 }
 
 int XeHotWords::removeHotWord(QTextDocument *document, qint32 id)
@@ -119,10 +129,7 @@ QList<XeHotWords::Range> XeHotWords::anchors(const QTextDocument *document)
 
 XeHotWords::Range XeHotWords::findAnchor(const QTextDocument *document, int number)
 {
-    for (const Range &r : anchors(document))
-        if (r.id == number)
-            return r;
-    return {};
+    return find(document, AnchorId, number);
 }
 
 int XeHotWords::anchorAt(const QTextDocument *document, int position)
@@ -132,12 +139,7 @@ int XeHotWords::anchorAt(const QTextDocument *document, int position)
 
 bool XeHotWords::setAnchor(QTextCursor &selection, int number)
 {
-    if (!selection.hasSelection() || number < 1 || number > MaxAnchor)
-        return false;
-    QTextCharFormat f;
-    f.setProperty(AnchorId, number);
-    selection.mergeCharFormat(f);
-    return true;
+    return number >= 1 && number <= MaxAnchor && tag(selection, AnchorId, number);
 }
 
 int XeHotWords::removeAnchor(QTextDocument *document, int number)

@@ -44,6 +44,8 @@ public:
 
 private:
     static QList<Range> ranges(const QTextDocument *document, int property);
+    static Range find(const QTextDocument *document, int property, qint32 id);
+    static bool tag(QTextCursor &selection, int property, qint32 id);
     static int removeAll(QTextDocument *document, int property, qint32 id);
     static qint32 valueAt(const QTextDocument *document, int property, int position);
 };

@@ -17,8 +17,6 @@ constexpr QRgb kPalette[PaletteSize] = {
 
 constexpr int DocumentWidthProperty = QTextFormat::UserProperty + 0x5e40;
 
-int clampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-
 } // namespace
 
 QColor paletteColor(int index)
@@ -38,7 +36,7 @@ int paletteIndex(const QColor &color)
 
 qint32 makeBorder(int sides, int line, int shadow)
 {
-    return (sides & 0xF) | (clampInt(line, 0, 2) << 8) | ((shadow ? 1 : 0) << 12);
+    return (sides & 0xF) | (qBound(0, line, 2) << 8) | ((shadow ? 1 : 0) << 12);
 }
 
 BorderValue getBorder(qint32 value)
@@ -47,14 +45,14 @@ BorderValue getBorder(qint32 value)
         return {};
     BorderValue b;
     b.sides = value & 0xF;
-    b.line = clampInt((value >> 8) & 0x3, 0, 2);
+    b.line = qBound(0, (value >> 8) & 0x3, 2);
     b.shadow = (value >> 12) & 1;
     return b;
 }
 
 qint32 makeShadow(int upper, int lower, int upperColor, int lowerColor)
 {
-    return (clampInt(upper, 0, 14) << 12) | (clampInt(lower, 0, 14) << 8)
+    return (qBound(0, upper, 14) << 12) | (qBound(0, lower, 14) << 8)
         | ((upperColor & 0xF) << 4) | (lowerColor & 0xF);
 }
 
@@ -64,8 +62,8 @@ ShadowValue getShadow(qint32 value)
     if (value <= 0 || value > 0xFFFF)
         return {};
     ShadowValue s;
-    s.upper = clampInt(int(v >> 12), 0, 14);
-    s.lower = clampInt(int((v >> 8) & 0xF), 0, 14);
+    s.upper = qBound(0, int(v >> 12), 14);
+    s.lower = qBound(0, int((v >> 8) & 0xF), 14);
     s.upperColor = int((v >> 4) & 0xF);
     s.lowerColor = int(v & 0xF);
     return s;
@@ -75,7 +73,7 @@ qint32 makeUnderline(int kind, int isDouble, int color)
 {
     if (kind <= UnderlineValue::None || kind > UnderlineValue::DashDotDot)
         return 0;
-    return kind | ((isDouble ? 1 : 0) << 3) | (clampInt(color, 0, PaletteSize) << 4);
+    return kind | ((isDouble ? 1 : 0) << 3) | (qBound(0, color, PaletteSize) << 4);
 }
 
 UnderlineValue getUnderline(qint32 value)
@@ -134,7 +132,7 @@ void setShadow(QTextCharFormat &format, qint32 packed)
 
 qint32 shadow(const QTextCharFormat &format)
 {
-    return format.hasProperty(Shadow) ? format.intProperty(Shadow) : 0;
+    return format.intProperty(Shadow); // 0 when absent
 }
 
 void setRaise(QTextCharFormat &format, int halfPoints)
@@ -151,7 +149,7 @@ void setRaise(QTextCharFormat &format, int halfPoints)
 
 int raise(const QTextCharFormat &format)
 {
-    return format.hasProperty(Raise) ? format.intProperty(Raise) : 0;
+    return format.intProperty(Raise);
 }
 
 void setBorder(QTextBlockFormat &format, qint32 packed)
@@ -164,7 +162,7 @@ void setBorder(QTextBlockFormat &format, qint32 packed)
 
 qint32 border(const QTextBlockFormat &format)
 {
-    return format.hasProperty(Border) ? format.intProperty(Border) : 0;
+    return format.intProperty(Border);
 }
 
 QUrl pictureBytesUrl(const QString &imageName)

@@ -8,7 +8,7 @@
 #include "richtext/XeRtfWriter.h"
 
 #include <QFile>
-#include <QFileInfo>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -26,6 +26,14 @@ void setError(QString *error, const QString &text)
 {
     if (error)
         *error = text;
+}
+
+// A load that fails leaves the document empty, as a failed read does.
+bool refuse(QTextDocument *document, QString *error, const QString &text)
+{
+    document->clear();
+    setError(error, text);
+    return false;
 }
 
 } // namespace
@@ -57,13 +65,8 @@ bool XeRichTextFile::loadBytes(QTextDocument *document, const QByteArray &bytes,
         const bool undo = document->isUndoRedoEnabled();
         document->setUndoRedoEnabled(false);
         document->clear();
-        QString text = XeTextCodec::decode(bytes);
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        if (text.endsWith(QLatin1Char('\n')))
-            text.chop(1);
         QTextCursor cursor(document);
-        cursor.insertText(text);
+        cursor.insertText(XeTextCodec::splitLines(XeTextCodec::decode(bytes)).join(QLatin1Char('\n')));
         document->setUndoRedoEnabled(undo);
         document->setModified(false);
         return true;
@@ -79,21 +82,12 @@ bool XeRichTextFile::loadBytes(QTextDocument *document, const QByteArray &bytes,
 bool XeRichTextFile::load(QTextDocument *document, const QString &path, Format format, QString *error)
 {
     QFile file(path);
-    if (!file.exists()) {
-        document->clear();
-        setError(error, kNotFound);
-        return false;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        document->clear();
-        setError(error, kReadError);
-        return false;
-    }
-    if (file.size() > XeRtfReader::Limits().maxInputBytes) {
-        document->clear();
-        setError(error, QStringLiteral("Il file è troppo grande per essere aperto."));
-        return false;
-    }
+    if (!file.exists())
+        return refuse(document, error, kNotFound);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(document, error, kReadError);
+    if (file.size() > XeRtfReader::Limits().maxInputBytes)
+        return refuse(document, error, QStringLiteral("Il file è troppo grande per essere aperto."));
     return loadBytes(document, file.readAll(), format, error);
 }
 
@@ -146,8 +140,7 @@ QByteArray XeRichTextFile::toBytes(const QTextDocument *document, Format format)
 
 bool XeRichTextFile::save(const QTextDocument *document, const QString &path, Format format, QString *error)
 {
-    QString why;
-    if (!XeSaveFile::write(path, toBytes(document, format), &why)) {
+    if (!XeSaveFile::write(path, toBytes(document, format))) {
         setError(error, kWriteError);
         return false;
     }

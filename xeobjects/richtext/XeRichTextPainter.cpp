@@ -50,6 +50,20 @@ void drawBorder(QPainter *painter, const QRectF &box, const BorderValue &b)
     line(BorderValue::Right, box.topRight(), box.bottomRight(), QPointF(-1, 0));
 }
 
+// Every paragraph with a border or a shadow whose box meets the clip.
+template <typename Fn>
+void forEachBorderBox(QTextDocument *document, const QRectF &clip, Fn fn)
+{
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const BorderValue b = getBorder(border(block.blockFormat()));
+        if (b.isNone())
+            continue;
+        const QRectF box = borderBox(document, block);
+        if (visible(clip, box))
+            fn(box, b);
+    }
+}
+
 template <typename Fn>
 void forEachFragmentLine(QTextDocument *document, const QRectF &clip, Fn fn)
 {
@@ -68,7 +82,7 @@ void forEachFragmentLine(QTextDocument *document, const QRectF &clip, Fn fn)
                 const int from = qMax(start, line.textStart());
                 const int to = qMin(end, line.textStart() + line.textLength());
                 if (from < to)
-                    fn(fragment.charFormat(), tl, line, from, to, rect.topLeft());
+                    fn(fragment.charFormat(), tl, line, from, to);
             }
         }
     }
@@ -80,20 +94,16 @@ void XeRichTextPainter::drawBehind(QPainter *painter, QTextDocument *document, c
 {
     painter->save();
     // Paragraph shadows fall behind the text, right and below the box.
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        const BorderValue b = getBorder(border(block.blockFormat()));
+    forEachBorderBox(document, clip, [&](const QRectF &box, const BorderValue &b) {
         if (!b.shadow)
-            continue;
-        const QRectF box = borderBox(document, block);
-        if (!visible(clip, box))
-            continue;
+            return;
         const QColor shade(128, 128, 128);
         painter->fillRect(QRectF(box.right() + 1, box.top() + kShadowOffset, kShadowOffset, box.height()), shade);
         painter->fillRect(QRectF(box.left() + kShadowOffset, box.bottom() + 1, box.width(), kShadowOffset), shade);
-    }
+    });
     // Character shadow: the glyphs again, offset up-left in the upper colour
     // and down-right in the lower one, under the text itself.
-    forEachFragmentLine(document, clip, [&](const QTextCharFormat &f, QTextLayout *tl, const QTextLine &, int from, int to, QPointF) {
+    forEachFragmentLine(document, clip, [&](const QTextCharFormat &f, QTextLayout *tl, const QTextLine &, int from, int to) {
         const ShadowValue s = getShadow(shadow(f));
         if (s.isNone())
             return;
@@ -114,18 +124,12 @@ void XeRichTextPainter::drawBehind(QPainter *painter, QTextDocument *document, c
 void XeRichTextPainter::drawOver(QPainter *painter, QTextDocument *document, const QRectF &clip)
 {
     painter->save();
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        const BorderValue b = getBorder(border(block.blockFormat()));
-        if (b.sides == 0)
-            continue;
-        const QRectF box = borderBox(document, block);
-        if (visible(clip, box))
+    forEachBorderBox(document, clip, [&](const QRectF &box, const BorderValue &b) {
+        if (b.sides != 0)
             drawBorder(painter, box, b);
-    }
+    });
     // Qt draws one underline; a double one gets its second line here.
-    forEachFragmentLine(document, clip, [&](const QTextCharFormat &f, QTextLayout *tl, const QTextLine &line, int from, int to, QPointF) {
-        if (!f.hasProperty(Underline))
-            return;
+    forEachFragmentLine(document, clip, [&](const QTextCharFormat &f, QTextLayout *tl, const QTextLine &line, int from, int to) {
         const UnderlineValue u = getUnderline(f.intProperty(Underline));
         if (!u.isDouble || u.kind == UnderlineValue::None)
             return;
@@ -134,10 +138,9 @@ void XeRichTextPainter::drawOver(QPainter *painter, QTextDocument *document, con
         const double y = tl->position().y() + line.y() + line.ascent() + metrics.underlinePos() + 2 * width + 1;
         const double x1 = tl->position().x() + line.cursorToX(from);
         const double x2 = tl->position().x() + line.cursorToX(to);
-        QColor color = f.hasProperty(QTextFormat::TextUnderlineColor) ? f.underlineColor()
-                                                                      : f.foreground().color();
-        if (!f.hasProperty(QTextFormat::TextUnderlineColor) && !f.hasProperty(QTextFormat::ForegroundBrush))
-            color = Qt::black;
+        // Without a colour of its own the line takes the text's (black by default).
+        const QColor color = f.hasProperty(QTextFormat::TextUnderlineColor) ? f.underlineColor()
+                                                                            : f.foreground().color();
         QPen pen(color, width);
         static constexpr Qt::PenStyle styles[] = {Qt::NoPen, Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
         pen.setStyle(styles[u.kind]);

@@ -97,6 +97,15 @@ struct Item {
 constexpr int kMaxTabs = 64;
 constexpr int kMaxColors = 4096;
 
+// The value of one hex digit, -1 for any other character.
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 int codePageForCharset(int charset)
 {
     switch (charset) {
@@ -160,6 +169,7 @@ private:
 
     // --- output
     void appendText(const QString &s);
+    void placeCellTab();
     void endParagraph();
     void emitParagraph(bool last);
     QTextCharFormat charFormat(const CharState &c);
@@ -286,12 +296,9 @@ bool Parser::run()
                 ++mPos;
                 int v = 0, got = 0;
                 while (got < 2 && mPos < n) {
-                    const char h = d[mPos];
-                    int nib;
-                    if (h >= '0' && h <= '9') nib = h - '0';
-                    else if (h >= 'a' && h <= 'f') nib = h - 'a' + 10;
-                    else if (h >= 'A' && h <= 'F') nib = h - 'A' + 10;
-                    else break;
+                    const int nib = hexDigit(d[mPos]);
+                    if (nib < 0)
+                        break;
                     v = v * 16 + nib;
                     ++got;
                     ++mPos;
@@ -695,10 +702,7 @@ void Parser::textChar(QChar ch)
 
 void Parser::appendText(const QString &text)
 {
-    if (mPendingCellTab) {
-        mPendingCellTab = false;
-        appendText(QStringLiteral("\t"));
-    }
+    placeCellTab();
     const QTextCharFormat f = charFormat(top().ch);
     if (!mItems.empty() && !mItems.back().isImage && mItems.back().format == f) {
         mItems.back().text.append(text);
@@ -785,6 +789,16 @@ QTextBlockFormat Parser::blockFormat(const ParaState &p)
     return f;
 }
 
+// A table cell ended before this content: the cells of a row read as
+// tab-separated text.
+void Parser::placeCellTab()
+{
+    if (!mPendingCellTab)
+        return;
+    mPendingCellTab = false;
+    appendText(QStringLiteral("\t"));
+}
+
 void Parser::endParagraph()
 {
     mPendingCellTab = false;
@@ -819,11 +833,9 @@ void Parser::emitParagraph(bool last)
 
 void Parser::pictureHex(char c)
 {
-    int nib;
-    if (c >= '0' && c <= '9') nib = c - '0';
-    else if (c >= 'a' && c <= 'f') nib = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') nib = c - 'A' + 10;
-    else return;
+    const int nib = hexDigit(c);
+    if (nib < 0)
+        return;
     if (mPict.hexHigh < 0) {
         mPict.hexHigh = nib;
         return;
@@ -936,10 +948,7 @@ void Parser::endPicture()
         f.setProperty(PictureW, pict.picw);
         f.setProperty(PictureH, pict.pich);
     }
-    if (mPendingCellTab) {
-        mPendingCellTab = false;
-        appendText(QStringLiteral("\t"));
-    }
+    placeCellTab();
     Item item;
     item.isImage = true;
     item.image = f;

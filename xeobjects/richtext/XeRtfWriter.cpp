@@ -1,5 +1,6 @@
 #include "richtext/XeRtfWriter.h"
 
+#include "XeTextCodec.h"
 #include "richtext/XeRichFormat.h"
 
 #include <QBuffer>
@@ -193,13 +194,15 @@ void Writer::writeParagraph(const QTextBlockFormat &f)
 
 void Writer::writeChar(const QTextCharFormat &f)
 {
+    const qint32 ul = underline(f);
+    const qint32 sh = shadow(f);
     // The suite's groups go first so that the last thing written is a
     // control word, whose delimiting blank is not text.
     if (mAtx) {
-        if (f.hasProperty(Underline) && underline(f) != 0)
-            mOut += "{\\*\\xeunderline" + QByteArray::number(underline(f)) + "}";
-        if (shadow(f) != 0)
-            mOut += "{\\*\\xeshadow" + QByteArray::number(shadow(f)) + "}";
+        if (f.hasProperty(Underline) && ul != 0)
+            mOut += "{\\*\\xeunderline" + QByteArray::number(ul) + "}";
+        if (sh != 0)
+            mOut += "{\\*\\xeshadow" + QByteArray::number(sh) + "}";
         if (f.hasProperty(LinkId))
             mOut += "{\\*\\xelink" + QByteArray::number(f.intProperty(LinkId)) + "}";
         if (f.hasProperty(AnchorId))
@@ -214,7 +217,6 @@ void Writer::writeChar(const QTextCharFormat &f)
     if (f.fontStrikeOut()) word("strike");
     if (f.hasProperty(QTextFormat::ForegroundBrush))
         word("cf", colorIndex(f.foreground().color()));
-    const qint32 ul = underline(f);
     const UnderlineValue u = getUnderline(ul);
     if (u.kind != UnderlineValue::None) {
         if (u.isDouble) word("uldb");
@@ -229,17 +231,24 @@ void Writer::writeChar(const QTextCharFormat &f)
     const int up = raise(f);
     if (up > 0) word("up", up);
     else if (up < 0) word("dn", -up);
-    const qint32 sh = shadow(f);
     if (sh != 0)
         word("shad");
+}
+
+// The characters Windows-1252 puts at 0x80..0x9F. Its five holes decode to
+// the C1 control characters themselves, which take no stand-in below.
+QString windows1252HighControls()
+{
+    QByteArray bytes;
+    for (int b = 0x80; b <= 0x9F; ++b)
+        bytes.append(char(b));
+    return XeTextCodec::decodeWindows1252(bytes);
 }
 
 // Unicode escapes with a Windows-1252 (or "?") stand-in for older readers.
 void Writer::writeText(const QString &text)
 {
-    static const QString highControls = QStringLiteral(
-        "\u20AC\u0000\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030\u0160\u2039\u0152\u0000\u017D\u0000"
-        "\u0000\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A\u0153\u0000\u017E\u0178");
+    static const QString highControls = windows1252HighControls();
     for (const QChar ch : text) {
         const char16_t u = ch.unicode();
         if (u == '\\' || u == '{' || u == '}') {
@@ -260,7 +269,7 @@ void Writer::writeText(const QString &text)
             int fallback = -1;
             if (u >= 0xA0 && u <= 0xFF)
                 fallback = u;
-            else if (const qsizetype i = highControls.indexOf(ch); i >= 0 && u != 0)
+            else if (const qsizetype i = highControls.indexOf(ch); i >= 0 && u > 0xFF)
                 fallback = 0x80 + int(i);
             if (fallback >= 0)
                 mOut += "\\'" + QByteArray::number(fallback, 16).rightJustified(2, '0');
