@@ -77,9 +77,8 @@ void NwMain::run(const QStringList &arguments)
         return true;
     });
     step("Application", [&] {
-        mCtx.appInfo.Company = QStringLiteral("Arvendo");
-        mCtx.appInfo.Title = QStringLiteral("Arvendo Nodeweave");
-        mCtx.appInfo.ReleaseNum = QStringLiteral("6.0");
+        // The context carries the application info from its creation, so
+        // that message titles are right even in a context a test builds.
         XeUtility::Log(QStringLiteral("Application"), true);
         return true;
     });
