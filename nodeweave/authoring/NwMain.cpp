@@ -69,10 +69,8 @@ void NwMain::run(const QStringList &arguments)
     });
     step("CreateGlobalObjects", [&] {
         // The settings object, language, start screen, the current
-        // document and the linker live in the context; the navigator and
-        // the rest join it with the parts that bring them.
-        if (!mCtx.startScreen)
-            mCtx.startScreen = std::make_unique<XeStartScreen>();
+        // document and the linker live in the context, made with it; the
+        // navigator and the rest join it with the parts that bring them.
         XeUtility::Log(QStringLiteral("GlobalObject"), true);
         return true;
     });
