@@ -1,6 +1,8 @@
 #include "NwMain.h"
 
+#include "NwCommands.h"
 #include "NwContext.h"
+#include "XeHelp.h"
 #include "XeLog.h"
 #include "XeUtility.h"
 #include "frmMain.h"
@@ -91,8 +93,8 @@ void NwMain::run(const QStringList &arguments)
         screen.SetTitle(mCtx.settings.IniSection() + QLatin1Char(' ') + mCtx.appInfo.ReleaseNum);
         screen.SetIniFile(mCtx.settings.IniFile());
         screen.SetIniSection(mCtx.settings.IniSection());
-        screen.SetHelpFile(XeUtility::TrailingBackslash(mCtx.settings.InstallPath(), false)
-                           + QStringLiteral("Help/nodeweave/index.html"));
+        screen.SetHelpFile(XeHelp::pagePath(mCtx.settings.InstallPath(), NwCommands::kHelpProgram,
+                                            XeHelp::Mode::Contents));
         screen.ShowSplash();
         QApplication::processEvents();
         return true;
