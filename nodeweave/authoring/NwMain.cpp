@@ -36,7 +36,7 @@ QString NwMain::commandLineDocument(const QStringList &arguments)
 {
     for (const QString &argument : arguments)
         if (!argument.startsWith(QLatin1String("--")))
-            return XeUtility::CleanCommandLine(argument);
+            return argument;
     return {};
 }
 
