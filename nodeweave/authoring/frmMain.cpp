@@ -76,7 +76,7 @@ frmMain::frmMain(NwContext &context, QWidget *parent)
     });
     for (int i = 1; i <= NwMenuTable::insertPalette().last().index; ++i)
         if (QAction *b = mPalette->button(i); b && i > 2)
-            if (const NwMenuItem *item = NwMenuTable::find(b->property("command").toString()); !item || !item->available)
+            if (!NwMenuTable::isAvailable(b->property("command").toString()))
                 b->setEnabled(false);
 
     connectCommands();
@@ -157,8 +157,7 @@ QToolBar *frmMain::makeToolBar(const QString &name, const QList<NwToolButton> &b
         button->setObjectName(QStringLiteral("%1Button%2").arg(name).arg(index));
         button->setToolTip(hit->toolTip);
         button->setProperty("command", hit->command);
-        const NwMenuItem *item = NwMenuTable::find(hit->command);
-        button->setEnabled(item ? item->available : false);
+        button->setEnabled(NwMenuTable::isAvailable(hit->command));
         const QString command = hit->command;
         connect(button, &QAction::triggered, this, [this, command] {
             SetPositionMode(false);
@@ -303,10 +302,8 @@ void frmMain::runCommand(const QString &name)
 
 void frmMain::setCommandEnabled(const QString &name, bool on)
 {
-    const NwMenuItem *item = NwMenuTable::find(name);
-    const bool available = item && item->available;
     if (QAction *a = mActions.value(name))
-        a->setEnabled(on && available);
+        a->setEnabled(on && NwMenuTable::isAvailable(name));
     else if (QMenu *m = mMenus.value(name))
         m->menuAction()->setEnabled(on);
 }
@@ -345,10 +342,8 @@ void frmMain::SetFullMenu(bool on)
     }
     mMenus.value(QStringLiteral("mnuButton"))->menuAction()->setVisible(false);
     for (int index = 3; index <= NwMenuTable::mainToolBarLength(); ++index)
-        if (QAction *b = toolButton(QStringLiteral("tlbToolBar"), index)) {
-            const NwMenuItem *item = NwMenuTable::find(b->property("command").toString());
-            b->setEnabled(on && item && item->available);
-        }
+        if (QAction *b = toolButton(QStringLiteral("tlbToolBar"), index))
+            b->setEnabled(on && NwMenuTable::isAvailable(b->property("command").toString()));
     mToolBars.value(QStringLiteral("tlbNavigationBar"))->setVisible(on);
     setCommandEnabled(QStringLiteral("mnuEditUndo"), false);
 }
