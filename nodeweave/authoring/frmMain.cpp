@@ -3,6 +3,7 @@
 #include "NwContext.h"
 #include "NwMain.h"
 #include "NwMenuTable.h"
+#include "NwToolButtons.h"
 #include "XeIconTheme.h"
 #include "XeUtility.h"
 #include "frmAppEnvirom.h"
@@ -74,10 +75,6 @@ frmMain::frmMain(NwContext &context, QWidget *parent)
         runCommand(command);
         activateWindow();
     });
-    for (int i = 1; i <= NwMenuTable::insertPalette().last().index; ++i)
-        if (QAction *b = mPalette->button(i); b && i > 2)
-            if (!NwMenuTable::isAvailable(b->property("command").toString()))
-                b->setEnabled(false);
 
     connectCommands();
     registerMenuIcons();
@@ -140,25 +137,18 @@ void frmMain::buildMenus()
     }
 }
 
-QToolBar *frmMain::makeToolBar(const QString &name, const QList<NwToolButton> &buttons, int length)
+QToolBar *frmMain::makeToolBar(const QString &name, const QList<NwToolButton> &buttons)
 {
     auto *bar = new QToolBar(this);
     bar->setObjectName(name);
     bar->setIconSize(QSize(16, 16));
     bar->setMovable(false);
     bar->installEventFilter(this);
-    for (int index = 1; index <= length; ++index) {
-        const auto hit = std::find_if(buttons.begin(), buttons.end(), [index](const NwToolButton &b) { return b.index == index; });
-        if (hit == buttons.end()) {
-            bar->addSeparator();
+    for (QAction *button : NwToolButtons::fill(bar, buttons, mImages)) {
+        if (!button)
             continue;
-        }
-        QAction *button = bar->addAction(mImages.icon(hit->imageKey), hit->toolTip);
-        button->setObjectName(QStringLiteral("%1Button%2").arg(name).arg(index));
-        button->setToolTip(hit->toolTip);
-        button->setProperty("command", hit->command);
-        button->setEnabled(NwMenuTable::isAvailable(hit->command));
-        const QString command = hit->command;
+        const QString command = button->property("command").toString();
+        button->setEnabled(NwMenuTable::isAvailable(command));
         connect(button, &QAction::triggered, this, [this, command] {
             SetPositionMode(false);
             runCommand(command);
@@ -174,9 +164,9 @@ void frmMain::buildToolBars()
     mToolFrame->setObjectName(QStringLiteral("picToolBar"));
     auto *row = new QHBoxLayout(mToolFrame);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(makeToolBar(QStringLiteral("tlbToolBar"), NwMenuTable::mainToolBar(), NwMenuTable::mainToolBarLength()));
+    row->addWidget(makeToolBar(QStringLiteral("tlbToolBar"), NwMenuTable::mainToolBar()));
     row->addStretch(1);
-    row->addWidget(makeToolBar(QStringLiteral("tlbNavigationBar"), NwMenuTable::navigationBar(), 4));
+    row->addWidget(makeToolBar(QStringLiteral("tlbNavigationBar"), NwMenuTable::navigationBar()));
 }
 
 void frmMain::buildStatusBar()
@@ -185,7 +175,7 @@ void frmMain::buildStatusBar()
     mStatusFrame->setObjectName(QStringLiteral("picStatusBar"));
     auto *row = new QHBoxLayout(mStatusFrame);
     row->setContentsMargins(2, 2, 2, 2);
-    QToolBar *bottom = makeToolBar(QStringLiteral("tlbBottomBar"), NwMenuTable::bottomBar(), 2);
+    QToolBar *bottom = makeToolBar(QStringLiteral("tlbBottomBar"), NwMenuTable::bottomBar());
     toolButton(QStringLiteral("tlbBottomBar"), 1)->setCheckable(true);
     row->addWidget(bottom);
     mPanelNode = panel(mStatusFrame, "pnlStatusNode", "Numero del nodo");
