@@ -141,8 +141,8 @@ void NwMain::run(const QStringList &arguments)
         return true;
     });
     step("Movers", [&] {
-        mCtx.moverGridX = 10 * 15;
-        mCtx.moverGridY = 10 * 15;
+        mCtx.moverGridX = 10 * classAppEnvirom::kTwipsPerPixel;
+        mCtx.moverGridY = 10 * classAppEnvirom::kTwipsPerPixel;
         XeUtility::Log(QStringLiteral("Movers"), true);
         return true;
     });

@@ -6,6 +6,7 @@
 #include "NwToolButtons.h"
 #include "XeIconTheme.h"
 #include "XeUtility.h"
+#include "classAppEnvirom.h"
 #include "frmAppEnvirom.h"
 #include "frmBuilder.h"
 #include "frmToolbar.h"
@@ -24,7 +25,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
+constexpr int kTwipsPerPixel = classAppEnvirom::kTwipsPerPixel;
 const QString kToolBarHint = QStringLiteral("Posiziona il mouse sul pulsante per ricevere informazioni");
 
 QLabel *panel(QWidget *parent, const char *name, const char *toolTip)

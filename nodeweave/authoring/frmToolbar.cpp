@@ -2,6 +2,7 @@
 
 #include "NwMenuTable.h"
 #include "NwToolButtons.h"
+#include "classAppEnvirom.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -10,7 +11,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
+constexpr int kTwipsPerPixel = classAppEnvirom::kTwipsPerPixel;
 }
 
 frmToolbar::frmToolbar(const XeImageList &images, QWidget *owner)
