@@ -45,13 +45,13 @@ void NwCommands::GoToNode(int node, bool store)
 
 bool NwCommands::ShowHelpContents()
 {
-    return XeHelp::Show(mContext.ui, mContext.title(), mContext.settings.InstallPath(), QStringLiteral("Nodeweave"),
+    return XeHelp::Show(mContext.ui, mContext.title(), mContext.settings.InstallPath(), kHelpProgram,
                         XeHelp::Mode::Contents);
 }
 
 bool NwCommands::ShowHelpSearch()
 {
-    return XeHelp::Show(mContext.ui, mContext.title(), mContext.settings.InstallPath(), QStringLiteral("Nodeweave"),
+    return XeHelp::Show(mContext.ui, mContext.title(), mContext.settings.InstallPath(), kHelpProgram,
                         XeHelp::Mode::Search);
 }
 

@@ -1,6 +1,8 @@
 #include "NwMain.h"
 
+#include "NwCommands.h"
 #include "NwContext.h"
+#include "XeHelp.h"
 #include "XeLog.h"
 #include "XeUtility.h"
 #include "frmMain.h"
@@ -34,7 +36,7 @@ QString NwMain::commandLineDocument(const QStringList &arguments)
 {
     for (const QString &argument : arguments)
         if (!argument.startsWith(QLatin1String("--")))
-            return XeUtility::CleanCommandLine(argument);
+            return argument;
     return {};
 }
 
@@ -69,17 +71,14 @@ void NwMain::run(const QStringList &arguments)
     });
     step("CreateGlobalObjects", [&] {
         // The settings object, language, start screen, the current
-        // document and the linker live in the context; the navigator and
-        // the rest join it with the parts that bring them.
-        if (!mCtx.startScreen)
-            mCtx.startScreen = std::make_unique<XeStartScreen>();
+        // document and the linker live in the context, made with it; the
+        // navigator and the rest join it with the parts that bring them.
         XeUtility::Log(QStringLiteral("GlobalObject"), true);
         return true;
     });
     step("Application", [&] {
-        mCtx.appInfo.Company = QStringLiteral("Arvendo");
-        mCtx.appInfo.Title = QStringLiteral("Arvendo Nodeweave");
-        mCtx.appInfo.ReleaseNum = QStringLiteral("6.0");
+        // The context carries the application info from its creation, so
+        // that message titles are right even in a context a test builds.
         XeUtility::Log(QStringLiteral("Application"), true);
         return true;
     });
@@ -94,8 +93,8 @@ void NwMain::run(const QStringList &arguments)
         screen.SetTitle(mCtx.settings.IniSection() + QLatin1Char(' ') + mCtx.appInfo.ReleaseNum);
         screen.SetIniFile(mCtx.settings.IniFile());
         screen.SetIniSection(mCtx.settings.IniSection());
-        screen.SetHelpFile(XeUtility::TrailingBackslash(mCtx.settings.InstallPath(), false)
-                           + QStringLiteral("Help/nodeweave/index.html"));
+        screen.SetHelpFile(XeHelp::pagePath(mCtx.settings.InstallPath(), NwCommands::kHelpProgram,
+                                            XeHelp::Mode::Contents));
         screen.ShowSplash();
         QApplication::processEvents();
         return true;
@@ -142,8 +141,8 @@ void NwMain::run(const QStringList &arguments)
         return true;
     });
     step("Movers", [&] {
-        mCtx.moverGridX = 10 * 15;
-        mCtx.moverGridY = 10 * 15;
+        mCtx.moverGridX = 10 * classAppEnvirom::kTwipsPerPixel;
+        mCtx.moverGridY = 10 * classAppEnvirom::kTwipsPerPixel;
         XeUtility::Log(QStringLiteral("Movers"), true);
         return true;
     });

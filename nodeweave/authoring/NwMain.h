@@ -31,7 +31,8 @@ public:
 
     frmMain *mainWindow() const { return mMain.get(); }
     XeMessageServer *messageServer() const { return mServer.get(); }
-    // The first argument that is not an option, cleaned.
+    // The first argument that is not an option; the CleanCommandLine step
+    // cleans it.
     static QString commandLineDocument(const QStringList &arguments);
     // The imaging control this step registered elsewhere has no place here:
     // logs the outcome, always false.

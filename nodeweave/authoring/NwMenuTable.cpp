@@ -229,6 +229,12 @@ const NwMenuItem *NwMenuTable::find(const QString &name)
     return nullptr;
 }
 
+bool NwMenuTable::isAvailable(const QString &name)
+{
+    const NwMenuItem *item = find(name);
+    return item && item->available;
+}
+
 const QStringList &NwMenuTable::fullMenuItems()
 {
     static const QStringList names = {

@@ -37,6 +37,9 @@ namespace NwMenuTable {
 
 const QList<NwMenuItem> &items();
 const NwMenuItem *find(const QString &name);
+// True when `name` is a menu item this build carries out; false for an
+// item a later part brings and for a name the table does not hold.
+bool isAvailable(const QString &name);
 // The items SetFullMenu shows and hides.
 const QStringList &fullMenuItems();
 

@@ -3,8 +3,10 @@
 #include "NwContext.h"
 #include "NwMain.h"
 #include "NwMenuTable.h"
+#include "NwToolButtons.h"
 #include "XeIconTheme.h"
 #include "XeUtility.h"
+#include "classAppEnvirom.h"
 #include "frmAppEnvirom.h"
 #include "frmBuilder.h"
 #include "frmToolbar.h"
@@ -23,7 +25,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
+constexpr int kTwipsPerPixel = classAppEnvirom::kTwipsPerPixel;
 const QString kToolBarHint = QStringLiteral("Posiziona il mouse sul pulsante per ricevere informazioni");
 
 QLabel *panel(QWidget *parent, const char *name, const char *toolTip)
@@ -74,10 +76,6 @@ frmMain::frmMain(NwContext &context, QWidget *parent)
         runCommand(command);
         activateWindow();
     });
-    for (int i = 1; i <= NwMenuTable::insertPalette().last().index; ++i)
-        if (QAction *b = mPalette->button(i); b && i > 2)
-            if (const NwMenuItem *item = NwMenuTable::find(b->property("command").toString()); !item || !item->available)
-                b->setEnabled(false);
 
     connectCommands();
     registerMenuIcons();
@@ -140,26 +138,18 @@ void frmMain::buildMenus()
     }
 }
 
-QToolBar *frmMain::makeToolBar(const QString &name, const QList<NwToolButton> &buttons, int length)
+QToolBar *frmMain::makeToolBar(const QString &name, const QList<NwToolButton> &buttons)
 {
     auto *bar = new QToolBar(this);
     bar->setObjectName(name);
     bar->setIconSize(QSize(16, 16));
     bar->setMovable(false);
     bar->installEventFilter(this);
-    for (int index = 1; index <= length; ++index) {
-        const auto hit = std::find_if(buttons.begin(), buttons.end(), [index](const NwToolButton &b) { return b.index == index; });
-        if (hit == buttons.end()) {
-            bar->addSeparator();
+    for (QAction *button : NwToolButtons::fill(bar, buttons, mImages)) {
+        if (!button)
             continue;
-        }
-        QAction *button = bar->addAction(mImages.icon(hit->imageKey), hit->toolTip);
-        button->setObjectName(QStringLiteral("%1Button%2").arg(name).arg(index));
-        button->setToolTip(hit->toolTip);
-        button->setProperty("command", hit->command);
-        const NwMenuItem *item = NwMenuTable::find(hit->command);
-        button->setEnabled(item ? item->available : false);
-        const QString command = hit->command;
+        const QString command = button->property("command").toString();
+        button->setEnabled(NwMenuTable::isAvailable(command));
         connect(button, &QAction::triggered, this, [this, command] {
             SetPositionMode(false);
             runCommand(command);
@@ -175,9 +165,9 @@ void frmMain::buildToolBars()
     mToolFrame->setObjectName(QStringLiteral("picToolBar"));
     auto *row = new QHBoxLayout(mToolFrame);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(makeToolBar(QStringLiteral("tlbToolBar"), NwMenuTable::mainToolBar(), NwMenuTable::mainToolBarLength()));
+    row->addWidget(makeToolBar(QStringLiteral("tlbToolBar"), NwMenuTable::mainToolBar()));
     row->addStretch(1);
-    row->addWidget(makeToolBar(QStringLiteral("tlbNavigationBar"), NwMenuTable::navigationBar(), 4));
+    row->addWidget(makeToolBar(QStringLiteral("tlbNavigationBar"), NwMenuTable::navigationBar()));
 }
 
 void frmMain::buildStatusBar()
@@ -186,7 +176,7 @@ void frmMain::buildStatusBar()
     mStatusFrame->setObjectName(QStringLiteral("picStatusBar"));
     auto *row = new QHBoxLayout(mStatusFrame);
     row->setContentsMargins(2, 2, 2, 2);
-    QToolBar *bottom = makeToolBar(QStringLiteral("tlbBottomBar"), NwMenuTable::bottomBar(), 2);
+    QToolBar *bottom = makeToolBar(QStringLiteral("tlbBottomBar"), NwMenuTable::bottomBar());
     toolButton(QStringLiteral("tlbBottomBar"), 1)->setCheckable(true);
     row->addWidget(bottom);
     mPanelNode = panel(mStatusFrame, "pnlStatusNode", "Numero del nodo");
@@ -303,10 +293,8 @@ void frmMain::runCommand(const QString &name)
 
 void frmMain::setCommandEnabled(const QString &name, bool on)
 {
-    const NwMenuItem *item = NwMenuTable::find(name);
-    const bool available = item && item->available;
     if (QAction *a = mActions.value(name))
-        a->setEnabled(on && available);
+        a->setEnabled(on && NwMenuTable::isAvailable(name));
     else if (QMenu *m = mMenus.value(name))
         m->menuAction()->setEnabled(on);
 }
@@ -345,10 +333,8 @@ void frmMain::SetFullMenu(bool on)
     }
     mMenus.value(QStringLiteral("mnuButton"))->menuAction()->setVisible(false);
     for (int index = 3; index <= NwMenuTable::mainToolBarLength(); ++index)
-        if (QAction *b = toolButton(QStringLiteral("tlbToolBar"), index)) {
-            const NwMenuItem *item = NwMenuTable::find(b->property("command").toString());
-            b->setEnabled(on && item && item->available);
-        }
+        if (QAction *b = toolButton(QStringLiteral("tlbToolBar"), index))
+            b->setEnabled(on && NwMenuTable::isAvailable(b->property("command").toString()));
     mToolBars.value(QStringLiteral("tlbNavigationBar"))->setVisible(on);
     setCommandEnabled(QStringLiteral("mnuEditUndo"), false);
 }

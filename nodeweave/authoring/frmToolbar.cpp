@@ -1,7 +1,8 @@
 #include "frmToolbar.h"
 
 #include "NwMenuTable.h"
-#include "XeImageList.h"
+#include "NwToolButtons.h"
+#include "classAppEnvirom.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -10,7 +11,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
+constexpr int kTwipsPerPixel = classAppEnvirom::kTwipsPerPixel;
 }
 
 frmToolbar::frmToolbar(const XeImageList &images, QWidget *owner)
@@ -25,27 +26,21 @@ frmToolbar::frmToolbar(const XeImageList &images, QWidget *owner)
     mBar->setOrientation(Qt::Horizontal);
     layout->addWidget(mBar);
 
+    // Buttons 1 and 2 are the two page modes, one of them always pressed.
     auto *modes = new QActionGroup(this);
-    const auto &table = NwMenuTable::insertPalette();
-    const int length = table.last().index;
-    mButtons.resize(length, nullptr);
-    for (int index = 1; index <= length; ++index) {
-        const auto hit = std::find_if(table.begin(), table.end(), [index](const NwToolButton &b) { return b.index == index; });
-        if (hit == table.end()) {
-            mBar->addSeparator();
+    mButtons = NwToolButtons::fill(mBar, NwMenuTable::insertPalette(), images);
+    for (int index = 1; index <= mButtons.size(); ++index) {
+        QAction *action = mButtons.at(index - 1);
+        if (!action)
             continue;
-        }
-        QAction *action = mBar->addAction(images.icon(hit->imageKey), hit->toolTip);
-        action->setObjectName(QStringLiteral("tlbToolButton%1").arg(index));
-        action->setToolTip(hit->toolTip);
-        action->setProperty("command", hit->command);
+        const QString command = action->property("command").toString();
         if (index <= 2) {
             action->setCheckable(true);
             modes->addAction(action);
+        } else {
+            action->setEnabled(NwMenuTable::isAvailable(command));
         }
-        const QString command = hit->command;
         connect(action, &QAction::triggered, this, [this, index, command] { emit buttonClicked(index, command); });
-        mButtons[index - 1] = action;
     }
     mButtons[0]->setChecked(true);
 }

@@ -1,15 +1,12 @@
 #include "LinkData.h"
 
 #include "XeNumber.h"
-
-namespace {
-const QChar kSeparator = QLatin1Char('|');
-}
+#include "XeUtility.h"
 
 LinkData::LinkData(const QString &data)
 {
     if (!data.isEmpty())
-        mFields = data.split(kSeparator);
+        mFields = data.split(XeUtility::Separator());
 }
 
 QString LinkData::textAt(int index) const
@@ -97,5 +94,5 @@ QString LinkData::SeparatorRefusedMessage()
 
 QString LinkData::CheckFieldText(const QString &value)
 {
-    return value.contains(kSeparator) ? SeparatorRefusedMessage() : QString();
+    return value.contains(XeUtility::Separator()) ? SeparatorRefusedMessage() : QString();
 }

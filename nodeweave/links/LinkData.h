@@ -10,6 +10,7 @@
 #include "LinkFields.h"
 
 #include "XeLink.h"
+#include "XeUtility.h"
 
 #include <QStringList>
 
@@ -25,7 +26,7 @@ public:
     explicit LinkData(const QString &data);
     explicit LinkData(const XeLink &link) : LinkData(link.Data) {}
 
-    QString data() const { return mFields.join(QLatin1Char('|')); }
+    QString data() const { return mFields.join(XeUtility::Separator()); }
     void writeTo(XeLink &link) const { link.Data = data(); }
     // Number of fields the string holds ("" has none).
     int count() const { return int(mFields.size()); }

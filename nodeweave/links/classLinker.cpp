@@ -17,11 +17,7 @@ void classLinker::ShowDialog(bool bIsStartLink, qint16 iMaxLinks)
         XeUtility::Log(QStringLiteral("classXeLinkers.ShowDialog: nessun collegamento impostato"));
         return;
     }
-    if (!mEditorFactory) {
-        XeUtility::Log(QStringLiteral("classLinker.ShowDialog: editor dei collegamenti non disponibile"));
-        return;
-    }
-    const std::unique_ptr<ILinkEditor> editor = mEditorFactory();
+    const std::unique_ptr<ILinkEditor> editor = mEditorFactory ? mEditorFactory() : nullptr;
     if (!editor) {
         XeUtility::Log(QStringLiteral("classLinker.ShowDialog: editor dei collegamenti non disponibile"));
         return;

@@ -1,0 +1,27 @@
+#include "NwToolButtons.h"
+
+#include "NwMenuTable.h"
+#include "XeImageList.h"
+
+#include <QAction>
+#include <QToolBar>
+
+QList<QAction *> NwToolButtons::fill(QToolBar *bar, const QList<NwToolButton> &table, const XeImageList &images)
+{
+    QList<QAction *> buttons;
+    const int length = table.isEmpty() ? 0 : table.last().index;
+    for (int index = 1; index <= length; ++index) {
+        const auto hit = std::find_if(table.begin(), table.end(), [index](const NwToolButton &b) { return b.index == index; });
+        if (hit == table.end()) {
+            bar->addSeparator();
+            buttons.append(nullptr);
+            continue;
+        }
+        QAction *button = bar->addAction(images.icon(hit->imageKey), hit->toolTip);
+        button->setObjectName(QStringLiteral("%1Button%2").arg(bar->objectName()).arg(index));
+        button->setToolTip(hit->toolTip);
+        button->setProperty("command", hit->command);
+        buttons.append(button);
+    }
+    return buttons;
+}
