@@ -1357,10 +1357,6 @@ void readWindows(Reader &nr, XeNode &node, XeDocument &into)
 
 void readNodes(Reader &r, XeDocument &into)
 {
-    if (r.P.peek() != '[') {
-        r.fail(QStringLiteral("il valore di \"nodes\" non è un elenco"));
-        return;
-    }
     r.objects("nodes", QStringLiteral("nodo"), [&](Reader &nr) {
         if (into.NodeCount() >= XeDocument::kMaxNodes)
             return nr.fail(QStringLiteral("troppi nodi"));
@@ -1494,8 +1490,6 @@ bool XeDocumentFile::Read(const QByteArray &bytes, const QString &folder, XeDocu
         readNodes(r, into);
         return true;
     });
-    if (problem.isEmpty() && !sawNodes)
-        *error = QStringLiteral("Il documento non contiene nessun nodo.");
     if (!problem.isEmpty())
         return invalid(problem);
     if (!sawNodes || into.NodeCount() == 0) {
