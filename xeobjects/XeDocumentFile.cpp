@@ -1237,6 +1237,25 @@ void writeWindow(Writer &w, const XeWindow &win)
     w.objects("imageFields", win.Imf(), [](auto &v, auto &o) { visitImageField(v, o); });
 }
 
+// Items stored without an id (0) get ids above every stored one, so that no
+// id a link names changes. False when the 16-bit ids run out.
+template <typename List, typename IdOf>
+bool giveMissingIds(List &items, const QSet<qint16> &stored, IdOf idOf)
+{
+    qint16 next = 0;
+    for (qint16 id : stored)
+        next = qMax(next, id);
+    for (auto &item : items) {
+        qint16 &id = idOf(item);
+        if (id == 0) {
+            if (next == std::numeric_limits<qint16>::max())
+                return false;
+            id = ++next;
+        }
+    }
+    return true;
+}
+
 // Reads the items of one collection; ids of 0 are given the next free id,
 // two items with one id are refused (links could not tell them apart).
 template <typename T, typename F>
@@ -1252,18 +1271,8 @@ void readItems(Reader &r, const char *k, const QString &what, QList<T> &out, F v
         used.insert(value.Id);
         out.append(std::move(value));
     });
-    if (!r.ok())
-        return;
-    qint16 next = 0;
-    for (qint16 id : used)
-        next = qMax(next, id);
-    for (T &value : out) {
-        if (value.Id == 0) {
-            if (next == std::numeric_limits<qint16>::max())
-                return r.fail(QStringLiteral("troppi elementi senza identificativo"));
-            value.Id = ++next;
-        }
-    }
+    if (r.ok() && !giveMissingIds(out, used, [](T &value) -> qint16 & { return value.Id; }))
+        r.fail(QStringLiteral("troppi elementi senza identificativo"));
 }
 
 void readWindows(Reader &nr, XeNode &node, XeDocument &into)
@@ -1337,18 +1346,8 @@ void readWindows(Reader &nr, XeNode &node, XeDocument &into)
     });
     if (!nr.ok())
         return;
-    // Windows stored without an id get ids above every stored one, so that
-    // no id a link names changes.
-    qint16 next = 0;
-    for (qint16 id : windowIds)
-        next = qMax(next, id);
-    for (auto &win : windows) {
-        if (win->Id == 0) {
-            if (next == std::numeric_limits<qint16>::max())
-                return nr.fail(QStringLiteral("troppe finestre senza identificativo"));
-            win->Id = ++next;
-        }
-    }
+    if (!giveMissingIds(windows, windowIds, [](auto &win) -> qint16 & { return win->Id; }))
+        return nr.fail(QStringLiteral("troppe finestre senza identificativo"));
     for (auto &win : windows) {
         const bool primary = win->Primary;
         node.AddWindow(primary, std::move(win));
