@@ -924,7 +924,7 @@ void Dispatch::linkList(const char *k, QList<XeLink> &list)
         if (!mR.link(l))
             return false;
         if (++perId[l.Id] > XeLinkSet::kMaxLinks) {
-            mR.fail(QStringLiteral("più di quattro collegamenti con l'identificativo %1").arg(l.Id));
+            mR.fail(XeWindow::FullLinkSetText(l.Id));
             return false;
         }
         list.append(l);
@@ -1329,18 +1329,17 @@ void readWindows(Reader &nr, XeNode &node, XeDocument &into)
             return wr.fail(QStringLiteral("tipo di finestra sconosciuto (%1)").arg(kindText));
         if (win->Id != 0 && windowIds.contains(win->Id))
             return wr.fail(QStringLiteral("identificativo della finestra già usato (%1)").arg(win->Id));
-        const auto refusal = [&](const char *what) {
-            wr.fail(QStringLiteral("la finestra %1 non contiene un insieme di %2")
-                        .arg(XeWindow::KindTitle(win->WinType), QString::fromUtf8(what)));
+        const auto refusal = [&](const QString &collection) {
+            wr.fail(XeWindow::NoCollectionText(win->WinType, collection));
         };
         if (hasButtons && !XeWindow::KindHasButtons(win->WinType))
-            return refusal("pulsanti");
+            return refusal(QStringLiteral("pulsanti"));
         if (hasLinks && !XeWindow::KindHasLinks(win->WinType))
-            return refusal("collegamenti");
+            return refusal(QStringLiteral("collegamenti"));
         if (hasTextFields && !XeWindow::KindHasFields(win->WinType))
-            return refusal("campi testo");
+            return refusal(QStringLiteral("campi testo"));
         if (hasImageFields && !XeWindow::KindHasFields(win->WinType))
-            return refusal("campi immagine");
+            return refusal(QStringLiteral("campi immagine"));
         windowIds.insert(win->Id);
         windows.push_back(std::move(win));
     });

@@ -34,6 +34,16 @@ QString XeWindow::KindTitle(int kind)
     return QString::number(kind);
 }
 
+QString XeWindow::NoCollectionText(int kind, const QString &collection)
+{
+    return QStringLiteral("la finestra %1 non contiene un insieme di %2").arg(KindTitle(kind), collection);
+}
+
+QString XeWindow::FullLinkSetText(qint16 id)
+{
+    return QStringLiteral("più di quattro collegamenti con l'identificativo %1").arg(id);
+}
+
 XeWindow::XeWindow(int kind, XeDocument *document) : WinType(kind), mDocument(document) {}
 
 void XeWindow::Initialize(const XeWindow &source, XeDocument *document)
@@ -56,7 +66,7 @@ std::unique_ptr<XeWindow> XeWindow::Clone(XeDocument *document) const
 
 bool XeWindow::Refuse(const char *routine, const QString &what, QString *error) const
 {
-    const QString text = QStringLiteral("la finestra %1 non contiene un insieme di %2").arg(KindTitle(WinType), what);
+    const QString text = NoCollectionText(WinType, what);
     XeUtility::Log(QStringLiteral("XeWindow.%1: %2").arg(QLatin1String(routine), text));
     if (error)
         *error = text;
@@ -127,7 +137,7 @@ qint16 XeWindow::AddLink(const XeLink &link, bool newId, QString *error)
         return 0;
     }
     if (FindLnkById(stored.Id).isFull()) {
-        const QString text = QStringLiteral("più di quattro collegamenti con l'identificativo %1").arg(stored.Id);
+        const QString text = FullLinkSetText(stored.Id);
         XeUtility::Log(QStringLiteral("XeWindow.AddLink: ") + text);
         if (error)
             *error = text;
