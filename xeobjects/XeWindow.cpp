@@ -17,6 +17,34 @@ qsizetype indexOfId(const List &items, qint16 id)
     return -1;
 }
 
+template <typename T>
+T *findById(QList<T> &items, qint16 id)
+{
+    const qsizetype i = indexOfId(items, id);
+    return i < 0 ? nullptr : &items[i];
+}
+
+// Appends a copy; an id of 0 or one already in use becomes the next free id.
+template <typename T>
+T *appendWithFreeId(QList<T> &items, const T &item)
+{
+    T stored = item;
+    if (stored.Id <= 0 || indexOfId(items, stored.Id) >= 0)
+        stored.Id = XeNextFreeId(items, [](const T &i) { return i.Id; });
+    items.append(stored);
+    return &items.last();
+}
+
+template <typename T>
+bool removeById(QList<T> &items, qint16 id)
+{
+    const qsizetype i = indexOfId(items, id);
+    if (i < 0)
+        return false;
+    items.removeAt(i);
+    return true;
+}
+
 } // namespace
 
 QString XeWindow::KindTitle(int kind)
@@ -82,8 +110,7 @@ XeButton *XeWindow::Button(int index)
 
 XeButton *XeWindow::ButtonById(qint16 id)
 {
-    const qsizetype i = indexOfId(mBtn, id);
-    return i < 0 ? nullptr : &mBtn[i];
+    return findById(mBtn, id);
 }
 
 XeButton *XeWindow::AddButton(const XeButton &button, QString *error)
@@ -92,22 +119,14 @@ XeButton *XeWindow::AddButton(const XeButton &button, QString *error)
         Refuse("AddButton", QStringLiteral("pulsanti"), error);
         return nullptr;
     }
-    XeButton stored = button;
-    if (stored.Id <= 0 || indexOfId(mBtn, stored.Id) >= 0)
-        stored.Id = XeNextFreeId(mBtn, [](const XeButton &b) { return b.Id; });
-    mBtn.append(stored);
-    return &mBtn.last();
+    return appendWithFreeId(mBtn, button);
 }
 
 bool XeWindow::RemoveButton(qint16 id, QString *error)
 {
     if (!KindHasButtons(WinType))
         return Refuse("RemoveButton", QStringLiteral("pulsanti"), error);
-    const qsizetype i = indexOfId(mBtn, id);
-    if (i < 0)
-        return false;
-    mBtn.removeAt(i);
-    return true;
+    return removeById(mBtn, id);
 }
 
 bool XeWindow::ShiftButton(int from, int to, QString *error)
@@ -168,8 +187,7 @@ XeLinkSet XeWindow::FindLnkById(qint16 id) const
 
 XeTextField *XeWindow::TextFieldById(qint16 id)
 {
-    const qsizetype i = indexOfId(mTxf, id);
-    return i < 0 ? nullptr : &mTxf[i];
+    return findById(mTxf, id);
 }
 
 XeTextField *XeWindow::AddTextField(const XeTextField &field, QString *error)
@@ -178,28 +196,19 @@ XeTextField *XeWindow::AddTextField(const XeTextField &field, QString *error)
         Refuse("AddTextField", QStringLiteral("campi testo"), error);
         return nullptr;
     }
-    XeTextField stored = field;
-    if (stored.Id <= 0 || indexOfId(mTxf, stored.Id) >= 0)
-        stored.Id = XeNextFreeId(mTxf, [](const XeTextField &f) { return f.Id; });
-    mTxf.append(stored);
-    return &mTxf.last();
+    return appendWithFreeId(mTxf, field);
 }
 
 bool XeWindow::RemoveTextField(qint16 id, QString *error)
 {
     if (!KindHasFields(WinType))
         return Refuse("RemoveTextField", QStringLiteral("campi testo"), error);
-    const qsizetype i = indexOfId(mTxf, id);
-    if (i < 0)
-        return false;
-    mTxf.removeAt(i);
-    return true;
+    return removeById(mTxf, id);
 }
 
 XeImageField *XeWindow::ImageFieldById(qint16 id)
 {
-    const qsizetype i = indexOfId(mImf, id);
-    return i < 0 ? nullptr : &mImf[i];
+    return findById(mImf, id);
 }
 
 XeImageField *XeWindow::AddImageField(const XeImageField &field, QString *error)
@@ -208,22 +217,14 @@ XeImageField *XeWindow::AddImageField(const XeImageField &field, QString *error)
         Refuse("AddImageField", QStringLiteral("campi immagine"), error);
         return nullptr;
     }
-    XeImageField stored = field;
-    if (stored.Id <= 0 || indexOfId(mImf, stored.Id) >= 0)
-        stored.Id = XeNextFreeId(mImf, [](const XeImageField &f) { return f.Id; });
-    mImf.append(stored);
-    return &mImf.last();
+    return appendWithFreeId(mImf, field);
 }
 
 bool XeWindow::RemoveImageField(qint16 id, QString *error)
 {
     if (!KindHasFields(WinType))
         return Refuse("RemoveImageField", QStringLiteral("campi immagine"), error);
-    const qsizetype i = indexOfId(mImf, id);
-    if (i < 0)
-        return false;
-    mImf.removeAt(i);
-    return true;
+    return removeById(mImf, id);
 }
 
 QStringList XeWindow::Files() const
