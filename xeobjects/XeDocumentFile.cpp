@@ -1222,6 +1222,14 @@ void visitPrefs(V &v, O &p)
     v.text("comment", p.Comment, d.Comment);
 }
 
+// The document's own members; nodes are handled apart.
+template <typename V, typename O>
+void visitDocument(V &v, O &doc)
+{
+    v.sub("prefs", doc.Prefs, [](auto &pv, auto &po) { visitPrefs(pv, po); });
+    v.texts("variables", doc.Variables);
+}
+
 // ---------------------------------------------------------------- windows
 
 void writeWindow(Writer &w, const XeWindow &win)
@@ -1382,20 +1390,7 @@ QByteArray XeDocumentFile::Write(const XeDocument &document, const QString &fold
     root.text("format", FormatName(), QString());
     root.text("tag", XeDocument::CurrentTag(), QString());
     root.num("version", kVersion, 0);
-    root.key("prefs");
-    {
-        Writer prefs(out, folder);
-        visitPrefs(prefs, document.Prefs);
-        prefs.end();
-    }
-    root.key("variables");
-    out += '[';
-    for (qsizetype i = 0; i < document.Variables.size(); ++i) {
-        if (i)
-            out += ',';
-        appendString(out, document.Variables.at(i));
-    }
-    out += ']';
+    visitDocument(root, document);
     root.key("nodes");
     out += '[';
     for (size_t i = 0; i < document.mNodes.size(); ++i) {
@@ -1477,11 +1472,7 @@ bool XeDocumentFile::Read(const QByteArray &bytes, const QString &folder, XeDocu
     Parser p(bytes, &problem);
     Reader r(p, folder, nullptr, legacy);
     bool sawNodes = false;
-    r.fields(into, [](auto &v, auto &doc) {
-        // The document's own members; nodes are read apart, below.
-        v.sub("prefs", doc.Prefs, [](auto &pv, auto &po) { visitPrefs(pv, po); });
-        v.texts("variables", doc.Variables);
-    }, [&](QByteArrayView name) {
+    r.fields(into, [](auto &v, auto &doc) { visitDocument(v, doc); }, [&](QByteArrayView name) {
         if (name != "nodes")
             return false;
         sawNodes = true;
