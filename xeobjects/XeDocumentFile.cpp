@@ -96,33 +96,13 @@ void appendString(QByteArray &out, const QString &text)
     out += '"';
 }
 
-void appendLink(QByteArray &out, const XeLink &l)
+// A link's members, for both directions.
+template <typename V, typename O>
+void visitLink(V &v, O &l)
 {
-    out += "{\"action\":";
-    out += QByteArray::number(l.Action);
-    if (!l.Data.isEmpty()) {
-        out += ",\"data\":";
-        appendString(out, l.Data);
-    }
-    if (l.Id != 0) {
-        out += ",\"id\":";
-        out += QByteArray::number(l.Id);
-    }
-    out += '}';
-}
-
-template <typename List>
-void appendLinks(QByteArray &out, const List &links)
-{
-    out += '[';
-    bool first = true;
-    for (const XeLink &l : links) {
-        if (!first)
-            out += ',';
-        first = false;
-        appendLink(out, l);
-    }
-    out += ']';
+    v.num("action", l.Action, 0);
+    v.text("data", l.Data, QString());
+    v.id("id", l.Id, qint16(0));
 }
 
 // Writes one JSON object member by member; a member equal to its default
@@ -210,21 +190,21 @@ public:
     {
         if (has) {
             key(k);
-            appendLink(mOut, link);
+            appendLink(link);
         }
     }
     void links(const char *k, const XeLinkSet &set)
     {
         if (!set.isEmpty()) {
             key(k);
-            appendLinks(mOut, set);
+            appendLinks(set);
         }
     }
     void linkList(const char *k, const QList<XeLink> &list)
     {
         if (!list.isEmpty()) {
             key(k);
-            appendLinks(mOut, list);
+            appendLinks(list);
         }
     }
     void linkSets(const char *k, const QList<XeLinkSet> &sets)
@@ -236,7 +216,7 @@ public:
         for (qsizetype i = 0; i < sets.size(); ++i) {
             if (i)
                 mOut += ',';
-            appendLinks(mOut, sets.at(i));
+            appendLinks(sets.at(i));
         }
         mOut += ']';
     }
@@ -282,6 +262,26 @@ public:
     }
 
 private:
+    void appendLink(const XeLink &link)
+    {
+        Writer w(mOut, mFolder);
+        visitLink(w, link);
+        w.end();
+    }
+    template <typename List>
+    void appendLinks(const List &links)
+    {
+        mOut += '[';
+        bool first = true;
+        for (const XeLink &l : links) {
+            if (!first)
+                mOut += ',';
+            first = false;
+            appendLink(l);
+        }
+        mOut += ']';
+    }
+
     QByteArray &mOut;
     const QString &mFolder;
     bool mFirst = true;
@@ -747,17 +747,7 @@ public:
 
     bool link(XeLink &l)
     {
-        return P.members([&](QByteArrayView name) {
-            if (name == "action")
-                Dispatch(*this, 0).num("action", l.Action, 0);
-            else if (name == "data")
-                Dispatch(*this, 0).text("data", l.Data, QString());
-            else if (name == "id")
-                Dispatch(*this, 0).id("id", l.Id, qint16(0));
-            else
-                return false;
-            return true;
-        });
+        return fields(l, [](auto &v, auto &o) { visitLink(v, o); });
     }
     bool linkSet(const char *k, XeLinkSet &set)
     {
