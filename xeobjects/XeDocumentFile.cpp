@@ -96,33 +96,13 @@ void appendString(QByteArray &out, const QString &text)
     out += '"';
 }
 
-void appendLink(QByteArray &out, const XeLink &l)
+// A link's members, for both directions.
+template <typename V, typename O>
+void visitLink(V &v, O &l)
 {
-    out += "{\"action\":";
-    out += QByteArray::number(l.Action);
-    if (!l.Data.isEmpty()) {
-        out += ",\"data\":";
-        appendString(out, l.Data);
-    }
-    if (l.Id != 0) {
-        out += ",\"id\":";
-        out += QByteArray::number(l.Id);
-    }
-    out += '}';
-}
-
-template <typename List>
-void appendLinks(QByteArray &out, const List &links)
-{
-    out += '[';
-    bool first = true;
-    for (const XeLink &l : links) {
-        if (!first)
-            out += ',';
-        first = false;
-        appendLink(out, l);
-    }
-    out += ']';
+    v.num("action", l.Action, 0);
+    v.text("data", l.Data, QString());
+    v.id("id", l.Id, qint16(0));
 }
 
 // Writes one JSON object member by member; a member equal to its default
@@ -210,21 +190,21 @@ public:
     {
         if (has) {
             key(k);
-            appendLink(mOut, link);
+            appendLink(link);
         }
     }
     void links(const char *k, const XeLinkSet &set)
     {
         if (!set.isEmpty()) {
             key(k);
-            appendLinks(mOut, set);
+            appendLinks(set);
         }
     }
     void linkList(const char *k, const QList<XeLink> &list)
     {
         if (!list.isEmpty()) {
             key(k);
-            appendLinks(mOut, list);
+            appendLinks(list);
         }
     }
     void linkSets(const char *k, const QList<XeLinkSet> &sets)
@@ -236,7 +216,7 @@ public:
         for (qsizetype i = 0; i < sets.size(); ++i) {
             if (i)
                 mOut += ',';
-            appendLinks(mOut, sets.at(i));
+            appendLinks(sets.at(i));
         }
         mOut += ']';
     }
@@ -282,6 +262,26 @@ public:
     }
 
 private:
+    void appendLink(const XeLink &link)
+    {
+        Writer w(mOut, mFolder);
+        visitLink(w, link);
+        w.end();
+    }
+    template <typename List>
+    void appendLinks(const List &links)
+    {
+        mOut += '[';
+        bool first = true;
+        for (const XeLink &l : links) {
+            if (!first)
+                mOut += ',';
+            first = false;
+            appendLink(l);
+        }
+        mOut += ']';
+    }
+
     QByteArray &mOut;
     const QString &mFolder;
     bool mFirst = true;
@@ -747,17 +747,7 @@ public:
 
     bool link(XeLink &l)
     {
-        return P.members([&](QByteArrayView name) {
-            if (name == "action")
-                Dispatch(*this, 0).num("action", l.Action, 0);
-            else if (name == "data")
-                Dispatch(*this, 0).text("data", l.Data, QString());
-            else if (name == "id")
-                Dispatch(*this, 0).id("id", l.Id, qint16(0));
-            else
-                return false;
-            return true;
-        });
+        return fields(l, [](auto &v, auto &o) { visitLink(v, o); });
     }
     bool linkSet(const char *k, XeLinkSet &set)
     {
@@ -924,7 +914,7 @@ void Dispatch::linkList(const char *k, QList<XeLink> &list)
         if (!mR.link(l))
             return false;
         if (++perId[l.Id] > XeLinkSet::kMaxLinks) {
-            mR.fail(QStringLiteral("più di quattro collegamenti con l'identificativo %1").arg(l.Id));
+            mR.fail(XeWindow::FullLinkSetText(l.Id));
             return false;
         }
         list.append(l);
@@ -1222,6 +1212,14 @@ void visitPrefs(V &v, O &p)
     v.text("comment", p.Comment, d.Comment);
 }
 
+// The document's own members; nodes are handled apart.
+template <typename V, typename O>
+void visitDocument(V &v, O &doc)
+{
+    v.sub("prefs", doc.Prefs, [](auto &pv, auto &po) { visitPrefs(pv, po); });
+    v.texts("variables", doc.Variables);
+}
+
 // ---------------------------------------------------------------- windows
 
 void writeWindow(Writer &w, const XeWindow &win)
@@ -1235,6 +1233,25 @@ void writeWindow(Writer &w, const XeWindow &win)
     w.linkList("links", win.Lnk());
     w.objects("textFields", win.Txf(), [](auto &v, auto &o) { visitTextField(v, o); });
     w.objects("imageFields", win.Imf(), [](auto &v, auto &o) { visitImageField(v, o); });
+}
+
+// Items stored without an id (0) get ids above every stored one, so that no
+// id a link names changes. False when the 16-bit ids run out.
+template <typename List, typename IdOf>
+bool giveMissingIds(List &items, const QSet<qint16> &stored, IdOf idOf)
+{
+    qint16 next = 0;
+    for (qint16 id : stored)
+        next = qMax(next, id);
+    for (auto &item : items) {
+        qint16 &id = idOf(item);
+        if (id == 0) {
+            if (next == std::numeric_limits<qint16>::max())
+                return false;
+            id = ++next;
+        }
+    }
+    return true;
 }
 
 // Reads the items of one collection; ids of 0 are given the next free id,
@@ -1252,18 +1269,8 @@ void readItems(Reader &r, const char *k, const QString &what, QList<T> &out, F v
         used.insert(value.Id);
         out.append(std::move(value));
     });
-    if (!r.ok())
-        return;
-    qint16 next = 0;
-    for (qint16 id : used)
-        next = qMax(next, id);
-    for (T &value : out) {
-        if (value.Id == 0) {
-            if (next == std::numeric_limits<qint16>::max())
-                return r.fail(QStringLiteral("troppi elementi senza identificativo"));
-            value.Id = ++next;
-        }
-    }
+    if (r.ok() && !giveMissingIds(out, used, [](T &value) -> qint16 & { return value.Id; }))
+        r.fail(QStringLiteral("troppi elementi senza identificativo"));
 }
 
 void readWindows(Reader &nr, XeNode &node, XeDocument &into)
@@ -1320,35 +1327,24 @@ void readWindows(Reader &nr, XeNode &node, XeDocument &into)
             return wr.fail(QStringLiteral("tipo di finestra sconosciuto (%1)").arg(kindText));
         if (win->Id != 0 && windowIds.contains(win->Id))
             return wr.fail(QStringLiteral("identificativo della finestra già usato (%1)").arg(win->Id));
-        const auto refusal = [&](const char *what) {
-            wr.fail(QStringLiteral("la finestra %1 non contiene un insieme di %2")
-                        .arg(XeWindow::KindTitle(win->WinType), QString::fromUtf8(what)));
+        const auto refusal = [&](const QString &collection) {
+            wr.fail(XeWindow::NoCollectionText(win->WinType, collection));
         };
         if (hasButtons && !XeWindow::KindHasButtons(win->WinType))
-            return refusal("pulsanti");
+            return refusal(QStringLiteral("pulsanti"));
         if (hasLinks && !XeWindow::KindHasLinks(win->WinType))
-            return refusal("collegamenti");
+            return refusal(QStringLiteral("collegamenti"));
         if (hasTextFields && !XeWindow::KindHasFields(win->WinType))
-            return refusal("campi testo");
+            return refusal(QStringLiteral("campi testo"));
         if (hasImageFields && !XeWindow::KindHasFields(win->WinType))
-            return refusal("campi immagine");
+            return refusal(QStringLiteral("campi immagine"));
         windowIds.insert(win->Id);
         windows.push_back(std::move(win));
     });
     if (!nr.ok())
         return;
-    // Windows stored without an id get ids above every stored one, so that
-    // no id a link names changes.
-    qint16 next = 0;
-    for (qint16 id : windowIds)
-        next = qMax(next, id);
-    for (auto &win : windows) {
-        if (win->Id == 0) {
-            if (next == std::numeric_limits<qint16>::max())
-                return nr.fail(QStringLiteral("troppe finestre senza identificativo"));
-            win->Id = ++next;
-        }
-    }
+    if (!giveMissingIds(windows, windowIds, [](auto &win) -> qint16 & { return win->Id; }))
+        return nr.fail(QStringLiteral("troppe finestre senza identificativo"));
     for (auto &win : windows) {
         const bool primary = win->Primary;
         node.AddWindow(primary, std::move(win));
@@ -1357,10 +1353,6 @@ void readWindows(Reader &nr, XeNode &node, XeDocument &into)
 
 void readNodes(Reader &r, XeDocument &into)
 {
-    if (r.P.peek() != '[') {
-        r.fail(QStringLiteral("il valore di \"nodes\" non è un elenco"));
-        return;
-    }
     r.objects("nodes", QStringLiteral("nodo"), [&](Reader &nr) {
         if (into.NodeCount() >= XeDocument::kMaxNodes)
             return nr.fail(QStringLiteral("troppi nodi"));
@@ -1388,20 +1380,7 @@ QByteArray XeDocumentFile::Write(const XeDocument &document, const QString &fold
     root.text("format", FormatName(), QString());
     root.text("tag", XeDocument::CurrentTag(), QString());
     root.num("version", kVersion, 0);
-    root.key("prefs");
-    {
-        Writer prefs(out, folder);
-        visitPrefs(prefs, document.Prefs);
-        prefs.end();
-    }
-    root.key("variables");
-    out += '[';
-    for (qsizetype i = 0; i < document.Variables.size(); ++i) {
-        if (i)
-            out += ',';
-        appendString(out, document.Variables.at(i));
-    }
-    out += ']';
+    visitDocument(root, document);
     root.key("nodes");
     out += '[';
     for (size_t i = 0; i < document.mNodes.size(); ++i) {
@@ -1483,19 +1462,13 @@ bool XeDocumentFile::Read(const QByteArray &bytes, const QString &folder, XeDocu
     Parser p(bytes, &problem);
     Reader r(p, folder, nullptr, legacy);
     bool sawNodes = false;
-    r.fields(into, [](auto &v, auto &doc) {
-        // The document's own members; nodes are read apart, below.
-        v.sub("prefs", doc.Prefs, [](auto &pv, auto &po) { visitPrefs(pv, po); });
-        v.texts("variables", doc.Variables);
-    }, [&](QByteArrayView name) {
+    r.fields(into, [](auto &v, auto &doc) { visitDocument(v, doc); }, [&](QByteArrayView name) {
         if (name != "nodes")
             return false;
         sawNodes = true;
         readNodes(r, into);
         return true;
     });
-    if (problem.isEmpty() && !sawNodes)
-        *error = QStringLiteral("Il documento non contiene nessun nodo.");
     if (!problem.isEmpty())
         return invalid(problem);
     if (!sawNodes || into.NodeCount() == 0) {

@@ -40,7 +40,6 @@ void XeNode::SetDocument(XeDocument *document)
 
 void XeNode::Clear()
 {
-    XeDocument *document = mDocument;
     mWin.clear();
     SndFile.clear();
     Visited = false;
@@ -49,7 +48,6 @@ void XeNode::Clear()
     CanBeFound = true;
     Description.clear();
     Prop = XeNodeProp();
-    mDocument = document;
 }
 
 XeWindow *XeNode::Win(int index) const

@@ -16,17 +16,21 @@ bool XeSaveFile::open()
 
 bool XeSaveFile::commit()
 {
-    if (mFile.error() != QFileDevice::NoError) {
-        mError = mFile.errorString();
-        mFile.cancelWriting();
-        mFile.commit();
-        return false;
-    }
+    if (mFile.error() != QFileDevice::NoError)
+        return abandon(mFile.errorString());
     if (!mFile.commit()) {
         mError = mFile.errorString();
         return false;
     }
     return true;
+}
+
+bool XeSaveFile::abandon(const QString &why)
+{
+    mError = why;
+    mFile.cancelWriting();
+    mFile.commit();   // drops the temporary; the old file stays as it was
+    return false;
 }
 
 bool XeSaveFile::write(const QString &path, const QByteArray &bytes, QString *error)
@@ -36,11 +40,8 @@ bool XeSaveFile::write(const QString &path, const QByteArray &bytes, QString *er
     if (ok && file.device()->write(bytes) != bytes.size()) {
         // A short write (disk full, size limit) reports no device error, so
         // committing would put a truncated file in place of the old one.
-        file.mError = file.mFile.error() != QFileDevice::NoError ? file.mFile.errorString()
-                                                                 : QStringLiteral("scrittura incompleta");
-        file.mFile.cancelWriting();
-        file.mFile.commit();
-        ok = false;
+        ok = file.abandon(file.mFile.error() != QFileDevice::NoError ? file.mFile.errorString()
+                                                                     : QStringLiteral("scrittura incompleta"));
     } else if (ok) {
         ok = file.commit();
     }

@@ -23,6 +23,9 @@ public:
     static bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 private:
+    // Gives up the write with `why` as the error; returns false.
+    bool abandon(const QString &why);
+
     QSaveFile mFile;
     QString mError;
 };

@@ -17,6 +17,34 @@ qsizetype indexOfId(const List &items, qint16 id)
     return -1;
 }
 
+template <typename T>
+T *findById(QList<T> &items, qint16 id)
+{
+    const qsizetype i = indexOfId(items, id);
+    return i < 0 ? nullptr : &items[i];
+}
+
+// Appends a copy; an id of 0 or one already in use becomes the next free id.
+template <typename T>
+T *appendWithFreeId(QList<T> &items, const T &item)
+{
+    T stored = item;
+    if (stored.Id <= 0 || indexOfId(items, stored.Id) >= 0)
+        stored.Id = XeNextFreeId(items, [](const T &i) { return i.Id; });
+    items.append(stored);
+    return &items.last();
+}
+
+template <typename T>
+bool removeById(QList<T> &items, qint16 id)
+{
+    const qsizetype i = indexOfId(items, id);
+    if (i < 0)
+        return false;
+    items.removeAt(i);
+    return true;
+}
+
 } // namespace
 
 QString XeWindow::KindTitle(int kind)
@@ -32,6 +60,16 @@ QString XeWindow::KindTitle(int kind)
     case Text: return QStringLiteral("Testo");
     }
     return QString::number(kind);
+}
+
+QString XeWindow::NoCollectionText(int kind, const QString &collection)
+{
+    return QStringLiteral("la finestra %1 non contiene un insieme di %2").arg(KindTitle(kind), collection);
+}
+
+QString XeWindow::FullLinkSetText(qint16 id)
+{
+    return QStringLiteral("più di quattro collegamenti con l'identificativo %1").arg(id);
 }
 
 XeWindow::XeWindow(int kind, XeDocument *document) : WinType(kind), mDocument(document) {}
@@ -56,7 +94,7 @@ std::unique_ptr<XeWindow> XeWindow::Clone(XeDocument *document) const
 
 bool XeWindow::Refuse(const char *routine, const QString &what, QString *error) const
 {
-    const QString text = QStringLiteral("la finestra %1 non contiene un insieme di %2").arg(KindTitle(WinType), what);
+    const QString text = NoCollectionText(WinType, what);
     XeUtility::Log(QStringLiteral("XeWindow.%1: %2").arg(QLatin1String(routine), text));
     if (error)
         *error = text;
@@ -72,8 +110,7 @@ XeButton *XeWindow::Button(int index)
 
 XeButton *XeWindow::ButtonById(qint16 id)
 {
-    const qsizetype i = indexOfId(mBtn, id);
-    return i < 0 ? nullptr : &mBtn[i];
+    return findById(mBtn, id);
 }
 
 XeButton *XeWindow::AddButton(const XeButton &button, QString *error)
@@ -82,22 +119,14 @@ XeButton *XeWindow::AddButton(const XeButton &button, QString *error)
         Refuse("AddButton", QStringLiteral("pulsanti"), error);
         return nullptr;
     }
-    XeButton stored = button;
-    if (stored.Id <= 0 || indexOfId(mBtn, stored.Id) >= 0)
-        stored.Id = XeNextFreeId(mBtn, [](const XeButton &b) { return b.Id; });
-    mBtn.append(stored);
-    return &mBtn.last();
+    return appendWithFreeId(mBtn, button);
 }
 
 bool XeWindow::RemoveButton(qint16 id, QString *error)
 {
     if (!KindHasButtons(WinType))
         return Refuse("RemoveButton", QStringLiteral("pulsanti"), error);
-    const qsizetype i = indexOfId(mBtn, id);
-    if (i < 0)
-        return false;
-    mBtn.removeAt(i);
-    return true;
+    return removeById(mBtn, id);
 }
 
 bool XeWindow::ShiftButton(int from, int to, QString *error)
@@ -127,7 +156,7 @@ qint16 XeWindow::AddLink(const XeLink &link, bool newId, QString *error)
         return 0;
     }
     if (FindLnkById(stored.Id).isFull()) {
-        const QString text = QStringLiteral("più di quattro collegamenti con l'identificativo %1").arg(stored.Id);
+        const QString text = FullLinkSetText(stored.Id);
         XeUtility::Log(QStringLiteral("XeWindow.AddLink: ") + text);
         if (error)
             *error = text;
@@ -158,8 +187,7 @@ XeLinkSet XeWindow::FindLnkById(qint16 id) const
 
 XeTextField *XeWindow::TextFieldById(qint16 id)
 {
-    const qsizetype i = indexOfId(mTxf, id);
-    return i < 0 ? nullptr : &mTxf[i];
+    return findById(mTxf, id);
 }
 
 XeTextField *XeWindow::AddTextField(const XeTextField &field, QString *error)
@@ -168,28 +196,19 @@ XeTextField *XeWindow::AddTextField(const XeTextField &field, QString *error)
         Refuse("AddTextField", QStringLiteral("campi testo"), error);
         return nullptr;
     }
-    XeTextField stored = field;
-    if (stored.Id <= 0 || indexOfId(mTxf, stored.Id) >= 0)
-        stored.Id = XeNextFreeId(mTxf, [](const XeTextField &f) { return f.Id; });
-    mTxf.append(stored);
-    return &mTxf.last();
+    return appendWithFreeId(mTxf, field);
 }
 
 bool XeWindow::RemoveTextField(qint16 id, QString *error)
 {
     if (!KindHasFields(WinType))
         return Refuse("RemoveTextField", QStringLiteral("campi testo"), error);
-    const qsizetype i = indexOfId(mTxf, id);
-    if (i < 0)
-        return false;
-    mTxf.removeAt(i);
-    return true;
+    return removeById(mTxf, id);
 }
 
 XeImageField *XeWindow::ImageFieldById(qint16 id)
 {
-    const qsizetype i = indexOfId(mImf, id);
-    return i < 0 ? nullptr : &mImf[i];
+    return findById(mImf, id);
 }
 
 XeImageField *XeWindow::AddImageField(const XeImageField &field, QString *error)
@@ -198,22 +217,14 @@ XeImageField *XeWindow::AddImageField(const XeImageField &field, QString *error)
         Refuse("AddImageField", QStringLiteral("campi immagine"), error);
         return nullptr;
     }
-    XeImageField stored = field;
-    if (stored.Id <= 0 || indexOfId(mImf, stored.Id) >= 0)
-        stored.Id = XeNextFreeId(mImf, [](const XeImageField &f) { return f.Id; });
-    mImf.append(stored);
-    return &mImf.last();
+    return appendWithFreeId(mImf, field);
 }
 
 bool XeWindow::RemoveImageField(qint16 id, QString *error)
 {
     if (!KindHasFields(WinType))
         return Refuse("RemoveImageField", QStringLiteral("campi immagine"), error);
-    const qsizetype i = indexOfId(mImf, id);
-    if (i < 0)
-        return false;
-    mImf.removeAt(i);
-    return true;
+    return removeById(mImf, id);
 }
 
 QStringList XeWindow::Files() const

@@ -43,6 +43,11 @@ public:
     static bool KindHasButtons(int kind) { return kind == Background || kind == Image; }
     static bool KindHasLinks(int kind) { return kind == Browser || kind == Database || kind == Text; }
     static bool KindHasFields(int kind) { return kind == Background; }
+    // Why a kind refuses a collection ("pulsanti", "collegamenti", "campi
+    // testo", "campi immagine"); the file reader gives the same reason.
+    static QString NoCollectionText(int kind, const QString &collection);
+    // Why a fifth link with one id is refused.
+    static QString FullLinkSetText(qint16 id);
 
     explicit XeWindow(int kind = Background, XeDocument *document = nullptr);
 
