@@ -2,6 +2,8 @@
 
 #include "XeLanguage.h"
 #include "slides/XeSlideJson.h"
+#include "slides/XeSlideJsonReader.h"
+#include "slides/XeSlideJsonWriter.h"
 
 #include <QtNumeric>
 
@@ -69,7 +71,7 @@ void XeTextObject::writeProperties(QJsonObject &o, const QString &folder) const
     o.insert(QStringLiteral("shadowColor"), colorText(ShadowColor));
     o.insert(QStringLiteral("pictureFile"), storedPath(PictureFile, folder));
     o.insert(QStringLiteral("angle"), Angle);
-    o.insert(QStringLiteral("moveEffect"), MoveEffect.toJson(folder));
+    o.insert(QStringLiteral("moveEffect"), XeSlideJsonWriter::Write(MoveEffect, folder));
 }
 
 void XeTextObject::readProperties(const QJsonObject &o)
@@ -94,5 +96,5 @@ void XeTextObject::readProperties(const QJsonObject &o)
     if (angle.isDouble() && qIsFinite(angle.toDouble()))
         Angle = std::fmod(angle.toDouble(), 360.0);
     if (o.value(QStringLiteral("moveEffect")).isObject())
-        MoveEffect = XeMoveEffect::fromJson(child(o, QStringLiteral("moveEffect")));
+        MoveEffect = XeSlideJsonReader::Read<XeMoveEffect>(child(o, QStringLiteral("moveEffect")));
 }
