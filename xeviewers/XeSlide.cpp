@@ -489,11 +489,7 @@ QRect XeSlide::ObjectRect(int index) const
     const XeObjectState state = mStates.value(index);
     if (state.Hidden)
         return {};
-    QRectF twips = mSlide.Object(position)->Rect();
-    if (state.Position)
-        twips.moveTopLeft(*state.Position);
-    const double f = mZoom / XeSlideRenderer::kTwipsPerPixel;
-    return QRectF(twips.left() * f, twips.top() * f, twips.width() * f, twips.height() * f).toRect();
+    return XeSlideRenderer::ToPixels(XeSlideRenderer::Placed(*mSlide.Object(position), state), mZoom).toRect();
 }
 
 void XeSlide::SetLanguage(int country)

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include <optional>
@@ -68,6 +69,10 @@ public:
     QImage Render(const XeSlideDoc &slide, double zoom = 1.0);
     // The size in pixels the slide takes at `zoom`.
     static QSize PixelSize(const XeSlideDoc &slide, double zoom);
+    static QRectF ToPixels(const QRectF &twips, double zoom);
+    // Where the object stands (twips): its own place, or where it is flying
+    // in or moving to.
+    static QRectF Placed(const XeSlideObject &object, const XeObjectState &state);
 
     // Files that could not be shown since the last ClearErrors, once each.
     const QList<XeSlideError> &Errors() const { return mErrors; }
