@@ -396,7 +396,7 @@ void XeSlideRenderer::PaintOverlays(QPainter &painter, const XeSlideDoc &slide, 
         painter.setRenderHint(QPainter::Antialiasing, true);
         const QString caption = XeLanguage::LocalizedText(item.Caption, mCountry);
         QFont font(item.FontName);
-        font.setPixelSize(qMax(1, qRound(item.FontSize * 96.0 / 72.0 * zoom)));
+        font.setPixelSize(XeTextObject::PixelSize(item.FontSize, zoom));
         font.setBold(item.FontBold);
         font.setItalic(item.FontItalic);
         font.setUnderline(item.FontUnderline);

@@ -26,11 +26,16 @@ QString XeTextObject::TextFor(int country) const
     return XeLanguage::LocalizedText(Text, country);
 }
 
+int XeTextObject::PixelSize(double points, double scale)
+{
+    // Point sizes are meant for 96-dpi screens: 20 points are 26.7 pixels.
+    return qMax(1, qRound(points * 96.0 / 72.0 * scale));
+}
+
 QFont XeTextObject::Font(double scale) const
 {
     QFont font(FontName);
-    // Point sizes are meant for 96-dpi screens: 20 points are 26.7 pixels.
-    font.setPixelSize(qMax(1, qRound(FontSize * 96.0 / 72.0 * scale)));
+    font.setPixelSize(PixelSize(FontSize, scale));
     font.setBold(FontBold);
     font.setItalic(FontItalic);
     font.setUnderline(FontUnderline);
