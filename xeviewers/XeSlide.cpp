@@ -15,8 +15,6 @@
 
 namespace {
 constexpr int kTickMs = 30;
-const QString kNotFound = QStringLiteral("File non trovato.");
-const QString kCannotLoad = QStringLiteral("Errore nel caricamento del file.");
 
 // The movement of a moving text or an animation; nullptr for other kinds.
 const XeMoveEffect *moveEffectOf(const XeSlideObject &object)
@@ -288,7 +286,7 @@ void XeSlide::playSound(const QString &name, bool loop, int volume, int holdInde
 {
     const QString path = mSlide.ResolveFile(name);
     if (!QFileInfo(path).isFile()) {
-        reportError(path, kNotFound);
+        reportError(path, XeSlideError::NotFound());
         return;
     }
     Media media;
@@ -307,7 +305,7 @@ void XeSlide::playSound(const QString &name, bool loop, int volume, int holdInde
     };
     connect(media.Player, &QMediaPlayer::errorOccurred, this, [this, path, release](QMediaPlayer::Error error) {
         if (error != QMediaPlayer::NoError) {
-            reportError(path, kCannotLoad);
+            reportError(path, XeSlideError::CannotLoad());
             release();
         }
     });
@@ -343,11 +341,11 @@ void XeSlide::startVideo(const XeSlideObject &object)
     });
     connect(media.Player, &QMediaPlayer::errorOccurred, this, [this, path](QMediaPlayer::Error error) {
         if (error != QMediaPlayer::NoError)
-            reportError(path, kCannotLoad);
+            reportError(path, XeSlideError::CannotLoad());
     });
     connect(media.Player, &QMediaPlayer::mediaStatusChanged, this, [this, path](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::InvalidMedia)
-            reportError(path, kCannotLoad);
+            reportError(path, XeSlideError::CannotLoad());
     });
     media.Player->setSource(QUrl::fromLocalFile(path));
     media.Player->play();

@@ -356,7 +356,7 @@ void XeSlideRenderer::PaintObject(QPainter &painter, const XeSlideDoc &slide, co
         const auto &video = static_cast<const XeVideoObject &>(object);
         painter.fillRect(content, Qt::black);
         if (!video.FileName.trimmed().isEmpty() && !QFileInfo(slide.ResolveFile(video.FileName)).isFile()) {
-            noteError(slide.ResolveFile(video.FileName), QStringLiteral("File non trovato."));
+            noteError(slide.ResolveFile(video.FileName), XeSlideError::NotFound());
             drawMissing(painter, content, video.FileName);
         } else if (!state.VideoFrame.isNull()) {
             const QSize fitted = state.VideoFrame.size().scaled(content.size().toSize(), Qt::KeepAspectRatio);

@@ -5,6 +5,7 @@
 // as an error and drawn as an empty frame; the rest of the slide is drawn.
 
 #include "slides/XePictureCache.h"
+#include "slides/XeSlideError.h"
 #include "slides/XeSlideOverlay.h"
 
 #include <QHash>
@@ -19,16 +20,6 @@
 class QPainter;
 class XeSlideDoc;
 class XeSlideObject;
-
-struct XeSlideError
-{
-    QString FileName;   // absolute
-    QString Text;       // "File non trovato.", "Errore nel caricamento del file."
-
-    // As the programs show a message about a file.
-    QString Message() const { return FileName + QStringLiteral("\n\n") + Text; }
-    bool operator==(const XeSlideError &) const = default;
-};
 
 // What a running display changes on one object between frames.
 struct XeObjectState
