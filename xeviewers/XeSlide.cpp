@@ -15,16 +15,21 @@
 
 namespace {
 constexpr int kTickMs = 30;
-const QString kNotFound = QStringLiteral("File non trovato.");
-const QString kCannotLoad = QStringLiteral("Errore nel caricamento del file.");
 
-bool moves(const XeSlideObject &object)
+// The movement of a moving text or an animation; nullptr for other kinds.
+const XeMoveEffect *moveEffectOf(const XeSlideObject &object)
 {
     if (object.ObjType() == XeSlideObject::MovingText)
-        return static_cast<const XeTextObject &>(object).MoveEffect.Moves();
+        return &static_cast<const XeTextObject &>(object).MoveEffect;
     if (object.ObjType() == XeSlideObject::Animation)
-        return static_cast<const XeAnimationObject &>(object).MoveEffect.Moves();
-    return false;
+        return &static_cast<const XeAnimationObject &>(object).MoveEffect;
+    return nullptr;
+}
+
+// How long the object's entrance effect runs; it depends on the object's size.
+qint64 entranceMs(const XeSlideObject &object)
+{
+    return object.FxEffect.DurationMs(int(qMax(object.Width, object.Height) / XeSlideRenderer::kTwipsPerPixel));
 }
 } // namespace
 
@@ -115,7 +120,7 @@ void XeSlide::ShowObject(double zoom, bool effects, bool isNew, bool unused, con
     if (effects) {
         const XeSlideObject *shown = mSlide.Object(mSlide.PositionOf(index));
         timing.Start += shown->FxEffect.Delay;
-        timing.Duration = shown->FxEffect.DurationMs(qMax(shown->Width, shown->Height) / 15);
+        timing.Duration = entranceMs(*shown);
     }
     timing.Appeared = !mRun;
     mTimings[index] = timing;
@@ -155,7 +160,7 @@ void XeSlide::schedule(bool effects)
         if (effects) {
             t += object->FxEffect.Delay;
             timing.Start = t;
-            timing.Duration = object->FxEffect.DurationMs(qMax(object->Width, object->Height) / 15);
+            timing.Duration = entranceMs(*object);
             t += timing.Duration;
             if (mRun && object->FXSound.HasSound() && object->FXSound.Wait == XeSoundSettings::WaitSeconds)
                 t += qint64(object->FXSound.WaitTime) * 1000;
@@ -212,11 +217,9 @@ void XeSlide::computeStates()
                 state.VisibleChars = chars;
             }
         }
-        if (!state.Hidden && shownFor >= 0 && moves(*object) && object->Index != mDragging) {
-            const XeMoveEffect &move = object->ObjType() == XeSlideObject::Animation
-                ? static_cast<const XeAnimationObject *>(object)->MoveEffect
-                : static_cast<const XeTextObject *>(object)->MoveEffect;
-            const auto at = move.PositionAt(shownFor, object->Rect(), slideRect);
+        const XeMoveEffect *move = moveEffectOf(*object);
+        if (!state.Hidden && shownFor >= 0 && move && move->Moves() && object->Index != mDragging) {
+            const auto at = move->PositionAt(shownFor, object->Rect(), slideRect);
             if (at)
                 state.Position = *at;
             else
@@ -283,7 +286,7 @@ void XeSlide::playSound(const QString &name, bool loop, int volume, int holdInde
 {
     const QString path = mSlide.ResolveFile(name);
     if (!QFileInfo(path).isFile()) {
-        reportError(path, kNotFound);
+        reportError(path, XeSlideError::NotFound());
         return;
     }
     Media media;
@@ -302,7 +305,7 @@ void XeSlide::playSound(const QString &name, bool loop, int volume, int holdInde
     };
     connect(media.Player, &QMediaPlayer::errorOccurred, this, [this, path, release](QMediaPlayer::Error error) {
         if (error != QMediaPlayer::NoError) {
-            reportError(path, kCannotLoad);
+            reportError(path, XeSlideError::CannotLoad());
             release();
         }
     });
@@ -338,11 +341,11 @@ void XeSlide::startVideo(const XeSlideObject &object)
     });
     connect(media.Player, &QMediaPlayer::errorOccurred, this, [this, path](QMediaPlayer::Error error) {
         if (error != QMediaPlayer::NoError)
-            reportError(path, kCannotLoad);
+            reportError(path, XeSlideError::CannotLoad());
     });
     connect(media.Player, &QMediaPlayer::mediaStatusChanged, this, [this, path](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::InvalidMedia)
-            reportError(path, kCannotLoad);
+            reportError(path, XeSlideError::CannotLoad());
     });
     media.Player->setSource(QUrl::fromLocalFile(path));
     media.Player->play();
@@ -415,7 +418,7 @@ void XeSlide::TestEffect(const XeSlideObject &object)
     const XeSlideObject *shown = mSlide.Object(position);
     Timing timing;
     timing.Start = mClockMs;
-    timing.Duration = shown->FxEffect.DurationMs(qMax(shown->Width, shown->Height) / 15);
+    timing.Duration = entranceMs(*shown);
     timing.Appeared = true;
     mTimings[object.Index] = timing;
     mEffectsReported = false;
@@ -484,11 +487,7 @@ QRect XeSlide::ObjectRect(int index) const
     const XeObjectState state = mStates.value(index);
     if (state.Hidden)
         return {};
-    QRectF twips = mSlide.Object(position)->Rect();
-    if (state.Position)
-        twips.moveTopLeft(*state.Position);
-    const double f = mZoom / XeSlideRenderer::kTwipsPerPixel;
-    return QRectF(twips.left() * f, twips.top() * f, twips.width() * f, twips.height() * f).toRect();
+    return XeSlideRenderer::ToPixels(XeSlideRenderer::Placed(*mSlide.Object(position), state), mZoom).toRect();
 }
 
 void XeSlide::SetLanguage(int country)

@@ -2,6 +2,8 @@
 
 #include "XeUtility.h"
 #include "slides/XeSlideJson.h"
+#include "slides/XeSlideJsonReader.h"
+#include "slides/XeSlideJsonWriter.h"
 
 using namespace XeSlideJson;
 
@@ -68,7 +70,7 @@ void XeAnimationObject::writeProperties(QJsonObject &o, const QString &folder) c
     o.insert(QStringLiteral("loop"), Loop);
     o.insert(QStringLiteral("transparent"), Transparent);
     o.insert(QStringLiteral("transparentColor"), colorText(TransparentColor));
-    o.insert(QStringLiteral("moveEffect"), MoveEffect.toJson(folder));
+    o.insert(QStringLiteral("moveEffect"), XeSlideJsonWriter::Write(MoveEffect, folder));
 }
 
 void XeAnimationObject::readProperties(const QJsonObject &o)
@@ -78,5 +80,5 @@ void XeAnimationObject::readProperties(const QJsonObject &o)
     Loop = boolean(o, QStringLiteral("loop"), true);
     Transparent = boolean(o, QStringLiteral("transparent"), false);
     TransparentColor = color(o, QStringLiteral("transparentColor"), TransparentColor);
-    MoveEffect = XeMoveEffect::fromJson(child(o, QStringLiteral("moveEffect")));
+    MoveEffect = XeSlideJsonReader::Read<XeMoveEffect>(child(o, QStringLiteral("moveEffect")));
 }

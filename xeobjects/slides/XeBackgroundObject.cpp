@@ -12,7 +12,7 @@ XeBackgroundObject::XeBackgroundObject() : XeSlideObjectKind(Background)
 
 void XeBackgroundObject::AddUsedFiles(QList<XeSlideFile> &files) const
 {
-    if (AutoSize <= Tiled && !FileName.trimmed().isEmpty())
+    if (ShowsPicture())
         files.append({FileName, fileDescription(), XeSlideFile::Picture});
     XeSlideObject::AddUsedFiles(files);
 }

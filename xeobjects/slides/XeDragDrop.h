@@ -3,7 +3,7 @@
 // may drag it in a playing slide, where it started, and whether it may also
 // be turned and resized (images only).
 
-#include <QJsonObject>
+#include "slides/XeSlideJson.h"
 
 class XeDragDrop
 {
@@ -16,8 +16,17 @@ public:
 
     void Initialize(const XeDragDrop &other) { *this = other; }
 
-    QJsonObject toJson() const;
-    static XeDragDrop fromJson(const QJsonObject &object);
+    // Names every stored member once for the slide file; see XeSoundSettings::Visit.
+    template <typename V, typename D>
+    static void Visit(V &v, D &s)
+    {
+        static const XeDragDrop d;
+        v.flag("enabled", s.Enabled, d.Enabled);
+        v.num("originalLeft", s.OriginalLeft, d.OriginalLeft, -XeSlideJson::kMaxTwips, XeSlideJson::kMaxTwips);
+        v.num("originalTop", s.OriginalTop, d.OriginalTop, -XeSlideJson::kMaxTwips, XeSlideJson::kMaxTwips);
+        v.flag("rotateAndResize", s.EnableRotateAndResize, d.EnableRotateAndResize);
+        v.flag("returnWhenWrong", s.ReturnWhenWrong, d.ReturnWhenWrong);
+    }
 
     bool operator==(const XeDragDrop &) const = default;
 };

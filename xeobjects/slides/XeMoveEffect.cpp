@@ -1,10 +1,6 @@
 #include "XeMoveEffect.h"
 
-#include "slides/XeSlideJson.h"
-
 #include <cmath>
-
-using namespace XeSlideJson;
 
 namespace {
 constexpr double kTwipsPerPixel = 15.0;
@@ -58,26 +54,4 @@ double XeMoveEffect::RotationAt(qint64 elapsedMs, double angle) const
     if (RotationMode != Rotate || elapsedMs >= kRotationMs)
         return angle;
     return angle * double(qMax<qint64>(0, elapsedMs)) / kRotationMs;
-}
-
-QJsonObject XeMoveEffect::toJson(const QString &folder) const
-{
-    return {
-        {QStringLiteral("pictureFile"), storedPath(PictureFile, folder)},
-        {QStringLiteral("moveMode"), MoveMode},
-        {QStringLiteral("rotationMode"), RotationMode},
-        {QStringLiteral("speed"), Speed},
-        {QStringLiteral("loop"), Loop},
-    };
-}
-
-XeMoveEffect XeMoveEffect::fromJson(const QJsonObject &o)
-{
-    XeMoveEffect m;
-    m.PictureFile = loadedPath(text(o, QStringLiteral("pictureFile")));
-    m.MoveMode = integer(o, QStringLiteral("moveMode"), Still, Still, TopToBottom);
-    m.RotationMode = integer(o, QStringLiteral("rotationMode"), NoRotation, NoRotation, Rotate);
-    m.Speed = integer(o, QStringLiteral("speed"), 60, 0, 2000);
-    m.Loop = boolean(o, QStringLiteral("loop"), true);
-    return m;
 }

@@ -3,7 +3,6 @@
 // turn of a rotated text (`MoveEffect`). The positions are a pure function
 // of the elapsed time, so a display can stop, restart and skip at will.
 
-#include <QJsonObject>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -33,8 +32,17 @@ public:
 
     void Initialize(const XeMoveEffect &other) { *this = other; }
 
-    QJsonObject toJson(const QString &folder) const;
-    static XeMoveEffect fromJson(const QJsonObject &object);
+    // Names every stored member once for the slide file; see XeSoundSettings::Visit.
+    template <typename V, typename M>
+    static void Visit(V &v, M &m)
+    {
+        static const XeMoveEffect d;
+        v.path("pictureFile", m.PictureFile);
+        v.num("moveMode", m.MoveMode, d.MoveMode, Still, TopToBottom);
+        v.num("rotationMode", m.RotationMode, d.RotationMode, NoRotation, Rotate);
+        v.num("speed", m.Speed, d.Speed, 0, 2000);
+        v.flag("loop", m.Loop, d.Loop);
+    }
 
     bool operator==(const XeMoveEffect &) const = default;
 };

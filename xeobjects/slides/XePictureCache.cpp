@@ -1,5 +1,7 @@
 #include "XePictureCache.h"
 
+#include "slides/XeSlideError.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -28,15 +30,15 @@ QImage XePictureCache::Picture(const QString &path, std::optional<QColor> transp
     QImage image;
     QString failure;
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        failure = QStringLiteral("File non trovato.");
+        failure = XeSlideError::NotFound();
     } else {
         QImageReader reader(path);
         reader.setAutoTransform(true);
         const QSize size = reader.size();
         if (size.isValid() && qint64(size.width()) * size.height() > kMaxPixels)
-            failure = QStringLiteral("Errore nel caricamento del file.");
+            failure = XeSlideError::CannotLoad();
         else if (!reader.read(&image) || image.isNull())
-            failure = QStringLiteral("Errore nel caricamento del file.");
+            failure = XeSlideError::CannotLoad();
     }
     if (!failure.isEmpty()) {
         mFailures.insert(path, failure);

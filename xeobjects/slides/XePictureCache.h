@@ -14,8 +14,8 @@ class XePictureCache
 {
 public:
     // The picture at `path` (absolute), with `transparent` turned see-through
-    // when given; a null image with `error` set ("File non trovato." or
-    // "Errore nel caricamento del file.") when it cannot be had.
+    // when given; a null image with `error` set (XeSlideError::NotFound or
+    // CannotLoad) when it cannot be had.
     QImage Picture(const QString &path, std::optional<QColor> transparent, QString *error);
     // The same picture scaled to `size` (smoothly, ignoring its proportion).
     QImage Scaled(const QString &path, std::optional<QColor> transparent, const QSize &size, QString *error);

@@ -3,6 +3,7 @@
 #include "XeLog.h"
 #include "XeSaveFile.h"
 #include "XeUtility.h"
+#include "slides/XeSlideError.h"
 #include "slides/XeSlideJson.h"
 
 #include <QFile>
@@ -13,8 +14,6 @@
 #include <algorithm>
 
 namespace {
-const QString kNotFound = QStringLiteral("File non trovato.");
-const QString kCannotRead = QStringLiteral("Errore nel caricamento del file.");
 const QString kBadFormat = QStringLiteral("Formato del file non valido.");
 const QString kCannotWrite = QStringLiteral("Errore nel salvataggio del file.");
 // A slide holds a few hundred objects; anything far beyond is not a slide.
@@ -200,12 +199,12 @@ bool XeSlideDoc::Load()
 {
     mError.clear();
     if (!XeUtility::FileExists(mFullPath)) {
-        setError(kNotFound);
+        setError(XeSlideError::NotFound());
         return false;
     }
     QFile file(mFullPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        setError(kCannotRead);
+        setError(XeSlideError::CannotLoad());
         return false;
     }
     if (file.size() > kMaxFileBytes) {
@@ -214,7 +213,7 @@ bool XeSlideDoc::Load()
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        setError(kCannotRead);
+        setError(XeSlideError::CannotLoad());
         return false;
     }
     if (!Read(bytes)) {

@@ -91,8 +91,8 @@ QJsonObject XeSlideObject::toJson(const QString &folder) const
         {QStringLiteral("height"), Height},
         {QStringLiteral("border"), XeSlideJsonWriter::Write(FxBorder, folder)},
         {QStringLiteral("effect"), XeSlideJsonWriter::Write(FxEffect, folder)},
-        {QStringLiteral("sound"), FXSound.toJson(folder)},
-        {QStringLiteral("drag"), DragDrop.toJson()},
+        {QStringLiteral("sound"), XeSlideJsonWriter::Write(FXSound, folder)},
+        {QStringLiteral("drag"), XeSlideJsonWriter::Write(DragDrop, folder)},
     };
     writeProperties(o, folder);
     return o;
@@ -113,8 +113,8 @@ std::unique_ptr<XeSlideObject> XeSlideObject::fromJson(const QJsonObject &o)
     object->Height = integer(o, QStringLiteral("height"), 0, 0, kMaxTwips);
     object->FxBorder = XeSlideJsonReader::Read<XeFxBorder>(child(o, QStringLiteral("border")));
     object->FxEffect = XeSlideJsonReader::Read<XeFxEffect>(child(o, QStringLiteral("effect")));
-    object->FXSound = XeSoundSettings::fromJson(child(o, QStringLiteral("sound")));
-    object->DragDrop = XeDragDrop::fromJson(child(o, QStringLiteral("drag")));
+    object->FXSound = XeSlideJsonReader::Read<XeSoundSettings>(child(o, QStringLiteral("sound")));
+    object->DragDrop = XeSlideJsonReader::Read<XeDragDrop>(child(o, QStringLiteral("drag")));
     object->readProperties(o);
     return object;
 }

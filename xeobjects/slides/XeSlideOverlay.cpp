@@ -7,17 +7,25 @@
 
 namespace {
 
-// What buttons and text fields have alike: id, place, colours and font.
+// What every item of a window has: id, place and background.
 template <typename Item>
-XeSlideOverlay lettered(XeSlideOverlay::Kinds kind, const Item &item)
+XeSlideOverlay placed(XeSlideOverlay::Kinds kind, const Item &item)
 {
     XeSlideOverlay o;
     o.Kind = kind;
     o.Id = item.Id;
     o.Rect = QRect(item.Left, item.top, item.Width, item.Height);
-    o.ForeColor = XeColor::fromStored(item.FontColor);
     o.BackColor = XeColor::fromStored(item.BackColor);
     o.Transparent = item.Transparent;
+    return o;
+}
+
+// What buttons and text fields have besides: their lettering.
+template <typename Item>
+XeSlideOverlay lettered(XeSlideOverlay::Kinds kind, const Item &item)
+{
+    XeSlideOverlay o = placed(kind, item);
+    o.ForeColor = XeColor::fromStored(item.FontColor);
     o.FontName = item.FontName;
     o.FontSize = item.FontSize;
     o.FontBold = item.FontBold;
@@ -49,12 +57,7 @@ XeSlideOverlay XeSlideOverlay::FromTextField(const XeTextField &f)
 
 XeSlideOverlay XeSlideOverlay::FromImageField(const XeImageField &f)
 {
-    XeSlideOverlay o;
-    o.Kind = ImageField;
-    o.Id = f.Id;
-    o.Rect = QRect(f.Left, f.top, f.Width, f.Height);
-    o.BackColor = XeColor::fromStored(f.BackColor);
-    o.Transparent = f.Transparent;
+    XeSlideOverlay o = placed(ImageField, f);
     o.Shape = f.Shape == 1 ? Rounded : Rectangle;
     o.Stretch = f.Stretch;
     o.PictureFile = f.FileName;

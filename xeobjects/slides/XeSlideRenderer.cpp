@@ -18,12 +18,6 @@
 
 namespace {
 
-QRectF toPixels(const QRectF &twips, double zoom)
-{
-    const double f = zoom / XeSlideRenderer::kTwipsPerPixel;
-    return QRectF(twips.left() * f, twips.top() * f, twips.width() * f, twips.height() * f);
-}
-
 // Whole pixels, so that a picture is scaled once per size and drawn sharp.
 QRect snapped(const QRectF &r)
 {
@@ -96,9 +90,23 @@ int textFlags(const XeTextObject &text)
 
 } // namespace
 
+QRectF XeSlideRenderer::ToPixels(const QRectF &twips, double zoom)
+{
+    const double f = zoom / kTwipsPerPixel;
+    return QRectF(twips.left() * f, twips.top() * f, twips.width() * f, twips.height() * f);
+}
+
+QRectF XeSlideRenderer::Placed(const XeSlideObject &object, const XeObjectState &state)
+{
+    QRectF twips = object.Rect();
+    if (state.Position)
+        twips.moveTopLeft(*state.Position);
+    return twips;
+}
+
 QSize XeSlideRenderer::PixelSize(const XeSlideDoc &slide, double zoom)
 {
-    const QRectF r = toPixels(slide.Background()->Rect(), zoom);
+    const QRectF r = ToPixels(slide.Background()->Rect(), zoom);
     return QSize(qMax(1, qRound(r.width())), qMax(1, qRound(r.height())));
 }
 
@@ -186,7 +194,7 @@ void XeSlideRenderer::drawBackground(QPainter &painter, const XeSlideDoc &slide,
                                      double zoom)
 {
     const auto &bg = static_cast<const XeBackgroundObject &>(object);
-    const QRectF rect = toPixels(bg.Rect(), zoom);
+    const QRectF rect = ToPixels(bg.Rect(), zoom);
     if (bg.AutoSize == XeBackgroundObject::Gradient) {
         QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
         gradient.setColorAt(0, bg.BackColor);
@@ -271,16 +279,13 @@ void XeSlideRenderer::PaintObject(QPainter &painter, const XeSlideDoc &slide, co
         painter.save();
         if (state.Reveal < 1.0)
             painter.setClipPath(XeEffectCatalog::RevealPath(object.FxEffect.Family(),
-                                                            toPixels(object.Rect(), zoom), state.Reveal),
+                                                            ToPixels(object.Rect(), zoom), state.Reveal),
                                 Qt::IntersectClip);
         drawBackground(painter, slide, object, zoom);
         painter.restore();
         return;
     }
-    QRectF twips = object.Rect();
-    if (state.Position)
-        twips.moveTopLeft(*state.Position);
-    const QRectF rect = toPixels(twips, zoom);
+    const QRectF rect = ToPixels(Placed(object, state), zoom);
     if (rect.isEmpty())
         return;
 
@@ -351,7 +356,7 @@ void XeSlideRenderer::PaintObject(QPainter &painter, const XeSlideDoc &slide, co
         const auto &video = static_cast<const XeVideoObject &>(object);
         painter.fillRect(content, Qt::black);
         if (!video.FileName.trimmed().isEmpty() && !QFileInfo(slide.ResolveFile(video.FileName)).isFile()) {
-            noteError(slide.ResolveFile(video.FileName), QStringLiteral("File non trovato."));
+            noteError(slide.ResolveFile(video.FileName), XeSlideError::NotFound());
             drawMissing(painter, content, video.FileName);
         } else if (!state.VideoFrame.isNull()) {
             const QSize fitted = state.VideoFrame.size().scaled(content.size().toSize(), Qt::KeepAspectRatio);
@@ -384,14 +389,14 @@ void XeSlideRenderer::PaintOverlays(QPainter &painter, const XeSlideDoc &slide, 
     for (const XeSlideOverlay &item : std::as_const(mOverlays)) {
         if (!item.Visible)
             continue;
-        const QRectF rect = toPixels(item.Rect, zoom);
+        const QRectF rect = ToPixels(item.Rect, zoom);
         if (rect.isEmpty())
             continue;
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing, true);
         const QString caption = XeLanguage::LocalizedText(item.Caption, mCountry);
         QFont font(item.FontName);
-        font.setPixelSize(qMax(1, qRound(item.FontSize * 96.0 / 72.0 * zoom)));
+        font.setPixelSize(XeTextObject::PixelSize(item.FontSize, zoom));
         font.setBold(item.FontBold);
         font.setItalic(item.FontItalic);
         font.setUnderline(item.FontUnderline);
@@ -459,7 +464,7 @@ void XeSlideRenderer::Paint(QPainter &painter, const XeSlideDoc &slide, double z
 {
     static const XeObjectState still;
     painter.save();
-    painter.setClipRect(toPixels(slide.Background()->Rect(), zoom), Qt::IntersectClip);
+    painter.setClipRect(ToPixels(slide.Background()->Rect(), zoom), Qt::IntersectClip);
     for (int i = 1; i <= slide.Count(); ++i) {
         const XeSlideObject *object = slide.Object(i);
         const XeObjectState *state = &still;

@@ -5,12 +5,14 @@
 // as an error and drawn as an empty frame; the rest of the slide is drawn.
 
 #include "slides/XePictureCache.h"
+#include "slides/XeSlideError.h"
 #include "slides/XeSlideOverlay.h"
 
 #include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include <optional>
@@ -18,16 +20,6 @@
 class QPainter;
 class XeSlideDoc;
 class XeSlideObject;
-
-struct XeSlideError
-{
-    QString FileName;   // absolute
-    QString Text;       // "File non trovato.", "Errore nel caricamento del file."
-
-    // As the programs show a message about a file.
-    QString Message() const { return FileName + QStringLiteral("\n\n") + Text; }
-    bool operator==(const XeSlideError &) const = default;
-};
 
 // What a running display changes on one object between frames.
 struct XeObjectState
@@ -68,6 +60,10 @@ public:
     QImage Render(const XeSlideDoc &slide, double zoom = 1.0);
     // The size in pixels the slide takes at `zoom`.
     static QSize PixelSize(const XeSlideDoc &slide, double zoom);
+    static QRectF ToPixels(const QRectF &twips, double zoom);
+    // Where the object stands (twips): its own place, or where it is flying
+    // in or moving to.
+    static QRectF Placed(const XeSlideObject &object, const XeObjectState &state);
 
     // Files that could not be shown since the last ClearErrors, once each.
     const QList<XeSlideError> &Errors() const { return mErrors; }

@@ -2,6 +2,8 @@
 
 #include "XeLanguage.h"
 #include "slides/XeSlideJson.h"
+#include "slides/XeSlideJsonReader.h"
+#include "slides/XeSlideJsonWriter.h"
 
 #include <QtNumeric>
 
@@ -24,11 +26,16 @@ QString XeTextObject::TextFor(int country) const
     return XeLanguage::LocalizedText(Text, country);
 }
 
+int XeTextObject::PixelSize(double points, double scale)
+{
+    // Point sizes are meant for 96-dpi screens: 20 points are 26.7 pixels.
+    return qMax(1, qRound(points * 96.0 / 72.0 * scale));
+}
+
 QFont XeTextObject::Font(double scale) const
 {
     QFont font(FontName);
-    // Point sizes are meant for 96-dpi screens: 20 points are 26.7 pixels.
-    font.setPixelSize(qMax(1, qRound(FontSize * 96.0 / 72.0 * scale)));
+    font.setPixelSize(PixelSize(FontSize, scale));
     font.setBold(FontBold);
     font.setItalic(FontItalic);
     font.setUnderline(FontUnderline);
@@ -69,7 +76,7 @@ void XeTextObject::writeProperties(QJsonObject &o, const QString &folder) const
     o.insert(QStringLiteral("shadowColor"), colorText(ShadowColor));
     o.insert(QStringLiteral("pictureFile"), storedPath(PictureFile, folder));
     o.insert(QStringLiteral("angle"), Angle);
-    o.insert(QStringLiteral("moveEffect"), MoveEffect.toJson(folder));
+    o.insert(QStringLiteral("moveEffect"), XeSlideJsonWriter::Write(MoveEffect, folder));
 }
 
 void XeTextObject::readProperties(const QJsonObject &o)
@@ -94,5 +101,5 @@ void XeTextObject::readProperties(const QJsonObject &o)
     if (angle.isDouble() && qIsFinite(angle.toDouble()))
         Angle = std::fmod(angle.toDouble(), 360.0);
     if (o.value(QStringLiteral("moveEffect")).isObject())
-        MoveEffect = XeMoveEffect::fromJson(child(o, QStringLiteral("moveEffect")));
+        MoveEffect = XeSlideJsonReader::Read<XeMoveEffect>(child(o, QStringLiteral("moveEffect")));
 }

@@ -36,6 +36,8 @@ public:
     QString TextFor(int country) const;
     // The font at `scale` (1.0 = the slide's own size).
     QFont Font(double scale = 1.0) const;
+    // The pixel size of `points` at `scale`, for every text drawn on a slide.
+    static int PixelSize(double points, double scale);
 
     void AddUsedFiles(QList<XeSlideFile> &files) const override;
 
