@@ -203,10 +203,10 @@ void classAppEnvirom::SaveAppWinPosition(const QWidget *form)
                           : state.testFlag(Qt::WindowMinimized) ? Minimized : Normal;
     if (stateNumber == Normal) {
         const QRect g = form->geometry();
-        const QString position = XeNumber::toText(g.x() * kTwipsPerPixel) + QLatin1Char(',')
-                               + XeNumber::toText(g.y() * kTwipsPerPixel) + QLatin1Char(',')
-                               + XeNumber::toText(g.width() * kTwipsPerPixel) + QLatin1Char(',')
-                               + XeNumber::toText(g.height() * kTwipsPerPixel);
+        const QString position = XeNumber::toText(g.x() * XeTwips::PerPixel) + QLatin1Char(',')
+                               + XeNumber::toText(g.y() * XeTwips::PerPixel) + QLatin1Char(',')
+                               + XeNumber::toText(g.width() * XeTwips::PerPixel) + QLatin1Char(',')
+                               + XeNumber::toText(g.height() * XeTwips::PerPixel);
         writeValue(kMainWindow, position);
     }
     writeValue(kMainWindowState, XeNumber::toText(stateNumber));
@@ -222,10 +222,10 @@ QRect classAppEnvirom::restoredGeometry(const QString &stored, const QSize &scre
         left = 0;
     if (top < 0 || top > screenTwips.height())
         top = 0;
-    if (width < 640 * kTwipsPerPixel || width > screenTwips.width())
-        width = 640 * kTwipsPerPixel;
-    if (height < 480 * kTwipsPerPixel || height > screenTwips.height())
-        height = 480 * kTwipsPerPixel;
+    if (width < 640 * XeTwips::PerPixel || width > screenTwips.width())
+        width = 640 * XeTwips::PerPixel;
+    if (height < 480 * XeTwips::PerPixel || height > screenTwips.height())
+        height = 480 * XeTwips::PerPixel;
     return QRect(left, top, width, height);
 }
 
@@ -236,9 +236,9 @@ void classAppEnvirom::RestoreMainWinPosition(QWidget *form) const
     const QString stored = mIni.value(mIniSection, kMainWindow, QStringLiteral("0,0,9600,7200"));
     QScreen *screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
     const QSize screenPixels = screen ? screen->size() : QSize(1024, 768);
-    const QRect twips = restoredGeometry(stored, screenPixels * kTwipsPerPixel);
-    form->setGeometry(twips.x() / kTwipsPerPixel, twips.y() / kTwipsPerPixel,
-                      twips.width() / kTwipsPerPixel, twips.height() / kTwipsPerPixel);
+    const QRect twips = restoredGeometry(stored, screenPixels * XeTwips::PerPixel);
+    form->setGeometry(twips.x() / XeTwips::PerPixel, twips.y() / XeTwips::PerPixel,
+                      twips.width() / XeTwips::PerPixel, twips.height() / XeTwips::PerPixel);
     const auto state = XeNumber::parseInteger(mIni.value(mIniSection, kMainWindowState, QStringLiteral("2")));
     form->setWindowState(state == Maximized ? Qt::WindowMaximized : Qt::WindowNoState);
 }

@@ -4,6 +4,7 @@
 // and writes each one back the moment it changes.
 
 #include "XeIniFile.h"
+#include "XeTwips.h"
 
 #include <QRect>
 #include <QString>
@@ -17,7 +18,6 @@ struct PreferenceValues;
 class classAppEnvirom
 {
 public:
-    static constexpr int kTwipsPerPixel = 15;
     enum WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 
     classAppEnvirom(UiServices &ui, const XeAppInfo &appInfo);
@@ -107,8 +107,8 @@ struct PreferenceValues
     qint32 htxLinkColor = 0x00008000;
 
     // The grid as the selection mover takes it, in twips.
-    int gridXTwips() const { return gridStepX * classAppEnvirom::kTwipsPerPixel; }
-    int gridYTwips() const { return gridStepY * classAppEnvirom::kTwipsPerPixel; }
+    int gridXTwips() const { return gridStepX * XeTwips::PerPixel; }
+    int gridYTwips() const { return gridStepY * XeTwips::PerPixel; }
 
     bool operator==(const PreferenceValues &) const = default;
 };

@@ -1,5 +1,6 @@
 #include "XeSlide.h"
 
+#include "XeTwips.h"
 #include "XeUtility.h"
 #include "slides/XeAnimationObject.h"
 #include "slides/XeTextObject.h"
@@ -29,7 +30,7 @@ const XeMoveEffect *moveEffectOf(const XeSlideObject &object)
 // How long the object's entrance effect runs; it depends on the object's size.
 qint64 entranceMs(const XeSlideObject &object)
 {
-    return object.FxEffect.DurationMs(int(qMax(object.Width, object.Height) / XeSlideRenderer::kTwipsPerPixel));
+    return object.FxEffect.DurationMs(int(qMax(object.Width, object.Height) / double(XeTwips::PerPixel)));
 }
 } // namespace
 
@@ -588,7 +589,7 @@ int XeSlide::overlayAt(const QPoint &twips) const
 
 QPoint XeSlide::toTwips(const QPointF &pixels) const
 {
-    const double f = XeSlideRenderer::kTwipsPerPixel / mZoom;
+    const double f = XeTwips::PerPixel / mZoom;
     return QPoint(qRound(pixels.x() * f), qRound(pixels.y() * f));
 }
 

@@ -141,8 +141,8 @@ void NwMain::run(const QStringList &arguments)
         return true;
     });
     step("Movers", [&] {
-        mCtx.moverGridX = 10 * classAppEnvirom::kTwipsPerPixel;
-        mCtx.moverGridY = 10 * classAppEnvirom::kTwipsPerPixel;
+        mCtx.moverGridX = 10 * XeTwips::PerPixel;
+        mCtx.moverGridY = 10 * XeTwips::PerPixel;
         XeUtility::Log(QStringLiteral("Movers"), true);
         return true;
     });

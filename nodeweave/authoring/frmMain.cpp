@@ -5,6 +5,7 @@
 #include "NwMenuTable.h"
 #include "NwToolButtons.h"
 #include "XeIconTheme.h"
+#include "XeTwips.h"
 #include "XeUtility.h"
 #include "classAppEnvirom.h"
 #include "frmAppEnvirom.h"
@@ -25,7 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kTwipsPerPixel = classAppEnvirom::kTwipsPerPixel;
 const QString kToolBarHint = QStringLiteral("Posiziona il mouse sul pulsante per ricevere informazioni");
 
 QLabel *panel(QWidget *parent, const char *name, const char *toolTip)
@@ -373,9 +373,9 @@ void frmMain::MoveArea(bool down)
 {
     if (!mBuilder)
         return;
-    const int top = moveAreaTop(mBuilder->height() * kTwipsPerPixel,
-                                mBuilder->pageContainer()->height() * kTwipsPerPixel, down);
-    mBuilder->setPageTop(top / kTwipsPerPixel);
+    const int top = moveAreaTop(mBuilder->height() * XeTwips::PerPixel,
+                                mBuilder->pageContainer()->height() * XeTwips::PerPixel, down);
+    mBuilder->setPageTop(top / XeTwips::PerPixel);
 }
 
 int frmMain::statusMessageWidth(int frameWidthTwips, int messageLeftTwips, int groupWidthTwips)
@@ -386,9 +386,9 @@ int frmMain::statusMessageWidth(int frameWidthTwips, int messageLeftTwips, int g
 
 void frmMain::layoutStatusBar()
 {
-    const int width = statusMessageWidth(mStatusFrame->width() * kTwipsPerPixel, mPanelMsg->x() * kTwipsPerPixel,
-                                         mStatusGroup->width() * kTwipsPerPixel);
-    mPanelMsg->setMinimumWidth(qMin(width / kTwipsPerPixel, 2000));
+    const int width = statusMessageWidth(mStatusFrame->width() * XeTwips::PerPixel, mPanelMsg->x() * XeTwips::PerPixel,
+                                         mStatusGroup->width() * XeTwips::PerPixel);
+    mPanelMsg->setMinimumWidth(qMin(width / XeTwips::PerPixel, 2000));
     mSizeGrip->setVisible(windowState() == Qt::WindowNoState);
 }
 

@@ -2,7 +2,7 @@
 
 #include "NwMenuTable.h"
 #include "NwToolButtons.h"
-#include "classAppEnvirom.h"
+#include "XeTwips.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kTwipsPerPixel = classAppEnvirom::kTwipsPerPixel;
 }
 
 frmToolbar::frmToolbar(const XeImageList &images, QWidget *owner)
@@ -59,9 +58,9 @@ void frmToolbar::pressModeButton(bool moveMode)
 void frmToolbar::ShowMe(const QRect &frame, bool frameMaximised)
 {
     // (frame left + 125, frame top + 1200) twips, height 900 twips.
-    const QPoint offset(125 / kTwipsPerPixel, 1200 / kTwipsPerPixel);
+    const QPoint offset(125 / XeTwips::PerPixel, 1200 / XeTwips::PerPixel);
     move(frameMaximised ? offset : frame.topLeft() + offset);
-    resize(sizeHint().width(), qMax(sizeHint().height(), 900 / kTwipsPerPixel));
+    resize(sizeHint().width(), qMax(sizeHint().height(), 900 / XeTwips::PerPixel));
     show();
     raise();
 }

@@ -4,6 +4,8 @@
 // the raise of characters. The packed values are those the editor's dialogs
 // exchange; the bit layouts are ours and fixed by the ".atx" files.
 
+#include "XeTwips.h"
+
 #include <QColor>
 #include <QTextFormat>
 #include <QUrl>
@@ -103,8 +105,7 @@ void setDocumentWidth(QTextDocument *document, int twips);
 constexpr int DefaultDocumentWidth = 8640;
 
 // Screen twips: 15 to the pixel everywhere in the suite.
-constexpr double TwipsPerPixel = 15.0;
-inline double twipsToPixels(double twips) { return twips / TwipsPerPixel; }
-inline int pixelsToTwips(double pixels) { return qRound(pixels * TwipsPerPixel); }
+inline double twipsToPixels(double twips) { return twips / double(XeTwips::PerPixel); }
+inline int pixelsToTwips(double pixels) { return qRound(pixels * XeTwips::PerPixel); }
 
 } // namespace XeRichFormat

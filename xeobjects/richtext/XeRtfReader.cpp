@@ -1,6 +1,7 @@
 #include "richtext/XeRtfReader.h"
 
 #include "XeTextCodec.h"
+#include "XeTwips.h"
 #include "richtext/XeRichFormat.h"
 
 #include <QBuffer>
@@ -920,8 +921,8 @@ void Parser::endPicture()
         w = image.width();
         h = image.height();
     } else if (pict.picw > 0 && pict.pich > 0) {
-        w = pict.picw * 1440.0 / 2540.0 / TwipsPerPixel;
-        h = pict.pich * 1440.0 / 2540.0 / TwipsPerPixel;
+        w = pict.picw * 1440.0 / 2540.0 / XeTwips::PerPixel;
+        h = pict.pich * 1440.0 / 2540.0 / XeTwips::PerPixel;
     }
     w = w * qBound(1, pict.scalex, 10000) / 100.0;
     h = h * qBound(1, pict.scaley, 10000) / 100.0;

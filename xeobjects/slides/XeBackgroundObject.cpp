@@ -1,13 +1,14 @@
 #include "XeBackgroundObject.h"
 
+#include "XeTwips.h"
 #include "slides/XeSlideJson.h"
 
 using namespace XeSlideJson;
 
 XeBackgroundObject::XeBackgroundObject() : XeSlideObjectKind(Background)
 {
-    Width = 640 * 15;
-    Height = 480 * 15;
+    Width = 640 * XeTwips::PerPixel;
+    Height = 480 * XeTwips::PerPixel;
 }
 
 void XeBackgroundObject::AddUsedFiles(QList<XeSlideFile> &files) const

@@ -1,9 +1,10 @@
 #include "XeMoveEffect.h"
 
+#include "XeTwips.h"
+
 #include <cmath>
 
 namespace {
-constexpr double kTwipsPerPixel = 15.0;
 
 // Position on one axis: the object runs from `start` towards lower values
 // (forward = false) or higher ones, over a track from `low - size` to `high`.
@@ -30,7 +31,7 @@ std::optional<QPointF> XeMoveEffect::PositionAt(qint64 elapsedMs, const QRectF &
 {
     if (!Moves() || elapsedMs <= 0)
         return rect.topLeft();
-    const double travelled = Speed * kTwipsPerPixel * double(elapsedMs) / 1000.0;
+    const double travelled = Speed * XeTwips::PerPixel * double(elapsedMs) / 1000.0;
     switch (MoveMode) {
     case RightToLeft:
     case LeftToRight:

@@ -1,6 +1,7 @@
 #include "XeSlideRenderer.h"
 
 #include "XeLanguage.h"
+#include "XeTwips.h"
 #include "XeUtility.h"
 #include "slides/XeAnimationObject.h"
 #include "slides/XeBackgroundObject.h"
@@ -92,7 +93,7 @@ int textFlags(const XeTextObject &text)
 
 QRectF XeSlideRenderer::ToPixels(const QRectF &twips, double zoom)
 {
-    const double f = zoom / kTwipsPerPixel;
+    const double f = zoom / XeTwips::PerPixel;
     return QRectF(twips.left() * f, twips.top() * f, twips.width() * f, twips.height() * f);
 }
 

@@ -36,7 +36,6 @@ struct XeObjectState
 class XeSlideRenderer
 {
 public:
-    static constexpr double kTwipsPerPixel = 15.0;
     // Rendered pictures are at most this many pixels a side.
     static constexpr int kMaxRenderSide = 8192;
 
