@@ -1,51 +1,29 @@
 #include "XeSaveFile.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QSaveFile>
 
-XeSaveFile::XeSaveFile(const QString &path) : mFile(path) {}
+namespace XeSaveFile {
 
-bool XeSaveFile::open()
+bool write(const QString &path, const QByteArray &bytes, QString *error)
 {
-    if (!mFile.open(QIODevice::WriteOnly)) {
-        mError = mFile.errorString();
-        return false;
+    QSaveFile file(path);
+    QString why;
+    if (!file.open(QIODevice::WriteOnly)) {
+        why = file.errorString();
+    } else if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {
+        // A short write (disk full, size limit) may report no device error,
+        // so committing would put a truncated file in place of the old one.
+        why = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("scrittura incompleta");
+        file.cancelWriting();
+        file.commit(); // drops the temporary
+    } else if (!file.commit()) {
+        why = file.errorString();
     }
-    return true;
-}
-
-bool XeSaveFile::commit()
-{
-    if (mFile.error() != QFileDevice::NoError)
-        return abandon(mFile.errorString());
-    if (!mFile.commit()) {
-        mError = mFile.errorString();
-        return false;
-    }
-    return true;
-}
-
-bool XeSaveFile::abandon(const QString &why)
-{
-    mError = why;
-    mFile.cancelWriting();
-    mFile.commit();   // drops the temporary; the old file stays as it was
+    if (why.isEmpty())
+        return true;
+    if (error)
+        *error = why;
     return false;
 }
 
-bool XeSaveFile::write(const QString &path, const QByteArray &bytes, QString *error)
-{
-    XeSaveFile file(path);
-    bool ok = file.open();
-    if (ok && file.device()->write(bytes) != bytes.size()) {
-        // A short write (disk full, size limit) reports no device error, so
-        // committing would put a truncated file in place of the old one.
-        ok = file.abandon(file.mFile.error() != QFileDevice::NoError ? file.mFile.errorString()
-                                                                     : QStringLiteral("scrittura incompleta"));
-    } else if (ok) {
-        ok = file.commit();
-    }
-    if (!ok && error)
-        *error = file.errorString();
-    return ok;
-}
+} // namespace XeSaveFile

@@ -3,29 +3,12 @@
 // renamed over it only when every byte was written.
 
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 
-class XeSaveFile
-{
-public:
-    explicit XeSaveFile(const QString &path);
-    XeSaveFile(const XeSaveFile &) = delete;
-    XeSaveFile &operator=(const XeSaveFile &) = delete;
+namespace XeSaveFile {
 
-    bool open();
-    QIODevice *device() { return &mFile; }
-    // Commits when the device saw no error; the old file stays otherwise.
-    bool commit();
-    QString errorString() const { return mError; }
+// True when `bytes` replaced the file; otherwise the old file stays as it was
+// and `error` (when given) says why.
+bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
-    // Whole-file convenience: true when `bytes` replaced the file.
-    static bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr);
-
-private:
-    // Gives up the write with `why` as the error; returns false.
-    bool abandon(const QString &why);
-
-    QSaveFile mFile;
-    QString mError;
-};
+} // namespace XeSaveFile
