@@ -87,7 +87,7 @@ bool XeRichTextFile::load(QTextDocument *document, const QString &path, Format f
     if (!file.open(QIODevice::ReadOnly))
         return refuse(document, error, kReadError);
     if (file.size() > XeRtfReader::Limits().maxInputBytes)
-        return refuse(document, error, QStringLiteral("Il file è troppo grande per essere aperto."));
+        return refuse(document, error, XeRtfReader::tooLargeText());
     return loadBytes(document, file.readAll(), format, error);
 }
 

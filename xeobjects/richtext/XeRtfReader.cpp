@@ -974,7 +974,7 @@ bool XeRtfReader::read(const QByteArray &rtf, QTextDocument *document)
     mErrorOffset = -1;
     document->clear();
     if (rtf.size() > mLimits.maxInputBytes) {
-        mError = QStringLiteral("Il file è troppo grande per essere aperto.");
+        mError = tooLargeText();
         return false;
     }
     if (!looksLikeRtf(rtf)) {

@@ -31,6 +31,8 @@ public:
 
     // True when the bytes start like an RTF file.
     static bool looksLikeRtf(const QByteArray &bytes);
+    // The refusal of an input above `Limits::maxInputBytes`.
+    static QString tooLargeText() { return QStringLiteral("Il file è troppo grande per essere aperto."); }
 
 private:
     Limits mLimits;
