@@ -1,0 +1,69 @@
+#pragma once
+// What the page asks of every viewer control, whatever the window kind. A
+// viewer is made by XeViewerFactory for a kind, bound to one window by its
+// handle, takes that window's settings with Load, and reports the mouse in
+// twips of the window. It never edits the model: the page turns its events
+// into requests to the document controller. When a node is replaced (undo,
+// reload) the page unbinds its viewers and binds them again after reading.
+
+#include "XeHandle.h"
+
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+class XeWindow;
+
+class IXeViewer : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    ~IXeViewer() override = default;
+
+    // The window kind this viewer shows (XeWindow::Kind).
+    virtual int Kind() const = 0;
+
+    // Takes every setting of `window` the viewer shows (file, colours,
+    // border, scroll bars and the kind's own settings) and loads its file.
+    // False when the file could not be shown; FileError has said why once.
+    virtual bool Load(const XeWindow &window) = 0;
+    // Drops the file and everything playing; the viewer stays usable.
+    virtual void Clear() = 0;
+
+    // Reader mode: links answer clicks, media may play, nothing is edited.
+    virtual void SetPlayMode(bool play) = 0;
+    virtual bool PlayMode() const = 0;
+
+    // Position and size on the page, in twips; the viewer turns them into
+    // pixels with the suite's twips per pixel.
+    virtual void MoveTwips(const QRect &twips);
+    QRect GeometryTwips() const;
+
+    // Text and OLE viewers keep edits of their own until saved.
+    virtual bool Modified() const { return false; }
+    virtual bool Save() { return true; }
+
+    // Stops sounds, videos and timers the viewer started.
+    virtual void StopMedia() {}
+
+    void Bind(const XeWindowHandle &window) { mWindow = window; }
+    void Unbind() { mWindow = {}; }
+    const XeWindowHandle &Window() const { return mWindow; }
+
+signals:
+    // Positions in twips of the window; shift as Qt keyboard modifiers.
+    void MouseDown(int button, int shift, int x, int y);
+    void MouseMove(int button, int shift, int x, int y);
+    void MouseUp(int button, int shift, int x, int y);
+    void Click();
+    void DblClick();
+    // A button (background and image viewers) or a frame, hot word or record
+    // (browser, text and form viewers) was clicked: its id.
+    void ButtonClick(int id);
+    // A file could not be shown: the path, two line breaks and the reason.
+    void FileError(const QString &message);
+
+private:
+    XeWindowHandle mWindow;
+};
