@@ -1,0 +1,94 @@
+#include "XeSoundVoice.h"
+
+#include <QAudioOutput>
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QUrl>
+
+XeSoundVoice::XeSoundVoice(QObject *parent)
+    : QObject(parent)
+    , mPlayer(new QMediaPlayer(this))
+    , mOutput(new QAudioOutput(this))
+{
+    mPlayer->setAudioOutput(mOutput);
+    connect(mPlayer, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::EndOfMedia)
+            end(false);
+        else if (status == QMediaPlayer::InvalidMedia)
+            end(true);
+    });
+    connect(mPlayer, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
+        if (error != QMediaPlayer::NoError)
+            end(true);
+    });
+}
+
+XeSoundVoice::~XeSoundVoice()
+{
+    // No Finished from a voice that is going away.
+    mActive = false;
+    mPlayer->disconnect(this);
+}
+
+void XeSoundVoice::Play(const QString &file, bool loop, int volume, int master)
+{
+    mPlayer->stop();
+    mFile = file;
+    mVolume = volume;
+    mMaster = master;
+    mPaused = false;
+    applyVolume();
+    if (!QFileInfo(file).isFile()) {
+        mActive = true;  // ends through the same path as any failure
+        end(true);
+        return;
+    }
+    mActive = true;
+    mPlayer->setLoops(loop ? QMediaPlayer::Infinite : 1);
+    mPlayer->setSource(QUrl::fromLocalFile(file));
+    mPlayer->play();
+}
+
+void XeSoundVoice::Stop()
+{
+    if (!mActive)
+        return;
+    mPlayer->stop();
+    end(false);
+}
+
+void XeSoundVoice::Pause()
+{
+    if (mActive && !mPaused) {
+        mPaused = true;
+        mPlayer->pause();
+    }
+}
+
+void XeSoundVoice::Resume()
+{
+    if (mActive && mPaused) {
+        mPaused = false;
+        mPlayer->play();
+    }
+}
+
+void XeSoundVoice::SetMaster(int master)
+{
+    mMaster = master;
+    applyVolume();
+}
+
+void XeSoundVoice::end(bool failed)
+{
+    if (!mActive)
+        return;
+    mActive = false;
+    mPaused = false;
+    emit Finished(failed);
+}
+
+void XeSoundVoice::applyVolume()
+{
+    mOutput->setVolume(float(mVolume) * float(mMaster) / 10000.0f);
+}
