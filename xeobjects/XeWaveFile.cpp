@@ -30,7 +30,7 @@ constexpr qint64 HeaderScan = 64 * 1024;
 qint64 XeWaveFile::DurationMs() const
 {
     const qint64 perSecond = qint64(SampleRate) * BytesPerFrame();
-    return perSecond > 0 ? DataBytes * 1000 / perSecond : 0;
+    return perSecond > 0 ? (DataBytes * 1000 + perSecond / 2) / perSecond : 0;
 }
 
 qint64 XeWaveFile::BytesFor(qint64 ms) const

@@ -5,6 +5,7 @@
 // silences is documented in docs/sound.md.
 
 #include "IXeSound.h"
+#include "XeVolumeSlider.h"
 
 #include <QObject>
 #include <QPointer>
@@ -13,7 +14,6 @@
 
 class QWidget;
 class XeSoundVoice;
-class XeVolumeSlider;
 
 class XeSound : public QObject, public IXeSound
 {

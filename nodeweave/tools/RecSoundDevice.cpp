@@ -1,0 +1,133 @@
+#include "RecSoundDevice.h"
+
+#include "QtAudioInput.h"
+
+#include <QAudioOutput>
+#include <QBuffer>
+#include <QMediaPlayer>
+#include <QUrl>
+
+RecSoundDevice::RecSoundDevice(std::unique_ptr<IAudioInput> input, QObject *parent)
+    : QObject(parent)
+    , mInput(input ? std::move(input) : std::make_unique<QtAudioInput>())
+    , mPlayer(new QMediaPlayer(this))
+    , mOutput(new QAudioOutput(this))
+{
+    mFormat.SampleRate = 22050;
+    mPlayer->setAudioOutput(mOutput);
+    connect(mPlayer, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        if (mMode == Mode::Playing && (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)) {
+            mMode = Mode::Stopped;
+            mPosition = LengthMs();
+        }
+    });
+}
+
+RecSoundDevice::~RecSoundDevice()
+{
+    mPlayer->disconnect(this);
+    mInput->Stop();
+}
+
+bool RecSoundDevice::Record(bool fresh, QString &error)
+{
+    Stop();
+    if (fresh) {
+        mSamples.clear();
+        mPosition = 0;
+    } else {
+        mSamples.truncate(qsizetype(mFormat.BytesFor(mPosition)));
+    }
+    if (!mInput->Start(mFormat, [this](const QByteArray &bytes) { append(bytes); }, error))
+        return false;
+    mMode = Mode::Recording;
+    return true;
+}
+
+void RecSoundDevice::append(const QByteArray &bytes)
+{
+    if (mMode != Mode::Recording || bytes.isEmpty())
+        return;
+    mSamples.append(bytes);
+    mRecorded = true;
+}
+
+void RecSoundDevice::Stop()
+{
+    switch (mMode) {
+    case Mode::Recording:
+        mInput->Stop();
+        mMode = Mode::Stopped;
+        mPosition = LengthMs();
+        break;
+    case Mode::Playing:
+        mPosition = PositionMs();
+        mMode = Mode::Stopped;
+        mPlayer->stop();
+        break;
+    case Mode::Stopped:
+        break;
+    }
+}
+
+void RecSoundDevice::Reset()
+{
+    Stop();
+    mSamples.clear();
+    mPosition = 0;
+    mRecorded = false;
+}
+
+void RecSoundDevice::Play(qint64 fromMs)
+{
+    Stop();
+    Seek(fromMs);
+    if (mPosition >= LengthMs())
+        return;
+    mPlayStart = mPosition;
+    QBuffer *previous = mPlayback;
+    mPlayback = new QBuffer(this);
+    XeWaveFile tail = mFormat;
+    mPlayback->setData(tail.Encode(mSamples.mid(qsizetype(mFormat.BytesFor(mPlayStart)))));
+    mPlayback->open(QIODevice::ReadOnly);
+    mPlayer->setSourceDevice(mPlayback, QUrl(QStringLiteral("registrazione.wav")));
+    delete previous;
+    mMode = Mode::Playing;
+    mPlayer->play();
+}
+
+void RecSoundDevice::Seek(qint64 ms)
+{
+    if (mMode == Mode::Recording)
+        return;
+    if (mMode == Mode::Playing)
+        Stop();
+    mPosition = qBound<qint64>(0, ms, LengthMs());
+}
+
+qint64 RecSoundDevice::LengthMs() const
+{
+    XeWaveFile format = mFormat;
+    format.DataBytes = mSamples.size();
+    return format.DurationMs();
+}
+
+qint64 RecSoundDevice::PositionMs() const
+{
+    switch (mMode) {
+    case Mode::Recording:
+        return LengthMs();
+    case Mode::Playing:
+        return qMin(LengthMs(), mPlayStart + mPlayer->position());
+    case Mode::Stopped:
+        break;
+    }
+    return mPosition;
+}
+
+bool RecSoundDevice::Save(const QString &path, QString *error)
+{
+    if (!mRecorded || mSamples.isEmpty())
+        return true;
+    return mFormat.Write(path, mSamples, error);
+}
