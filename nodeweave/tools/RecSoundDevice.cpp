@@ -38,9 +38,12 @@ bool RecSoundDevice::Record(bool fresh, QString &error)
     } else {
         mSamples.truncate(qsizetype(mFormat.BytesFor(mPosition)));
     }
-    if (!mInput->Start(mFormat, [this](const QByteArray &bytes) { append(bytes); }, error))
-        return false;
+    // Recording before the input starts: it may hand over samples at once.
     mMode = Mode::Recording;
+    if (!mInput->Start(mFormat, [this](const QByteArray &bytes) { append(bytes); }, error)) {
+        mMode = Mode::Stopped;
+        return false;
+    }
     return true;
 }
 

@@ -18,6 +18,8 @@ QPushButton *button(const char *name, const QString &text, QWidget *parent)
     auto *b = new QPushButton(text, parent);
     b->setObjectName(QLatin1String(name));
     b->setAutoDefault(false);
+    // Room for the whole caption in every style.
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(text) + 24);
     return b;
 }
 } // namespace
