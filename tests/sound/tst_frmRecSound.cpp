@@ -6,6 +6,7 @@
 #include "RecSoundDevice.h"
 #include "RecSoundFiles.h"
 #include "TestEnvironment.h"
+#include "XeSaveFile.h"
 #include "XeSound.h"
 #include "XeWaveFile.h"
 #include "frmRecSound.h"
@@ -55,6 +56,39 @@ public:
     {
         pauses << paused;
         XeSound::PauseDirectSound(paused);
+    }
+};
+
+// The dialog open on a recording in a test folder, fed by hand unless the
+// real input is asked for; sound: the reader's control in reader mode.
+struct Recording
+{
+    TestEnvironment env;
+    ScriptedUiServices ui;
+    FakeInput *feed = nullptr;
+    QPointer<frmRecSound> dialog;
+    QString file;
+
+    explicit Recording(const QString &name, IXeSound *sound = nullptr, bool fakeInput = true)
+    {
+        auto input = fakeInput ? std::make_unique<FakeInput>() : nullptr;
+        feed = input.get();
+        dialog = new frmRecSound(ui, QStringLiteral("Arvendo Nodeweave"), std::move(input));
+        file = env.path(QStringLiteral("Registrazioni/") + name);
+        if (sound) {
+            dialog->SetXeSound(sound);
+            dialog->SetPlayMode(true);
+        }
+        dialog->SetFileName(file);
+        dialog->show();
+    }
+    ~Recording() { delete dialog; }
+    QPushButton *button(const char *name) const { return dialog->findChild<QPushButton *>(QLatin1String(name)); }
+    void loseFocus()
+    {
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QApplication::sendEvent(dialog, &deactivate);
+        QTRY_VERIFY(!dialog);
     }
 };
 
@@ -110,26 +144,20 @@ private slots:
 
     void recordsContinuesAndSaves()
     {
-        TestEnvironment env;
-        ScriptedUiServices ui;
-        auto input = std::make_unique<FakeInput>();
-        FakeInput *feed = input.get();
-        QPointer<frmRecSound> dialog = new frmRecSound(ui, QStringLiteral("Arvendo Nodeweave"), std::move(input));
-        const QString file = env.path(QStringLiteral("Registrazioni/prova.wav"));
-        dialog->SetFileName(file);
-        dialog->show();
-        auto *record = dialog->findChild<QPushButton *>(QStringLiteral("cmdRecord"));
-        auto *stop = dialog->findChild<QPushButton *>(QStringLiteral("cmdStop"));
-        auto *play = dialog->findChild<QPushButton *>(QStringLiteral("cmdPlay"));
-        auto *seekStart = dialog->findChild<QPushButton *>(QStringLiteral("cmdSeekStart"));
-        auto *slider = dialog->findChild<QSlider *>(QStringLiteral("sldPosition"));
-        auto *length = dialog->findChild<QLabel *>(QStringLiteral("lblLength"));
-        QCOMPARE(dialog->windowTitle(), QStringLiteral("Registrazione suono"));
+        Recording r(QStringLiteral("prova.wav"));
+        auto *record = r.button("cmdRecord");
+        auto *stop = r.button("cmdStop");
+        auto *play = r.button("cmdPlay");
+        auto *seekStart = r.button("cmdSeekStart");
+        auto *slider = r.dialog->findChild<QSlider *>(QStringLiteral("sldPosition"));
+        auto *length = r.dialog->findChild<QLabel *>(QStringLiteral("lblLength"));
+        RecSoundDevice &device = r.dialog->Device();
+        QCOMPARE(r.dialog->windowTitle(), QStringLiteral("Registrazione suono"));
         QVERIFY(!stop->isEnabled() && play->isEnabled() && !seekStart->isEnabled());
 
         record->click();
         QVERIFY(stop->isEnabled() && !play->isEnabled());
-        feed->Feed(1000);
+        r.feed->Feed(1000);
         stop->click();
         QCOMPARE(length->text(), QStringLiteral("1,0 sec"));
         QCOMPARE(slider->maximum(), 1000);
@@ -140,75 +168,53 @@ private slots:
         slider->setSliderDown(true);
         slider->setSliderPosition(500);
         slider->setSliderDown(false);
-        QCOMPARE(dialog->Device().PositionMs(), 500);
+        QCOMPARE(device.PositionMs(), 500);
         record->click();
-        feed->Feed(250);
+        r.feed->Feed(250);
         stop->click();
-        QCOMPARE(dialog->Device().LengthMs(), 750);
+        QCOMPARE(device.LengthMs(), 750);
 
         // At the end there is nothing to play; from the start all of it.
         play->click();
-        QCOMPARE(dialog->Device().CurrentMode(), RecSoundDevice::Mode::Stopped);
+        QCOMPARE(device.CurrentMode(), RecSoundDevice::Mode::Stopped);
         seekStart->click();
         play->click();
-        QCOMPARE(dialog->Device().CurrentMode(), RecSoundDevice::Mode::Playing);
+        QCOMPARE(device.CurrentMode(), RecSoundDevice::Mode::Playing);
         QVERIFY(stop->isEnabled() && !play->isEnabled());
-        QTRY_COMPARE_WITH_TIMEOUT(dialog->Device().CurrentMode(), RecSoundDevice::Mode::Stopped, Patience);
-        QCOMPARE(dialog->Device().PositionMs(), 750);
+        QTRY_COMPARE_WITH_TIMEOUT(device.CurrentMode(), RecSoundDevice::Mode::Stopped, Patience);
+        QCOMPARE(device.PositionMs(), 750);
 
         // At the start, "Registra" begins a fresh recording.
         seekStart->click();
         QCOMPARE(slider->value(), 0);
         record->click();
-        feed->Feed(300);
-        dialog->close();
-        QTRY_VERIFY(!dialog);
+        r.feed->Feed(300);
+        r.dialog->close();
+        QTRY_VERIFY(!r.dialog);
         XeWaveFile saved;
-        QVERIFY(XeWaveFile::ReadHeader(file, saved));
+        QVERIFY(XeWaveFile::ReadHeader(r.file, saved));
         QCOMPARE(saved.DurationMs(), 300);
-        QVERIFY(ui.transcript().isEmpty());
+        QVERIFY(r.ui.transcript().isEmpty());
     }
 
     void losingFocusNeverSavesAnEmptyRecording()
     {
-        TestEnvironment env;
-        ScriptedUiServices ui;
-        const QString file = env.path(QStringLiteral("Registrazioni/vecchia.wav"));
-        QFile old(file);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("the earlier recording");
-        old.close();
-
         CountingSound sound;
-        QPointer<frmRecSound> dialog = new frmRecSound(ui, QStringLiteral("Arvendo Nodeweave"), std::make_unique<FakeInput>());
-        dialog->SetXeSound(&sound);
-        dialog->SetPlayMode(true);
-        dialog->SetFileName(file);
-        dialog->show();
-        QEvent deactivate(QEvent::WindowDeactivate);
-        QApplication::sendEvent(dialog, &deactivate);
-        QTRY_VERIFY(!dialog);
-        QCOMPARE(readAll(file), QStringLiteral("the earlier recording"));
+        Recording r(QStringLiteral("vecchia.wav"), &sound);
+        QVERIFY(XeSaveFile::write(r.file, QByteArrayLiteral("the earlier recording")));
+        r.loseFocus();
+        QCOMPARE(readAll(r.file), QStringLiteral("the earlier recording"));
         QCOMPARE(sound.pauses, (QList<bool>{true, false}));
     }
 
     void losingFocusSavesWhatWasRecorded()
     {
-        TestEnvironment env;
-        ScriptedUiServices ui;
-        auto input = std::make_unique<FakeInput>();
-        FakeInput *feed = input.get();
-        QPointer<frmRecSound> dialog = new frmRecSound(ui, QStringLiteral("Arvendo Nodeweave"), std::move(input));
-        const QString file = env.path(QStringLiteral("Registrazioni/nuova.wav"));
-        dialog->SetFileName(file);
-        dialog->show();
-        dialog->findChild<QPushButton *>(QStringLiteral("cmdRecord"))->click();
-        feed->Feed(400);
-        QEvent deactivate(QEvent::WindowDeactivate);
-        QApplication::sendEvent(dialog, &deactivate);
-        QTRY_VERIFY(!dialog);
+        Recording r(QStringLiteral("nuova.wav"));
+        r.button("cmdRecord")->click();
+        r.feed->Feed(400);
+        r.loseFocus();
         XeWaveFile saved;
-        QVERIFY(XeWaveFile::ReadHeader(file, saved));
+        QVERIFY(XeWaveFile::ReadHeader(r.file, saved));
         QCOMPARE(saved.DurationMs(), 400);
     }
 
@@ -216,19 +222,14 @@ private slots:
     {
         if (!QMediaDevices::defaultAudioInput().isNull())
             QSKIP("this machine has an audio input");
-        TestEnvironment env;
-        ScriptedUiServices ui;
-        QPointer<frmRecSound> dialog = new frmRecSound(ui, QStringLiteral("Arvendo Nodeweave"));
-        const QString file = env.path(QStringLiteral("Registrazioni/muta.wav"));
-        dialog->SetFileName(file);
-        dialog->show();
-        dialog->findChild<QPushButton *>(QStringLiteral("cmdRecord"))->click();
-        QCOMPARE(ui.transcript(),
+        Recording r(QStringLiteral("muta.wav"), nullptr, false);
+        r.button("cmdRecord")->click();
+        QCOMPARE(r.ui.transcript(),
                  QStringList{"MESSAGE warning Arvendo Nodeweave | Non è presente nessun dispositivo di ingresso "
                              "audio con cui registrare."});
-        QVERIFY(dialog->findChild<QPushButton *>(QStringLiteral("cmdPlay"))->isEnabled());
-        dialog->close();
-        QVERIFY(!QFileInfo::exists(file));
+        QVERIFY(r.button("cmdPlay")->isEnabled());
+        r.dialog->close();
+        QVERIFY(!QFileInfo::exists(r.file));
     }
 };
 
