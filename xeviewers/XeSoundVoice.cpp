@@ -1,6 +1,7 @@
 #include "XeSoundVoice.h"
 
 #include <QAudioOutput>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QUrl>
@@ -47,6 +48,28 @@ void XeSoundVoice::Play(const QString &file, bool loop, int volume, int master)
     mPlayer->setLoops(loop ? QMediaPlayer::Infinite : 1);
     mPlayer->setSource(QUrl::fromLocalFile(file));
     mPlayer->play();
+}
+
+void XeSoundVoice::PlayWave(const QByteArray &wave, const QString &name)
+{
+    mPlayer->stop();
+    mFile = name;
+    mPaused = false;
+    // The player lets go of the previous buffer when given the next one.
+    QBuffer *previous = mWave;
+    mWave = new QBuffer(this);
+    mWave->setData(wave);
+    mWave->open(QIODevice::ReadOnly);
+    mPlayer->setLoops(1);
+    mPlayer->setSourceDevice(mWave, QUrl(name));
+    delete previous;
+    mActive = true;
+    mPlayer->play();
+}
+
+qint64 XeSoundVoice::PositionMs() const
+{
+    return mPlayer->position();
 }
 
 void XeSoundVoice::Stop()

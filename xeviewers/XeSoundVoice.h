@@ -7,6 +7,7 @@
 #include <QString>
 
 class QAudioOutput;
+class QBuffer;
 class QMediaPlayer;
 
 class XeSoundVoice : public QObject
@@ -19,6 +20,8 @@ public:
     // Starts file from its beginning; loop repeats it until stopped.
     // volume is the voice's own (0..100), master the control's (0..100).
     void Play(const QString &file, bool loop, int volume, int master);
+    // Plays a whole wave file held in memory; name stands for its file.
+    void PlayWave(const QByteArray &wave, const QString &name);
     void Stop();
     void Pause();
     void Resume();
@@ -28,6 +31,8 @@ public:
     // Started and not ended: also while paused.
     bool Active() const { return mActive; }
     bool Paused() const { return mPaused; }
+    // Milliseconds played of the sound.
+    qint64 PositionMs() const;
 
 signals:
     // played out, failed or stopped; failed is true when it never played
@@ -39,6 +44,7 @@ private:
 
     QMediaPlayer *mPlayer = nullptr;
     QAudioOutput *mOutput = nullptr;
+    QBuffer *mWave = nullptr;       // the sound PlayWave plays
     QString mFile;
     int mVolume = 100;
     int mMaster = 100;

@@ -2,21 +2,16 @@
 
 #include "QtAudioInput.h"
 
-#include <QAudioOutput>
-#include <QBuffer>
-#include <QMediaPlayer>
-#include <QUrl>
+#include "XeSoundVoice.h"
 
 RecSoundDevice::RecSoundDevice(std::unique_ptr<IAudioInput> input, QObject *parent)
     : QObject(parent)
     , mInput(input ? std::move(input) : std::make_unique<QtAudioInput>())
-    , mPlayer(new QMediaPlayer(this))
-    , mOutput(new QAudioOutput(this))
+    , mVoice(new XeSoundVoice(this))
 {
     mFormat.SampleRate = 22050;
-    mPlayer->setAudioOutput(mOutput);
-    connect(mPlayer, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (mMode == Mode::Playing && (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)) {
+    connect(mVoice, &XeSoundVoice::Finished, this, [this] {
+        if (mMode == Mode::Playing) {
             mMode = Mode::Stopped;
             mPosition = LengthMs();
         }
@@ -25,7 +20,6 @@ RecSoundDevice::RecSoundDevice(std::unique_ptr<IAudioInput> input, QObject *pare
 
 RecSoundDevice::~RecSoundDevice()
 {
-    mPlayer->disconnect(this);
     mInput->Stop();
 }
 
@@ -66,7 +60,7 @@ void RecSoundDevice::Stop()
     case Mode::Playing:
         mPosition = PositionMs();
         mMode = Mode::Stopped;
-        mPlayer->stop();
+        mVoice->Stop();
         break;
     case Mode::Stopped:
         break;
@@ -88,15 +82,9 @@ void RecSoundDevice::Play(qint64 fromMs)
     if (mPosition >= LengthMs())
         return;
     mPlayStart = mPosition;
-    QBuffer *previous = mPlayback;
-    mPlayback = new QBuffer(this);
-    XeWaveFile tail = mFormat;
-    mPlayback->setData(tail.Encode(mSamples.mid(qsizetype(mFormat.BytesFor(mPlayStart)))));
-    mPlayback->open(QIODevice::ReadOnly);
-    mPlayer->setSourceDevice(mPlayback, QUrl(QStringLiteral("registrazione.wav")));
-    delete previous;
     mMode = Mode::Playing;
-    mPlayer->play();
+    mVoice->PlayWave(mFormat.Encode(mSamples.mid(qsizetype(mFormat.BytesFor(mPlayStart)))),
+                     QStringLiteral("registrazione.wav"));
 }
 
 void RecSoundDevice::Seek(qint64 ms)
@@ -121,7 +109,7 @@ qint64 RecSoundDevice::PositionMs() const
     case Mode::Recording:
         return LengthMs();
     case Mode::Playing:
-        return qMin(LengthMs(), mPlayStart + mPlayer->position());
+        return qMin(LengthMs(), mPlayStart + mVoice->PositionMs());
     case Mode::Stopped:
         break;
     }

@@ -11,9 +11,7 @@
 
 #include <memory>
 
-class QAudioOutput;
-class QBuffer;
-class QMediaPlayer;
+class XeSoundVoice;
 
 class RecSoundDevice : public QObject
 {
@@ -55,7 +53,5 @@ private:
     qint64 mPosition = 0;   // ms, while stopped
     qint64 mPlayStart = 0;  // ms the playback started from
     bool mRecorded = false;
-    QMediaPlayer *mPlayer;
-    QAudioOutput *mOutput;
-    QBuffer *mPlayback = nullptr;
+    XeSoundVoice *mVoice;
 };

@@ -6,35 +6,19 @@
 #include "XeUtility.h"
 #include "ui/UiServices.h"
 
-#include <QAudioOutput>
-#include <QBuffer>
-#include <QMediaPlayer>
-#include <QUrl>
+#include "XeSoundVoice.h"
 
 classSpeak::classSpeak(UiServices &ui, QString title, std::unique_ptr<ISpeechEngine> engine, QObject *parent)
     : QObject(parent)
     , mUi(ui)
     , mTitle(std::move(title))
     , mEngine(engine ? std::move(engine) : std::make_unique<EspeakEngine>())
-    , mPlayer(new QMediaPlayer(this))
-    , mOutput(new QAudioOutput(this))
+    , mVoice(new XeSoundVoice(this))
 {
-    mPlayer->setAudioOutput(mOutput);
-    connect(mPlayer, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
-            phraseEnded();
-    });
-    connect(mPlayer, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
-        if (error != QMediaPlayer::NoError)
-            phraseEnded();
-    });
+    connect(mVoice, &XeSoundVoice::Finished, this, &classSpeak::phraseEnded);
 }
 
-classSpeak::~classSpeak()
-{
-    mPlayer->disconnect(this);
-    mPlayer->stop();
-}
+classSpeak::~classSpeak() = default;
 
 bool classSpeak::OpenSpeak()
 {
@@ -62,7 +46,7 @@ void classSpeak::SpeakText(const QString &text)
         toRead = mRemainder;
     if (mReading) {
         // Another text while one is read: the new one takes over.
-        mPlayer->stop();
+        mVoice->Stop();
         mReading = false;
     }
     // The text asked for stays the last text, also when its remainder is
@@ -76,7 +60,7 @@ void classSpeak::SpeakText(const QString &text)
 void classSpeak::stopReading()
 {
     mReading = false;
-    mPlayer->stop();
+    mVoice->Stop();
     mEngine->Stop();
     mRemainder = mPending;
     emit ReadingEnded();
@@ -99,16 +83,8 @@ void classSpeak::nextPhrase()
             mPending.remove(0, mPhraseLength);
             continue;
         }
-        // The player reads the phrase from memory; the previous buffer goes
-        // once the player has let go of it.
-        QBuffer *previous = mSamples;
-        mSamples = new QBuffer(this);
-        mSamples->setData(format.Encode(samples));
-        mSamples->open(QIODevice::ReadOnly);
-        mPlayer->setSourceDevice(mSamples, QUrl(QStringLiteral("frase.wav")));
-        delete previous;
         emit PhraseStarted(phrase.Text);
-        mPlayer->play();
+        mVoice->PlayWave(format.Encode(samples), QStringLiteral("frase.wav"));
         return;
     }
     mReading = false;
@@ -150,7 +126,7 @@ void classSpeak::Reset()
 {
     const bool wasReading = mReading;
     mReading = false;
-    mPlayer->stop();
+    mVoice->Stop();
     mLastText.clear();
     mRemainder.clear();
     mPending.clear();

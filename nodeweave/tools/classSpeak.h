@@ -13,10 +13,8 @@
 
 #include <memory>
 
-class QAudioOutput;
-class QBuffer;
-class QMediaPlayer;
 class UiServices;
+class XeSoundVoice;
 
 class classSpeak : public QObject
 {
@@ -65,9 +63,7 @@ private:
     UiServices &mUi;
     QString mTitle;
     std::unique_ptr<ISpeechEngine> mEngine;
-    QMediaPlayer *mPlayer;
-    QAudioOutput *mOutput;
-    QBuffer *mSamples = nullptr;    // the phrase playing
+    XeSoundVoice *mVoice;
     int mPit = 5;
     int mRate = 5;
     bool mReading = false;
