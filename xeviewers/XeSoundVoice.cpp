@@ -29,6 +29,13 @@ XeSoundVoice::~XeSoundVoice()
     // No Finished from a voice that is going away.
     mActive = false;
     mPlayer->disconnect(this);
+    // The media framework tears its pipeline down while the player is still
+    // whole: deleting a player that holds a source can call back into the
+    // half-destroyed player and crash.
+    mPlayer->stop();
+    mPlayer->setSource(QUrl());
+    delete mPlayer;
+    mPlayer = nullptr;
 }
 
 void XeSoundVoice::Play(const QString &file, bool loop, int volume, int master)
