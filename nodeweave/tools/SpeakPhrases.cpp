@@ -15,6 +15,12 @@ Phrase Next(const QString &text)
 {
     static const QString dropped = QStringLiteral(",;.:()[]<>-\r");
     for (int i = 0; i < text.size(); ++i) {
+        if (i == Longest) {
+            // Cut at the last blank; the blank starts the next piece.
+            const int blank = int(text.lastIndexOf(QLatin1Char(' '), Longest - 1));
+            const int cut = blank > 0 ? blank : Longest;
+            return {text.left(cut), cut};
+        }
         const QChar c = text.at(i);
         if (c == QLatin1Char('!') || c == QLatin1Char('?'))
             return {text.left(i + 1), i + 1};

@@ -88,6 +88,13 @@ private slots:
                                                            << QStringList{"fine", "", "", " e poi"};
         QTest::newRow("a final mark leaves nothing after it") << "Fine." << QStringList{"Fine"};
         QTest::newRow("empty") << "" << QStringList{};
+        const QString word = QStringLiteral("parola ");  // 7 characters
+        const QString words = word.repeated(60).trimmed();  // 419
+        QTest::newRow("a long phrase is read in pieces cut at a blank")
+            << words + "." << QStringList{word.repeated(57).trimmed(), " " + word.repeated(3).trimmed()};
+        const QString letters = QString(450, QLatin1Char('a'));
+        QTest::newRow("a long word is cut where it must")
+            << letters << QStringList{letters.left(400), letters.mid(400)};
     }
     void phrases()
     {
