@@ -33,9 +33,25 @@ classCdAudio &NwSound::Cd()
 
 void NwSound::PlayNodeSound(const QString &file)
 {
-    Cd().PlayCdTrack(-1);
+    StopCdAudio();
     if (!file.trimmed().isEmpty())
         Reader().PlayChannel(XeSoundChannel::NodeEntry, file);
+}
+
+void NwSound::PauseNodeSound()
+{
+    Reader().PauseSoundTrack(true);
+}
+
+void NwSound::StopNodeSound()
+{
+    if (mReader)
+        mReader->StopSound(XeSoundChannel::NodeEntry);
+}
+
+void NwSound::StopCdAudio()
+{
+    Cd().PlayCdTrack(-1);
 }
 
 void NwSound::PlaySound(const QString &file)

@@ -31,6 +31,12 @@ public:
     // The node's entry sound: CD audio stopped and closed, then the file on
     // the entry channel (silent while the reader switched node sounds off).
     void PlayNodeSound(const QString &file);
+    // A video window that wants silence: the soundtrack pauses until the
+    // next node change resumes it.
+    void PauseNodeSound();
+    void StopNodeSound();
+    // CD audio stopped and closed.
+    void StopCdAudio();
 
     // The main window's preview player: any sound file, one at a time.
     void PlaySound(const QString &file);

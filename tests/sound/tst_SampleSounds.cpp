@@ -45,6 +45,9 @@ private slots:
         QCOMPARE(file, kFolder + QStringLiteral("/suoni/benvenuto.wav"));
         sound.PlayNodeSound(file);
         QVERIFY(sound.Reader().IsPlayingChannel(XeSoundChannel::NodeEntry, file));
+        sound.StopNodeSound();
+        QVERIFY(!sound.Reader().IsPlayingChannel(XeSoundChannel::NodeEntry, file));
+        sound.PlayNodeSound(file);
         // It plays out by itself.
         QTRY_VERIFY_WITH_TIMEOUT(!sound.Reader().IsPlayingChannel(XeSoundChannel::NodeEntry, file), Patience);
         // A reader who switched node sounds off hears nothing.
@@ -101,6 +104,20 @@ private slots:
         QVERIFY(!speak.Reading());
         QVERIFY(speak.Remainder().startsWith(QStringLiteral(" Premi \"Ricomincia\" per rivederlo")));
         QVERIFY(ui.transcript().isEmpty());
+    }
+
+    void videoThatWantsSilencePausesTheSoundTrack()
+    {
+        ScriptedUiServices ui;
+        NwSound sound(ui, QStringLiteral("Arvendo Nodeweave"));
+        const QString chime = kFolder + QStringLiteral("/suoni/benvenuto.wav");
+        sound.Reader().SetSoundTrack(XeSoundTrack({chime}));
+        sound.Reader().PlaySoundTrack();
+        sound.PauseNodeSound();
+        QTest::qWait(2000);  // longer than the piece: held, it never ends
+        QVERIFY(sound.Reader().SoundTrackPlaying());
+        sound.Reader().PauseSoundTrack(false);  // the next node change
+        QTRY_VERIFY_WITH_TIMEOUT(!sound.Reader().SoundTrackPlaying(), Patience);
     }
 
     void previewPlayerAndQuitting()
