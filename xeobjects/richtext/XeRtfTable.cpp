@@ -138,7 +138,6 @@ void XeRtfTable::insert(QTextCursor &cursor)
         std::vector<RtfRowCell> cells;
         const size_t count = std::max(row.def.cells.size(), row.cells.size());
         int previous = row.def.left;
-        edges.push_back(previous);
         for (size_t i = 0; i < count; ++i) {
             const CellDef *def = i < row.def.cells.size() ? &row.def.cells[i] : nullptr;
             // Edges only grow: a cell that ends before it starts gets a
@@ -154,7 +153,11 @@ void XeRtfTable::insert(QTextCursor &cursor)
                 cells.push_back(RtfRowCell{previous, right, def, std::move(paragraphs)});
             }
             previous = right;
-            edges.push_back(right);
+        }
+        // Edges that only merged cells had are no column edges.
+        for (const RtfRowCell &cell : cells) {
+            edges.push_back(cell.left);
+            edges.push_back(cell.right);
         }
         rows.push_back(std::move(cells));
     }

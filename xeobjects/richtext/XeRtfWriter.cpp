@@ -280,8 +280,6 @@ void Writer::writeRowDefinition(QTextTable *table, int row, const QList<int> &ed
 {
     const QTextTableFormat tf = table->format();
     word("trowd");
-    const QTextTableCellFormat first = table->cellAt(row, 0).format().toTableCellFormat();
-    word("trgaph", twips(first.hasProperty(QTextFormat::TableCellLeftPadding) ? first.leftPadding() : tf.cellPadding()));
     if (edges.first() != 0)
         word("trleft", edges.first());
     const Qt::Alignment a = tf.alignment() & Qt::AlignHorizontal_Mask;
