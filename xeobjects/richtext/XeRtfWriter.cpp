@@ -180,6 +180,8 @@ QByteArray Writer::run()
 
 void Writer::writeFrame(QTextFrame *frame)
 {
+    const QTextBlock first = mDoc->begin();
+    const QTextBlock last = mDoc->lastBlock();
     bool afterTable = false;
     for (auto it = frame->begin(); !it.atEnd(); ++it) {
         if (QTextFrame *child = it.currentFrame()) {
@@ -195,15 +197,16 @@ void Writer::writeFrame(QTextFrame *frame)
         // A table that starts or ends the text has an empty paragraph before
         // or after it in a QTextDocument, not in RTF.
         const bool empty = b.length() <= 1;
-        auto next = it;
-        ++next;
-        if (empty && b == mDoc->begin() && !next.atEnd() && qobject_cast<QTextTable *>(next.currentFrame()))
-            continue;
-        if (empty && b == mDoc->lastBlock() && afterTable)
+        if (empty && b == first) {
+            auto next = it;
+            ++next;
+            if (!next.atEnd() && qobject_cast<QTextTable *>(next.currentFrame()))
+                continue;
+        }
+        if (empty && b == last && afterTable)
             continue;
         afterTable = false;
-        const bool isLast = b == mDoc->lastBlock();
-        writeBlock(b, false, !isLast || (empty && b != mDoc->begin()) ? "par" : nullptr);
+        writeBlock(b, false, b != last || (empty && b != first) ? "par" : nullptr);
     }
 }
 
