@@ -996,6 +996,14 @@ void tst_RichTextFiles::insertFileAtCursor()
     QCOMPARE(names.size(), 2);
     QCOMPARE(doc.resource(QTextDocument::ImageResource, QUrl(names[0])).value<QImage>().pixelColor(0, 0), QColor(Qt::green));
     QCOMPARE(doc.resource(QTextDocument::ImageResource, QUrl(names[1])).value<QImage>().pixelColor(0, 0), QColor(Qt::blue));
+
+    // Tables come along as tables, their merged cells merged.
+    QTextCursor at(&doc);
+    at.movePosition(QTextCursor::End);
+    QVERIFY(XeRichTextFile::insert(at, fixture(QStringLiteral("tables.rtf")), XeRichTextFile::Rtf));
+    QCOMPARE(tables(doc).size(), 2);
+    QCOMPARE(tables(doc).first()->cellAt(1, 0).rowSpan(), 2);
+    QCOMPARE(cellText(tables(doc).first()->cellAt(0, 2)), QStringLiteral("Yellow"));
 }
 
 QTEST_MAIN(tst_RichTextFiles)

@@ -31,14 +31,14 @@ struct RtfGridCell {
     std::vector<XeRtfTable::Paragraph> paragraphs;
 };
 
-void appendContent(std::vector<XeRtfTable::Paragraph> &to, std::vector<XeRtfTable::Paragraph> &from)
+void appendRtfCellContent(std::vector<XeRtfTable::Paragraph> &to, std::vector<XeRtfTable::Paragraph> &from)
 {
     for (XeRtfTable::Paragraph &p : from)
         if (p.hasContent())
             to.push_back(std::move(p));
 }
 
-QTextTableCellFormat cellFormat(const RtfGridCell &cell)
+QTextTableCellFormat rtfCellFormat(const RtfGridCell &cell)
 {
     QTextTableCellFormat f;
     static const XeRtfTable::CellDef none;
@@ -102,7 +102,7 @@ void XeRtfTable::addParagraph(Paragraph paragraph)
 void XeRtfTable::endCell()
 {
     if (int(mCells.size()) >= MaxColumns)
-        appendContent(mCells.back(), mCellParagraphs);
+        appendRtfCellContent(mCells.back(), mCellParagraphs);
     else
         mCells.push_back(std::move(mCellParagraphs));
     mCellParagraphs.clear();
@@ -148,7 +148,7 @@ void XeRtfTable::insert(QTextCursor &cursor)
                 paragraphs = std::move(row.cells[i]);
             if (def && def->hMerge == MergeNext && !cells.empty()) {
                 cells.back().right = right;
-                appendContent(cells.back().paragraphs, paragraphs);
+                appendRtfCellContent(cells.back().paragraphs, paragraphs);
             } else {
                 cells.push_back(RtfRowCell{previous, right, def, std::move(paragraphs)});
             }
@@ -195,7 +195,7 @@ void XeRtfTable::insert(QTextCursor &cursor)
             if (last > columns) {
                 // No room left in the row: the content joins the cell before.
                 if (!placed.empty()) {
-                    appendContent(placed.back().paragraphs, cell.paragraphs);
+                    appendRtfCellContent(placed.back().paragraphs, cell.paragraphs);
                     continue;
                 }
                 first = columns - 1;
@@ -207,7 +207,7 @@ void XeRtfTable::insert(QTextCursor &cursor)
                 && placed[size_t(continued)].row + placed[size_t(continued)].rowSpan == int(r)) {
                 RtfGridCell &top = placed[size_t(continued)];
                 ++top.rowSpan;
-                appendContent(top.paragraphs, cell.paragraphs);
+                appendRtfCellContent(top.paragraphs, cell.paragraphs);
                 next[size_t(first)] = continued;
             } else {
                 placed.push_back(RtfGridCell{int(r), first, 1, last - first, cell.def, mRows[r].def.gap, std::move(cell.paragraphs)});
@@ -244,9 +244,9 @@ void XeRtfTable::insert(QTextCursor &cursor)
     // Formats first: a cell's format carries its span, so merging comes after.
     for (int r = 0; r < table->rows(); ++r)
         for (int c = 0; c < table->columns(); ++c)
-            table->cellAt(r, c).setFormat(cellFormat(RtfGridCell{r, c, 1, 1, nullptr, mRows[size_t(r)].def.gap, {}}));
+            table->cellAt(r, c).setFormat(rtfCellFormat(RtfGridCell{r, c, 1, 1, nullptr, mRows[size_t(r)].def.gap, {}}));
     for (const RtfGridCell &cell : placed)
-        table->cellAt(cell.row, cell.column).setFormat(cellFormat(cell));
+        table->cellAt(cell.row, cell.column).setFormat(rtfCellFormat(cell));
     for (const RtfGridCell &cell : placed)
         if (cell.rowSpan > 1 || cell.columnSpan > 1)
             table->mergeCells(cell.row, cell.column, cell.rowSpan, cell.columnSpan);
