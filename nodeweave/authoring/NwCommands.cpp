@@ -24,7 +24,7 @@ bool NwCommands::JumpToNode()
                                              QStringLiteral("1"));
     if (!typed)
         return false;
-    const auto node = parseNodeNumber(*typed, mContext.document.NodeCount());
+    const auto node = parseNodeNumber(*typed, mContext.document.Model().NodeCount());
     if (!node) {
         mContext.ui.showMessage(MessageIcon::Warning, mContext.title(),
                                 QStringLiteral("Il valore immesso non è corretto o il nodo indicato non è "

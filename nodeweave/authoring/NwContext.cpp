@@ -16,7 +16,8 @@ NwContext::NwContext(UiServices &ui_)
 
 QString NwContext::documentCaption() const
 {
-    if (document.FileName().isEmpty())
+    const XeDocument &model = document.Model();
+    if (model.FileName().isEmpty())
         return {};
-    return document.Path() + QLatin1Char('/') + document.FileName();
+    return model.Path() + QLatin1Char('/') + model.FileName();
 }

@@ -5,7 +5,7 @@
 #include "NwBusy.h"
 #include "classAppEnvirom.h"
 #include "XeAppInfo.h"
-#include "XeDocument.h"
+#include "XeDocumentController.h"
 #include "XeLanguage.h"
 #include "XeStartScreen.h"
 #include "classLinker.h"
@@ -29,8 +29,9 @@ public:
     XeLanguage language;
     std::unique_ptr<XeStartScreen> startScreen;
     NwBusy busy;
-    // The current document: every command works on it.
-    XeDocument document;
+    // The current document: every command reads it through Model() and
+    // changes it through the controller.
+    XeDocumentController document;
     // The node shown, 0 when none; the navigator takes it over when it arrives.
     int currentNode = 0;
     classLinker linker;

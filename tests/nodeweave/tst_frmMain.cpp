@@ -53,9 +53,11 @@ struct Program
     // documents can be opened.
     void openDocument(int nodes)
     {
-        ctx.document.SetFileName(env.path(QStringLiteral("Corso/corso.dmt")));
-        for (int i = 0; i < nodes; ++i)
-            ctx.document.AddNode();
+        ctx.document.Reset([&](XeDocument &d) {
+            d.SetFileName(env.path(QStringLiteral("Corso/corso.dmt")));
+            for (int i = 0; i < nodes; ++i)
+                d.AddNode();
+        });
         ctx.currentNode = 1;
         main->SetCaption(ctx.documentCaption());
         main->SetFullMenu(true);
@@ -320,7 +322,7 @@ void tst_frmMain::captionNamesTheDocumentFolderAndFile()
     QFETCH(QString, shown);
     Program p;
     if (!file.isEmpty())
-        p.ctx.document.SetFileName(p.env.root() + QLatin1Char('/') + file);
+        p.ctx.document.Reset([&](XeDocument &d) { d.SetFileName(p.env.root() + QLatin1Char('/') + file); });
     p.main->SetCaption(p.ctx.documentCaption());
     const QString title = shown.isEmpty() ? QStringLiteral("Arvendo Nodeweave 6.0")
                                           : QStringLiteral("Arvendo Nodeweave 6.0 - ") + p.env.root() + QLatin1Char('/') + shown;
@@ -381,12 +383,12 @@ void tst_frmMain::jumpToNodeCountsTheDocumentsNodes()
     // after the document was shown, and an empty document refuses every node.
     Program p;
     p.openDocument(2);
-    p.ctx.document.AddNode();
+    p.ctx.document.AppendNode();
     p.ui.queueAnswer(QStringLiteral("3"));
     p.main->action(QStringLiteral("mnuOptJumptonode"))->trigger();
     QCOMPARE(p.ctx.currentNode, 3);
 
-    p.ctx.document.Clear();
+    p.ctx.document.Reset();
     p.ui.clearTranscript();
     p.ui.queueAnswer(QStringLiteral("1"));
     p.main->action(QStringLiteral("mnuOptJumptonode"))->trigger();
