@@ -31,16 +31,8 @@ bool NwCommands::JumpToNode()
                                                "presente all'interno del documento."));
         return false;
     }
-    GoToNode(*node, true);
-    return true;
-}
-
-void NwCommands::GoToNode(int node, bool store)
-{
-    // Integration point: the navigator takes over the jump (trail, leaving
-    // the old node, start links) when it arrives.
-    mContext.currentNode = node;
-    mContext.ui.nodeChanged(node);
+    int target = *node;
+    return mContext.navigator.JumpToNode(target, true, false);
 }
 
 bool NwCommands::ShowHelpContents()

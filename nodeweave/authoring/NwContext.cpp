@@ -1,5 +1,7 @@
 #include "NwContext.h"
 
+#include "ui/ScriptedUiServices.h"
+
 #include <QCoreApplication>
 
 NwContext::NwContext(UiServices &ui_)
@@ -12,6 +14,14 @@ NwContext::NwContext(UiServices &ui_)
         ended = true;
         QCoreApplication::exit(0);
     };
+    // The undo state belongs to the node it was taken in.
+    QObject::connect(&navigator, &classNavigator::nodeAboutToChange, &document, &XeDocumentController::DiscardUndo);
+}
+
+void NwContext::followInTranscript(ScriptedUiServices &transcript)
+{
+    QObject::connect(&navigator, &classNavigator::nodeChanged, &navigator,
+                     [&transcript](int node) { transcript.nodeShown(node); });
 }
 
 QString NwContext::documentCaption() const

@@ -9,11 +9,13 @@
 #include "XeLanguage.h"
 #include "XeStartScreen.h"
 #include "classLinker.h"
+#include "classNavigator.h"
 
 #include <functional>
 #include <memory>
 
 class NwPage;
+class ScriptedUiServices;
 class UiServices;
 
 class NwContext
@@ -32,8 +34,8 @@ public:
     // The current document: every command reads it through Model() and
     // changes it through the controller.
     XeDocumentController document;
-    // The node shown, 0 when none; the navigator takes it over when it arrives.
-    int currentNode = 0;
+    // The current node and every jump; leaving a node forgets its undo state.
+    classNavigator navigator{document};
     classLinker linker;
     NwPage *page = nullptr;
 
@@ -51,4 +53,6 @@ public:
     // What the main window's caption names: the document's folder and file
     // name; "" while the document has no file.
     QString documentCaption() const;
+    // Scripted runs: the transcript writes a NODE line for every node shown.
+    void followInTranscript(ScriptedUiServices &transcript);
 };

@@ -79,6 +79,8 @@ frmMain::frmMain(NwContext &context, QWidget *parent)
 
     connectCommands();
     registerMenuIcons();
+    // The node panel follows the navigator, whatever route a jump took.
+    connect(&mCtx.navigator, &classNavigator::nodeChanged, this, &frmMain::showNodeNumber);
     mCtx.busy.setListener([this](bool busy) { onBusyChanged(busy); });
     SetCaption(QString());
     resize(800, 600);
@@ -253,10 +255,7 @@ void frmMain::connectCommands()
             mCtx.moverGridY = values->gridYTwips();
         }
     });
-    on("mnuOptJumptonode", [this] {
-        if (mCommands.JumpToNode())
-            showNodeNumber();
-    });
+    on("mnuOptJumptonode", [this] { mCommands.JumpToNode(); });
     on("mnuOptNotepad", [this] { mCommands.OpenNotepad(); });
     on("mnuHelpIndex", [this] { mCommands.ShowHelpContents(); });
     on("mnuHelpSearch", [this] { mCommands.ShowHelpSearch(); });
@@ -399,7 +398,7 @@ QString frmMain::statusMessage() const
 
 void frmMain::showNodeNumber()
 {
-    mPanelNode->setText(mCtx.currentNode > 0 ? QString::number(mCtx.currentNode) : QString());
+    mPanelNode->setText(QString::number(mCtx.navigator.CurrNode()));
 }
 
 void frmMain::onBusyChanged(bool busy)
