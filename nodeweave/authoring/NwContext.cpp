@@ -1,23 +1,27 @@
 #include "NwContext.h"
 
-#include <QCoreApplication>
+#include "ui/ScriptedUiServices.h"
+
 
 NwContext::NwContext(UiServices &ui_)
-    : ui(ui_), settings(ui_, appInfo), startScreen(std::make_unique<XeStartScreen>())
+    : XeProgramContext(ui_, QStringLiteral("Arvendo Nodeweave")), startScreen(std::make_unique<XeStartScreen>())
 {
-    appInfo.Company = QStringLiteral("Arvendo");
-    appInfo.Title = QStringLiteral("Arvendo Nodeweave");
-    appInfo.ReleaseNum = QStringLiteral("6.0");
     sound = std::make_unique<NwSound>(ui, appInfo.Title);
-    endProgram = [this] {
-        ended = true;
-        QCoreApplication::exit(0);
-    };
+    // The undo state belongs to the node it was taken in.
+    QObject::connect(&navigator, &classNavigator::nodeAboutToChange, &document, &XeDocumentController::DiscardUndo);
+    pageController.follow(document, navigator);
+}
+
+void NwContext::followInTranscript(ScriptedUiServices &transcript)
+{
+    QObject::connect(&navigator, &classNavigator::nodeChanged, &navigator,
+                     [&transcript](int node) { transcript.nodeShown(node); });
 }
 
 QString NwContext::documentCaption() const
 {
-    if (document.FileName().isEmpty())
+    const XeDocument &model = document.Model();
+    if (model.FileName().isEmpty())
         return {};
-    return document.Path() + QLatin1Char('/') + document.FileName();
+    return model.Path() + QLatin1Char('/') + model.FileName();
 }
