@@ -1,7 +1,9 @@
 #include "XePictureCache.h"
 
+#include "XeFileRead.h"
 #include "slides/XeSlideError.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -29,10 +31,19 @@ QImage XePictureCache::Picture(const QString &path, std::optional<QColor> transp
     }
     QImage image;
     QString failure;
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    const XeFileRead::Result file = path.isEmpty() ? XeFileRead::Result{XeFileRead::Status::NotFound, {}, {}}
+                                                   : XeFileRead::read(path, XeFileRead::kPictureBytes);
+    QBuffer buffer;
+    if (file.status == XeFileRead::Status::NotFound) {
         failure = XeSlideError::NotFound();
+    } else if (!file.ok()) {
+        failure = XeSlideError::CannotLoad();
     } else {
-        QImageReader reader(path);
+        // The suffix names the format to try first; the content decides
+        // when it is wrong or absent.
+        buffer.setData(file.bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, QFileInfo(path).suffix().toLower().toLatin1());
         reader.setAutoTransform(true);
         const QSize size = reader.size();
         if (size.isValid() && qint64(size.width()) * size.height() > kMaxPixels)
