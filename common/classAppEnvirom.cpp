@@ -81,6 +81,9 @@ void classAppEnvirom::load()
         XeUtility::Log(QStringLiteral("classAppEnvirom.IniSection: file INI non specificato"));
         return;
     }
+    // Said first: it explains every default that follows.
+    if (!mIni.isReadable())
+        reportUnreadable();
     if (mInstallPath.isEmpty()) {
         mInstallPath = mIni.value(kCommonSection, QStringLiteral("InstallPath"));
         // No key: the data folder the suite installs beside its programs.
@@ -92,9 +95,6 @@ void classAppEnvirom::load()
                                                    .arg(mInstallPath));
         }
     }
-
-    if (!mIni.isReadable())
-        reportUnreadable();
 
     auto read = [&](const char *key) { return mIni.read(mIniSection, QLatin1String(key)); };
     if (const auto v = read("GraphEditor")) mGraphEditor = *v;
