@@ -8,8 +8,9 @@
 #include <QVariant>
 
 XeMessageServer::XeMessageServer(QString application, QString topic, QObject *parent)
-    : QObject(parent), mPath(XeMessageChannel::socketPath(application, topic, &mError))
+    : QObject(parent)
 {
+    mPath = XeMessageChannel::socketPath(application, topic, &mError);
 }
 
 XeMessageServer::~XeMessageServer()
