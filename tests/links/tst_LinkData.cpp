@@ -1,6 +1,7 @@
 // Every data layout written by field name, checked against the exact stored
 // string and read back by name; the "|" refusal; what reading tolerates.
 #include "LinkData.h"
+#include "TestEnvironment.h"
 
 #include <QTest>
 
@@ -28,6 +29,11 @@ private slots:
     void separatorRefused();
     void separatorRefusedInList();
     void listReplacesTheTail();
+    void fileFieldsLeavingTheFolderAreOutside_data();
+    void fileFieldsLeavingTheFolderAreOutside();
+
+private:
+    TestEnvironment mEnv;
 };
 
 void tst_LinkData::layoutRoundTrip_data()
@@ -620,6 +626,29 @@ void tst_LinkData::listReplacesTheTail()
     QCOMPARE(s.data(), QStringLiteral("Città"));
     QVERIFY(s.setList(LinkField::TxfQuestion::Answers, {"a"}));
     QCOMPARE(s.data(), QStringLiteral("Città|||||||a"));
+}
+
+void tst_LinkData::fileFieldsLeavingTheFolderAreOutside_data()
+{
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("inside") << "7|3|testi\\a.atx" << "/doc/corso/testi/a.atx" << true;
+    QTest::newRow("climbs out") << "7|3|../../x" << "/x" << false;
+    QTest::newRow("absolute") << "7|3|/etc/passwd" << "/etc/passwd" << false;
+    QTest::newRow("empty") << "7|3|" << "" << true;
+}
+
+// A link shows an outside file but never writes it (a recording, a copy):
+// the field says which it is, by the policy every stored name follows.
+void tst_LinkData::fileFieldsLeavingTheFolderAreOutside()
+{
+    QFETCH(QString, data);
+    QFETCH(QString, path);
+    QFETCH(bool, inside);
+    const XeStoredPath::Resolved file = LinkData(data).file(ShowWindow::File, QStringLiteral("/doc/corso"));
+    QCOMPARE(file.path, path);
+    QCOMPARE(file.inside, inside);
 }
 
 QTEST_GUILESS_MAIN(tst_LinkData)
