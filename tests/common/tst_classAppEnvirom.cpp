@@ -60,6 +60,10 @@ private slots:
     void savePositionOfNormalAndMaximisedWindows();
     void preferencesDialogWritesExactStoredForms();
     void preferencesDialogCancelWritesNothing();
+
+private:
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 void tst_classAppEnvirom::defaultsWhenFileOrKeysAreMissing()

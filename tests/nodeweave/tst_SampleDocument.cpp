@@ -2,6 +2,7 @@
 // read with the real reader, name only files that lie beside it, and say
 // truly how many nodes it has.
 
+#include "TestEnvironment.h"
 #include "LinkDescription.h"
 #include "XeDocument.h"
 #include "XeNode.h"
@@ -78,6 +79,8 @@ private slots:
 
 private:
     XeDocument mDoc;
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 void tst_SampleDocument::initTestCase()

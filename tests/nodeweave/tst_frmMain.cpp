@@ -100,6 +100,10 @@ private slots:
     void webAndMailFailuresAreShown();
     void quitWritesTheWindowPosition();
     void openingATopMenuLeavesPositionMode();
+
+private:
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 void tst_frmMain::busyGuardNests()

@@ -65,6 +65,10 @@ private slots:
     void characterShadowUsesBothColours();
     void doubleUnderlineAddsASecondLine_data();
     void doubleUnderlineAddsASecondLine();
+
+private:
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 void tst_RichTextPainter::borderSides_data()

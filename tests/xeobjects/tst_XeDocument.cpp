@@ -37,6 +37,10 @@ private slots:
     void sourceLocalFile_data();
     void sourceLocalFile();
     void clearNodeEmptiesOnlyThatNode();
+
+private:
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 namespace {

@@ -24,6 +24,10 @@ private slots:
     void entriesThatWouldWriteOtherKeysAreRefused_data();
     void entriesThatWouldWriteOtherKeysAreRefused();
     void longValuesAreKeptWhole();
+
+private:
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 void tst_XeIniFile::read_data()

@@ -24,6 +24,10 @@ private slots:
     void copyToFolderReplacesAndKeepsSource();
     void copyToFolderIsOneStep();
     void readTextFileAcceptsWindows1252();
+
+private:
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 void tst_XeUtility::getToken_data()
