@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <charconv>
@@ -308,6 +309,40 @@ struct Where
     }
 };
 
+// The member names of one object so far. A genuine object has a few dozen:
+// a short list compared in turn is fastest. Past that a set takes over, so
+// that an object of any size reads in time proportional to its length
+// (comparing each name with every earlier one took 15 s for 40,000 names).
+class SeenNames
+{
+public:
+    // False when `name` was seen before.
+    bool insert(const QByteArray &name)
+    {
+        if (mMany.isEmpty()) {
+            for (const QByteArray &earlier : mFew) {
+                if (earlier == name)
+                    return false;
+            }
+            if (mFew.size() < kFew) {
+                mFew.append(name);
+                return true;
+            }
+            for (const QByteArray &earlier : mFew)
+                mMany.insert(earlier);
+        }
+        if (mMany.contains(name))
+            return false;
+        mMany.insert(name);
+        return true;
+    }
+
+private:
+    static constexpr qsizetype kFew = 32;
+    QVarLengthArray<QByteArray, kFew> mFew;
+    QSet<QByteArray> mMany;
+};
+
 // A JSON reader over the bytes, read straight into the model. A document
 // tree (QJsonDocument) first and the model after took twice the memory and
 // most of the time of opening a large document.
@@ -451,9 +486,8 @@ public:
             return true;
         QByteArray scratch;
         // A name given twice is refused: reading it twice would add to
-        // collections and mix up their ids. A set, so that an object with
-        // thousands of members reads in time proportional to its size.
-        QSet<QByteArray> seen;
+        // collections and mix up their ids.
+        SeenNames seen;
         for (;;) {
             QByteArrayView name;
             const char *at = mP;
@@ -463,12 +497,11 @@ public:
             // that one is copied, a plain one points into the bytes.
             const QByteArray entry = name.data() == scratch.constData()
                 ? scratch : QByteArray::fromRawData(name.data(), name.size());
-            if (seen.contains(entry)) {
+            if (!seen.insert(entry)) {
                 mP = at;
                 ws();
                 return syntax();
             }
-            seen.insert(entry);
             if (!eat(':'))
                 return syntax();
             if (!onKey(name) && !skip(depth + 1))

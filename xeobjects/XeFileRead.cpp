@@ -83,8 +83,17 @@ Result read(const QString &path, qint64 maxBytes)
         result.status = Status::TooLarge;
         return result;
     }
-    // In pieces, up to one byte past the limit: the file may grow while it is read.
-    result.bytes.reserve(file.size());
+    // The size it has, straight into place; then in pieces, up to one byte
+    // past the limit, whatever it grew by while it was read.
+    result.bytes.resize(file.size());
+    qint64 got = 0;
+    while (got < result.bytes.size()) {
+        const qint64 n = file.read(result.bytes.data() + got, result.bytes.size() - got);
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    result.bytes.truncate(got);
     for (;;) {
         const QByteArray piece = file.read(qMin(kChunk, maxBytes + 1 - result.bytes.size()));
         if (piece.isEmpty())
