@@ -2,6 +2,7 @@
 // kind. A FIFO or a device must be refused at once, never read: each check
 // here would hang (or exhaust memory) if one were read.
 #include "TestEnvironment.h"
+#include "XeAutoRouter.h"
 #include "XeDocument.h"
 #include "XeFileRead.h"
 #include "XeUtility.h"
@@ -119,6 +120,10 @@ void tst_XeFileRead::everyReaderRefusesWhatIsNoFile()
     document.SetFileName(path);
     QVERIFY(!document.Load());
     QCOMPARE(document.LastError(), notAFile);
+
+    XeAutoRouter router;
+    QVERIFY(!router.LoadPath(path, &error));
+    QCOMPARE(error, notAFile);
 
     QCOMPARE(XeUtility::ReadTextFile(path), QString());
     const QString copies = mEnv.root() + QStringLiteral("/copie");
