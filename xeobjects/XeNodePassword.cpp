@@ -95,8 +95,15 @@ bool XeNodePassword::SetStored(const QByteArray &salt, int iterations, const QBy
 
 bool XeNodePassword::operator==(const XeNodePassword &other) const
 {
-    // Two passwords are the same when they store the same thing.
-    return Salt() == other.Salt() && Hash() == other.Hash() && Iterations() == other.Iterations();
+    // A text waiting for its hash is compared as a text: hashing it here
+    // would give it a salt of its own, and a copy would differ from it.
+    if (IsPending() && other.IsPending())
+        return mPending == other.mPending;
+    if (IsPending())
+        return !other.isEmpty() && other.Matches(mPending);
+    if (other.IsPending())
+        return !isEmpty() && Matches(other.mPending);
+    return mSalt == other.mSalt && mHash == other.mHash && mIterations == other.mIterations;
 }
 
 QByteArray XeNodePassword::Derive(const QString &plain, const QByteArray &salt, int iterations)

@@ -38,6 +38,8 @@ public:
 
     static QByteArray Derive(const QString &plain, const QByteArray &salt, int iterations);
 
+    // The same stored values, or a text waiting for its hash that is the
+    // password the other holds.
     bool operator==(const XeNodePassword &other) const;
 
 private:

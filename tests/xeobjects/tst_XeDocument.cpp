@@ -397,6 +397,17 @@ void tst_XeDocument::previousTagPasswordsWaitForTheirFirstUse()
     QVERIFY(!doc.Nodes(7)->Prop.Password.IsPending());
     QVERIFY(!doc.Nodes(7)->Prop.Password.Matches(QStringLiteral("apriti")));
     QVERIFY(doc.Nodes(8)->Prop.Password.IsPending());
+    // A copy of a waiting password is the same password, before and after
+    // either is hashed.
+    XeNodePassword copy = doc.Nodes(9)->Prop.Password;
+    QVERIFY(copy == doc.Nodes(9)->Prop.Password);
+    QVERIFY(copy.Matches(QStringLiteral("Apriti")));
+    QVERIFY(copy == doc.Nodes(9)->Prop.Password);
+    QVERIFY(doc.Nodes(9)->Prop.Password == copy);
+    XeNodePassword other;
+    other.SetPlain(QStringLiteral("Altro"));
+    QVERIFY(!(other == doc.Nodes(10)->Prop.Password));
+    QVERIFY(!(other == copy));
 
     // Saving hashes each one (here two, to keep the test quick).
     XeDocument small;
