@@ -1,6 +1,9 @@
 #include "XeFileRead.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 
 #include <cerrno>
 #include <cstring>
@@ -53,6 +56,34 @@ Status openRegular(QFile &file, QString *why)
         return Status::Failed;
     }
     return Status::Ok;
+}
+
+QImage readPicture(const QString &path, Status *status, QString *why)
+{
+    const Result file = read(path, kPictureBytes);
+    const auto fail = [&](Status s, const QString &reason) {
+        if (status)
+            *status = s;
+        if (why)
+            *why = reason;
+        return QImage();
+    };
+    if (!file.ok())
+        return fail(file.status, file.status == Status::Failed ? file.why : ProblemText(file));
+    QBuffer buffer;
+    buffer.setData(file.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > kPicturePixels)
+        return fail(Status::TooLarge, TooLargeText());
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        return fail(Status::Failed, reader.errorString());
+    if (status)
+        *status = Status::Ok;
+    return image;
 }
 
 QString ProblemText(const Result &result)

@@ -4,6 +4,7 @@
 // /dev/zero never ends), and never more than a limit suited to its kind.
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 
 class QFile;
@@ -19,6 +20,8 @@ inline constexpr qint64 kSlideBytes = qint64(64) << 20;
 inline constexpr qint64 kTextBytes = qint64(512) << 20;
 inline constexpr qint64 kPictureBytes = qint64(256) << 20;
 inline constexpr qint64 kSettingsBytes = qint64(4) << 20;
+// A picture's header may claim any size: larger ones are refused unread.
+inline constexpr qint64 kPicturePixels = qint64(64) << 20;
 
 struct Result
 {
@@ -31,6 +34,11 @@ struct Result
 
 // The whole file when it is a regular file of at most `maxBytes`.
 Result read(const QString &path, qint64 maxBytes);
+// A picture file, read as above (kPictureBytes) and decoded: its suffix names
+// the format tried first, its content decides when that is wrong. A null
+// image on failure, with `status` and `why` (the decoder's reason when the
+// file was read but is no picture, or larger than kPicturePixels).
+QImage readPicture(const QString &path, Status *status = nullptr, QString *why = nullptr);
 // Opens `file` (its name set, not open) for reading when it names a regular
 // file; never blocks, whatever the name leads to.
 Status openRegular(QFile &file, QString *why = nullptr);

@@ -5,6 +5,7 @@
 #include "XeAutoRouter.h"
 #include "XeDocument.h"
 #include "XeFileRead.h"
+#include "XeImageReduction.h"
 #include "XeUtility.h"
 #include "richtext/XeRichTextFile.h"
 #include "slides/XePictureCache.h"
@@ -120,6 +121,10 @@ void tst_XeFileRead::everyReaderRefusesWhatIsNoFile()
     document.SetFileName(path);
     QVERIFY(!document.Load());
     QCOMPARE(document.LastError(), notAFile);
+
+    XeImageReduction reduction;
+    QVERIFY(!reduction.Load(path, QSize(), &error));
+    QCOMPARE(error, notAFile);
 
     XeAutoRouter router;
     QVERIFY(!router.LoadPath(path, &error));
