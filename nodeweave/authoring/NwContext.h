@@ -9,6 +9,7 @@
 #include "XeLanguage.h"
 #include "XeStartScreen.h"
 #include "classLinker.h"
+#include "NwSound.h"
 
 #include <functional>
 #include <memory>
@@ -34,6 +35,8 @@ public:
     // The node shown, 0 when none; the navigator takes it over when it arrives.
     int currentNode = 0;
     classLinker linker;
+    // Sound, speech, CD audio and the preview player.
+    std::unique_ptr<NwSound> sound;
     NwPage *page = nullptr;
 
     // The selection mover's grid (twips); the selection comes with the page.

@@ -7,6 +7,7 @@
 #include "XeFileRead.h"
 #include "XeImageReduction.h"
 #include "XeUtility.h"
+#include "XeWaveFile.h"
 #include "richtext/XeRichTextFile.h"
 #include "slides/XePictureCache.h"
 #include "slides/XeSlideDoc.h"
@@ -125,6 +126,9 @@ void tst_XeFileRead::everyReaderRefusesWhatIsNoFile()
     XeImageReduction reduction;
     QVERIFY(!reduction.Load(path, QSize(), &error));
     QCOMPARE(error, notAFile);
+
+    XeWaveFile wave;
+    QVERIFY(!XeWaveFile::ReadHeader(path, wave));
 
     XeAutoRouter router;
     QVERIFY(!router.LoadPath(path, &error));
