@@ -1,7 +1,6 @@
 #include "XeWaveFile.h"
 
 #include "XeFileRead.h"
-
 #include "XeSaveFile.h"
 
 #include <QFile>
