@@ -66,6 +66,8 @@ public:
     // The browser: frames keep only ids among `ids` (the window's links).
     virtual void MergeLinkIds(const QList<qint16> &ids) { Q_UNUSED(ids); }
 
+    // Starts what the viewer plays (a video shown with auto-play).
+    virtual void PlayMedia() {}
     // Stops sounds, videos and timers the viewer started.
     virtual void StopMedia() {}
 

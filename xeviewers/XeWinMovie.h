@@ -21,6 +21,7 @@ public:
     int Kind() const override;
     bool Load(const XeWindow &window) override;
     void Clear() override;
+    void PlayMedia() override { PlayMovie(); }
     void StopMedia() override { StopMovie(true); }
     // The video's frame size; waits a moment for the file's header when
     // it has not been read yet.

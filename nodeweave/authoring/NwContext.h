@@ -40,6 +40,8 @@ public:
     int moverGridX = 0;
     int moverGridY = 0;
     bool playMode = false;
+    // Nodes are shown for printing or capture: no effects, no sounds.
+    bool captureMode = false;
 
     // Ends the program; tests replace it.
     std::function<void()> endProgram;
