@@ -14,6 +14,8 @@ struct XeViewerEnvironment
     QString ButtonPointer;       // pointer over active areas
     QColor HotWordColor;         // invalid: hot words keep the text's own colour
     QSize PagePixels;            // the document page
+    QString SourceLocation;      // where the document's files come from (reader)
+    int SourceMode = 0;          // XeDocSource::Mode
 
     bool operator==(const XeViewerEnvironment &) const = default;
 };

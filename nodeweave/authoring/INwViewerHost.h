@@ -5,11 +5,14 @@
 // in a page of recording viewers.
 
 class IXeViewer;
+class QSize;
 
 class INwViewerHost
 {
 public:
     virtual ~INwViewerHost() = default;
+    // The page sized to the document's page (pixels) and shown.
+    virtual void PreparePage(const QSize &pixels) { (void)pixels; }
     // A new, hidden viewer of `kind` in the page container; nullptr when the
     // kind has no viewer here.
     virtual IXeViewer *CreateViewer(int kind) = 0;

@@ -39,7 +39,17 @@ void NwCommands::GoToNode(int node, bool store)
 {
     // Integration point: the navigator takes over the jump (trail, leaving
     // the old node, start links) when it arrives.
+    Q_UNUSED(store);
+    SetCurrentNode(node);
+}
+
+void NwCommands::SetCurrentNode(int node)
+{
+    if (mContext.page && mContext.currentNode > 0)
+        mContext.page->hideCurrentNode();
     mContext.currentNode = node;
+    if (mContext.page)
+        mContext.page->showCurrentNode(true);
     mContext.ui.nodeChanged(node);
 }
 

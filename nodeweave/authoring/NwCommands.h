@@ -28,6 +28,9 @@ public:
     bool JumpToNode();
     // Shows `node`, storing the jump in the trail when `store` is set.
     void GoToNode(int node, bool store);
+    // The one place where a node becomes current: the page hides the node
+    // being left and shows `node`. The navigator takes this over.
+    void SetCurrentNode(int node);
 
     bool ShowHelpContents();
     bool ShowHelpSearch();

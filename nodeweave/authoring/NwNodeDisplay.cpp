@@ -74,6 +74,10 @@ XeViewerEnvironment NwNodeDisplay::Environment() const
     if (mCtx.settings.AutoHtxLinkColor())
         env.HotWordColor = XeColor::fromStored(mCtx.settings.HtxLinkColor());
     env.PagePixels = QSize(mCtx.document.Prefs.Width, mCtx.document.Prefs.Height);
+    if (mCtx.playMode) {
+        env.SourceLocation = mCtx.document.Source.Location;
+        env.SourceMode = mCtx.document.Source.Mode;
+    }
     return env;
 }
 
@@ -85,6 +89,7 @@ void NwNodeDisplay::ShowNode(bool reload)
     XeNode *node = currentNode();
     if (!node)
         return;
+    mHost.PreparePage(Environment().PagePixels);
     const bool visited = node->Visited;
     if (mCtx.playMode) {
         if (!(node->Prop.NoEffectsOnBack && visited))

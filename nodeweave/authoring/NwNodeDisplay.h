@@ -50,6 +50,8 @@ public:
     void PruneWindowLinks(XeWindow *window, int mode);
 
     // --- NwPage
+    void hideCurrentNode() override { HideNode(false, false); }
+    void showCurrentNode(bool reload) override { ShowNode(reload); }
     int reloadTextWindows() override;
     bool reloadBackground() override;
 

@@ -4,20 +4,24 @@
 #include <QMediaPlayer>
 #include <QUrl>
 
-NwNodeSoundPlayer::NwNodeSoundPlayer() : mPlayer(new QMediaPlayer), mAudio(new QAudioOutput)
-{
-    mPlayer->setAudioOutput(mAudio);
-}
+NwNodeSoundPlayer::NwNodeSoundPlayer() = default;
 
 NwNodeSoundPlayer::~NwNodeSoundPlayer()
 {
-    mPlayer->stop();
+    if (mPlayer)
+        mPlayer->stop();
     delete mPlayer;
     delete mAudio;
 }
 
 void NwNodeSoundPlayer::PlayNodeSound(const QString &file)
 {
+    // The media back end starts with the first node sound, not with the program.
+    if (!mPlayer) {
+        mPlayer = new QMediaPlayer;
+        mAudio = new QAudioOutput;
+        mPlayer->setAudioOutput(mAudio);
+    }
     mPlayer->stop();
     mPlayer->setSource(QUrl::fromLocalFile(file));
     mPlayer->play();
@@ -25,10 +29,12 @@ void NwNodeSoundPlayer::PlayNodeSound(const QString &file)
 
 void NwNodeSoundPlayer::PauseNodeSound()
 {
-    mPlayer->pause();
+    if (mPlayer)
+        mPlayer->pause();
 }
 
 void NwNodeSoundPlayer::StopNodeSound()
 {
-    mPlayer->stop();
+    if (mPlayer)
+        mPlayer->stop();
 }
