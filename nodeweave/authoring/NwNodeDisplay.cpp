@@ -11,6 +11,7 @@
 #include "XeUtility.h"
 #include "XeWinInternet.h"
 #include "XeWinOle.h"
+#include "classNavigator.h"
 #include "ui/UiServices.h"
 
 #include <exception>
@@ -57,31 +58,37 @@ NwNodeDisplay::~NwNodeDisplay() = default;
 
 XeNode *NwNodeDisplay::currentNode() const
 {
-    return mCtx.document.Nodes(mCtx.currentNode);
+    return mCtx.document.Model().Nodes(mCtx.navigator.CurrNode());
 }
 
 XeWindowHandle NwNodeDisplay::handleOf(const XeWindow *window) const
 {
-    return {mCtx.currentNode, window ? window->Id : qint16(0)};
+    return {mCtx.navigator.CurrNode(), window ? window->Id : qint16(0)};
 }
 
 XeViewerEnvironment NwNodeDisplay::Environment() const
 {
     XeViewerEnvironment env;
     env.Country = mCtx.language.Country();
-    env.ButtonSound = mCtx.document.Prefs.ButtonSound;
-    env.ButtonPointer = mCtx.document.Prefs.ButtonPointer;
+    env.ButtonSound = mCtx.document.Model().Prefs.ButtonSound;
+    env.ButtonPointer = mCtx.document.Model().Prefs.ButtonPointer;
     if (mCtx.settings.AutoHtxLinkColor())
         env.HotWordColor = XeColor::fromStored(mCtx.settings.HtxLinkColor());
-    env.PagePixels = QSize(mCtx.document.Prefs.Width, mCtx.document.Prefs.Height);
+    env.PagePixels = QSize(mCtx.document.Model().Prefs.Width, mCtx.document.Model().Prefs.Height);
     if (mCtx.playMode) {
-        env.SourceLocation = mCtx.document.Source.Location;
-        env.SourceMode = mCtx.document.Source.Mode;
+        env.SourceLocation = mCtx.document.Model().Source.Location;
+        env.SourceMode = mCtx.document.Model().Source.Mode;
     }
     return env;
 }
 
 // ---------------------------------------------------------------- node
+
+void NwNodeDisplay::Follow(classNavigator &navigator)
+{
+    connect(&navigator, &classNavigator::nodeAboutToChange, this, [this] { HideNode(false, false); });
+    connect(&navigator, &classNavigator::nodeChanged, this, [this] { ShowNode(true); });
+}
 
 void NwNodeDisplay::ShowNode(bool reload)
 {
@@ -121,6 +128,7 @@ void NwNodeDisplay::ShowNode(bool reload)
         else if (XeWindow::IsValidKind(window->WinType))
             showViewerWindow(*window, reload, effectsFor(*node, *window, visited));
     }
+    // Reader state, never stored: not an edit of the document.
     node->Visited = true;
 }
 
@@ -213,22 +221,19 @@ void NwNodeDisplay::showViewerWindow(XeWindow &window, bool reload, bool effects
             return;
         }
 
-        // A window saved at 0 x 0 takes the size of what it shows.
+        // A window saved at 0 x 0 is shown at the size of what it shows.
+        // The size stays on the page: showing a node never edits the document.
+        QRect place(window.Left, window.top, window.Width, window.Height);
         if (window.Width == 0 && window.Height == 0) {
-            QSize twips;
             const QSize natural = viewer->NaturalSize();
             if (kind == XeWindow::Image && !natural.isEmpty())
-                twips = fittedPictureTwips(natural, Environment().PagePixels);
+                place.setSize(fittedPictureTwips(natural, Environment().PagePixels));
             else if (kind == XeWindow::Video && !natural.isEmpty())
-                twips = natural * XeTwips::PerPixel;
+                place.setSize(natural * XeTwips::PerPixel);
             else if (kind == XeWindow::Text || kind == XeWindow::Video)
-                twips = QSize(kDefaultTextWidth, kDefaultTextHeight);
-            if (twips.isValid()) {
-                window.Width = twips.width();
-                window.Height = twips.height();
-            }
+                place.setSize(QSize(kDefaultTextWidth, kDefaultTextHeight));
         }
-        viewer->MoveTwips(QRect(window.Left, window.top, window.Width, window.Height));
+        viewer->MoveTwips(place);
 
         if (!mCtx.playMode && kind == XeWindow::Text)
             PruneWindowLinks(&window, 0);
@@ -275,10 +280,8 @@ void NwNodeDisplay::showBackground(XeWindow &window, bool effects, bool visited)
         mHost.SetDocBorderVisible(true);
         return;
     }
-    const QSize page = Environment().PagePixels * XeTwips::PerPixel;
-    window.Width = page.width();
-    window.Height = page.height();
-    const QRect place(0, 0, window.Width, window.Height);
+    // The background covers the whole page whatever size it was saved at.
+    const QRect place(QPoint(0, 0), Environment().PagePixels * XeTwips::PerPixel);
     if (viewer->GeometryTwips() != place)
         viewer->MoveTwips(place);
     viewer->SetEnvironment(Environment());
@@ -287,7 +290,10 @@ void NwNodeDisplay::showBackground(XeWindow &window, bool effects, bool visited)
     viewer->Bind(handleOf(&window));
     mShown.insert(handleOf(&window), {viewer, 0});
     window.Viewer = viewer;
-    if (!loadInto(viewer, window)) {
+    std::unique_ptr<XeWindow> settings = window.Clone(window.Document());
+    settings->Width = place.width();
+    settings->Height = place.height();
+    if (!loadInto(viewer, *settings)) {
         hideBackground();
         mHost.SetDocBorderVisible(true);
         return;
@@ -376,7 +382,7 @@ void NwNodeDisplay::hideBackground()
     mBackground->StopMedia();
     if (mBackground->Window().IsValid()) {
         mShown.remove(mBackground->Window());
-        if (XeNode *node = mCtx.document.Nodes(mBackground->Window().Node))
+        if (XeNode *node = mCtx.document.Model().Nodes(mBackground->Window().Node))
             if (XeWindow *window = node->FindWinById(mBackground->Window().WindowId))
                 window->Viewer = nullptr;
     }
@@ -410,7 +416,7 @@ void NwNodeDisplay::HideAllViewers(bool includingBackground)
     for (auto it = mShown.begin(); it != mShown.end(); ++it) {
         if (keepBackground && it.key() == background)
             continue;
-        if (XeNode *node = mCtx.document.Nodes(it.key().Node))
+        if (XeNode *node = mCtx.document.Model().Nodes(it.key().Node))
             if (XeWindow *window = node->FindWinById(it.key().WindowId))
                 window->Viewer = nullptr;
     }
@@ -608,7 +614,7 @@ void NwNodeDisplay::PruneWindowLinks(XeWindow *window, int mode)
     if (window->WinType != XeWindow::Text && window->WinType != XeWindow::Database)
         return;
     XeNode *node = currentNode();
-    bool removed = false;
+    const XeWindowHandle handle = handleOf(window);
     for (const qint16 id : std::as_const(ids)) {
         if (viewer->HasLinkId(id))
             continue;
@@ -623,10 +629,8 @@ void NwNodeDisplay::PruneWindowLinks(XeWindow *window, int mode)
                 HideWindow(target, false);
             }
         }
-        removed = window->RemoveLink(id) || removed;
+        mCtx.document.EditWindow(handle, [id](XeWindow &w) { return w.RemoveLink(id); });
     }
-    if (removed)
-        mCtx.document.SetModified(true);
 }
 
 // ---------------------------------------------------------------- NwPage

@@ -19,6 +19,7 @@
 #include <QSet>
 
 class INwNodeSound;
+class classNavigator;
 class INwViewerHost;
 class NwContext;
 class XeNode;
@@ -35,6 +36,10 @@ public:
     NwNodeDisplay(NwContext &context, INwViewerHost &host, INwNodeSound &sound, QObject *parent = nullptr);
     ~NwNodeDisplay() override;
 
+    // The one place where the page follows the current node: the node being
+    // left is hidden before the jump, the new one shown after it.
+    void Follow(classNavigator &navigator);
+
     // --- the routines of the page
     void ShowNode(bool reload);
     void HideNode(bool clearBackground, bool keepInnerObjects);
@@ -50,8 +55,6 @@ public:
     void PruneWindowLinks(XeWindow *window, int mode);
 
     // --- NwPage
-    void hideCurrentNode() override { HideNode(false, false); }
-    void showCurrentNode(bool reload) override { ShowNode(reload); }
     int reloadTextWindows() override;
     bool reloadBackground() override;
 

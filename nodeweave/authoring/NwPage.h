@@ -6,10 +6,6 @@ class NwPage
 {
 public:
     virtual ~NwPage() = default;
-    // Hides the windows of the node being left.
-    virtual void hideCurrentNode() {}
-    // Shows the current node; `reload` reads every file again.
-    virtual void showCurrentNode(bool reload) { (void)reload; }
     // Shows again every visible text window of the current node, which
     // reloads its file; returns how many were shown.
     virtual int reloadTextWindows() { return 0; }

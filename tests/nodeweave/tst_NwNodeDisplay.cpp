@@ -23,13 +23,15 @@ struct Page
 
     Page()
     {
-        ctx.document.SetFileName(env.path(QStringLiteral("Corso/corso.dmt")));
-        ctx.document.AddNode();
-        ctx.document.Prefs.Width = 640;
-        ctx.document.Prefs.Height = 480;
-        ctx.currentNode = 1;
+        ctx.document.Reset([this](XeDocument &document) {
+            document.SetFileName(env.path(QStringLiteral("Corso/corso.dmt")));
+            document.AddNode();
+            document.AddNode();
+            document.Prefs.Width = 640;
+            document.Prefs.Height = 480;
+        });
     }
-    XeNode &node() { return *ctx.document.Nodes(1); }
+    XeNode &node(int number = 1) { return *ctx.document.Model().Nodes(number); }
     QString file(const QString &name)
     {
         const QString path = env.path(QStringLiteral("Corso/") + name);
@@ -40,7 +42,7 @@ struct Page
     }
     XeWindow *add(int kind, const QString &name, bool primary = true, int width = 1500, int height = 1500)
     {
-        auto window = std::make_unique<XeWindow>(kind, &ctx.document);
+        auto window = std::make_unique<XeWindow>(kind, ctx.document.Model().Nodes(1)->Document());
         window->FileName = name.isEmpty() ? QString() : file(name);
         window->Width = width;
         window->Height = height;
@@ -182,8 +184,8 @@ void tst_NwNodeDisplay::zeroSizeWindows()
 
     page.display.ShowNode(true);
 
-    QCOMPARE(QSize(window->Width, window->Height), shown);
     QCOMPARE(page.viewer(window)->size(), XeTwips::ToPixels(QRect(QPoint(), shown)).size());
+    QCOMPARE(window->Width, 0);   // showing a node never edits the document
 }
 
 void tst_NwNodeDisplay::nodeWithoutBackgroundShowsBorder()
@@ -195,14 +197,13 @@ void tst_NwNodeDisplay::nodeWithoutBackgroundShowsBorder()
     QVERIFY(page.display.Background() && !page.display.Background()->isHidden());
 
     // The next node starts with a text: the border shows, the background goes.
-    auto node = std::make_unique<XeNode>(&page.ctx.document);
-    page.ctx.document.AddNode(std::move(node));
-    page.ctx.currentNode = 2;
-    auto text = std::make_unique<XeWindow>(XeWindow::Text, &page.ctx.document);
+    auto text = std::make_unique<XeWindow>(XeWindow::Text);
     text->FileName = page.file(QStringLiteral("a.atx"));
     text->Width = text->Height = 1500;
-    page.ctx.document.Nodes(2)->AddWindow(true, std::move(text));
-    page.display.ShowNode(true);
+    page.ctx.document.AddWindow(2, true, std::move(text));
+    page.display.Follow(page.ctx.navigator);
+    int next = 2;
+    QVERIFY(page.ctx.navigator.JumpToNode(next, true, false));
 
     QVERIFY(page.host.border);
     QVERIFY(page.display.Background()->isHidden());
@@ -215,8 +216,10 @@ void tst_NwNodeDisplay::backgroundFillsThePage()
     XeWindow *background = page.add(XeWindow::Background, QStringLiteral("foto.jpg"), true, 100, 100);
     page.display.ShowNode(true);
     const QRect pageTwips(0, 0, 640 * XeTwips::PerPixel, 480 * XeTwips::PerPixel);
-    QCOMPARE(QRect(0, 0, background->Width, background->Height), pageTwips);
     QCOMPARE(page.display.Background()->GeometryTwips(), pageTwips);
+    auto *viewer = static_cast<RecordingViewer *>(page.display.Background());
+    QCOMPARE(QSize(viewer->loaded->Width, viewer->loaded->Height), pageTwips.size());
+    QCOMPARE(background->Width, 100);
     QCOMPARE(static_cast<RecordingViewer *>(page.display.Background())->calls.first(), QStringLiteral("Clear"));
 }
 
@@ -481,14 +484,14 @@ void tst_NwNodeDisplay::pruneRemovesLinksWithoutHotWords()
     QCOMPARE(text->Lnk().size(), 2);
     // The hot word of link 5 went from the text.
     page.viewer(text)->missingIds = {5};
-    page.ctx.document.SetModified(false);
+    QVERIFY(!page.ctx.document.Modified());
 
     page.display.PruneWindowLinks(text, 0);
 
     QCOMPARE(text->Lnk().size(), 1);
     QCOMPARE(text->Lnk().first().Id, qint16(4));
     QVERIFY(!page.display.IsShown(note));
-    QVERIFY(page.ctx.document.GetModified());
+    QVERIFY(page.ctx.document.Modified());
 }
 
 void tst_NwNodeDisplay::reloadTextWindows()
