@@ -69,6 +69,9 @@ XeWinMovie::XeWinMovie(QWidget *parent) : XeWinBase(parent)
     connect(mPlayer, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::EndOfMedia)
             emit MovieEnded();
+        // A video that is not playing shows its first frame, not a black box.
+        if (status == QMediaPlayer::LoadedMedia && mPlayer->playbackState() == QMediaPlayer::StoppedState)
+            mPlayer->pause();
     });
     connect(mPlayer, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error, const QString &) {
         if (error != QMediaPlayer::NoError && !FileName().isEmpty()) {

@@ -14,6 +14,9 @@
 
 int main(int argc, char *argv[])
 {
+    // Internet windows share the page's graphics context (Qt WebEngine asks
+    // for this before the application object exists).
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     QString scriptFile;
