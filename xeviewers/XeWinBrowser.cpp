@@ -2,6 +2,7 @@
 
 #include "XeColor.h"
 #include "XeTwips.h"
+#include "XeWinPictures.h"
 #include "XeWindow.h"
 
 #include <QMouseEvent>
@@ -53,7 +54,6 @@ bool XeWinBrowser::Load(const XeWindow &window)
     if (NeedsLoading(window.FileName)) {
         QString error;
         mSelected = -1;
-        mCache.Clear();
         if (mList.Read(window.FileName, &error)) {
             SetLoadedFile(window.FileName);
         } else {
@@ -68,8 +68,9 @@ bool XeWinBrowser::Load(const XeWindow &window)
 
 void XeWinBrowser::Clear()
 {
+    for (const XeBrowserList::Frame &frame : std::as_const(mList.Frames))
+        XeWinPictures::Cache().Forget(frame.Picture);
     mList.Frames.clear();
-    mCache.Clear();
     mSelected = -1;
     SetLoadedFile(QString());
     FillWindow();
@@ -205,10 +206,11 @@ void XeWinBrowser::paintEvent(QPaintEvent *)
         const XeBrowserList::Frame &item = mList.Frames.at(i);
         const QRect slot(frame.left() + margin, frame.top() + margin, mStyle.SlideWidth, mStyle.SlideHeight);
         QString error;
-        const QImage natural = mCache.Picture(item.Picture, std::nullopt, &error);
+        XePictureCache &cache = XeWinPictures::Cache();
+        const QImage natural = cache.Picture(item.Picture, std::nullopt, &error);
         if (!natural.isNull()) {
             const QSize fitted = natural.size().scaled(slot.size(), Qt::KeepAspectRatio);
-            const QImage thumb = mCache.Scaled(item.Picture, std::nullopt, fitted, &error);
+            const QImage thumb = cache.Scaled(item.Picture, std::nullopt, fitted, &error);
             QRect place(QPoint(), fitted);
             place.moveCenter(slot.center());
             painter.drawImage(place, thumb);

@@ -6,7 +6,6 @@
 
 #include "XeBrowserList.h"
 #include "XeWinBase.h"
-#include "slides/XePictureCache.h"
 
 class QScrollBar;
 
@@ -68,7 +67,6 @@ private:
     QScrollBar *activeBar() const;
 
     XeBrowserList mList;
-    XePictureCache mCache;
     Style mStyle;
     int mScrollBars = 2;
     int mSelected = -1;

@@ -1,6 +1,7 @@
 #include "XeWinImage.h"
 
 #include "XeTwips.h"
+#include "XeWinPictures.h"
 #include "XeWindow.h"
 #include "slides/XeSlideError.h"
 
@@ -51,7 +52,7 @@ bool XeWinImage::Load(const XeWindow &window)
     bool loaded = true;
     if (NeedsLoading(window.FileName)) {
         QString error;
-        mImage = mCache.Picture(window.FileName, std::nullopt, &error);
+        mImage = XeWinPictures::Cache().Picture(window.FileName, std::nullopt, &error);
         if (mImage.isNull()) {
             SetLoadedFile(QString());
             ReportFile(window.FileName, error.isEmpty() ? XeSlideError::CannotLoad() : error);
@@ -68,8 +69,9 @@ bool XeWinImage::Load(const XeWindow &window)
 
 void XeWinImage::Clear()
 {
+    if (!FileName().isEmpty())
+        XeWinPictures::Cache().Forget(FileName());
     mImage = QImage();
-    mCache.Clear();
     SetLoadedFile(QString());
     mButtons.clear();
     mRenderer.SetOverlays({});

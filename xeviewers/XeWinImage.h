@@ -7,7 +7,6 @@
 
 #include "XeWinBase.h"
 #include "XeZoomProp.h"
-#include "slides/XePictureCache.h"
 #include "slides/XeSlideDoc.h"
 #include "slides/XeSlideRenderer.h"
 
@@ -72,7 +71,6 @@ private:
     void updatePointer(const QPoint &pixels);
 
     QImage mImage;
-    XePictureCache mCache;
     int mImageMode = ButtonsMode;
     XeZoomProp mZoom;
     int mScrollBars = 0;

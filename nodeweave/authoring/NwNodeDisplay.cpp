@@ -365,10 +365,10 @@ void NwNodeDisplay::HideWindow(XeWindow *window, bool keepInnerObjects)
     IXeViewer *viewer = shown.Viewer;
     if (!viewer)
         return;
+    // A hidden viewer keeps its file: the next window it shows replaces it,
+    // and showing the same one again reads nothing.
     viewer->hide();
     viewer->StopMedia();
-    if (window->WinType == XeWindow::Image || window->WinType == XeWindow::Browser)
-        viewer->Clear();
     viewer->Unbind();
     if (shown.Index > 0)
         release(viewer, window->WinType, shown.Index);
@@ -398,8 +398,6 @@ void NwNodeDisplay::HideAllViewers(bool includingBackground)
             if (viewer) {
                 viewer->hide();
                 viewer->StopMedia();
-                if (kind.key() == XeWindow::Image)
-                    viewer->Clear();
                 viewer->Unbind();
             }
             if (it.key() > 0) {
