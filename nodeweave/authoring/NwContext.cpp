@@ -10,6 +10,7 @@ NwContext::NwContext(UiServices &ui_)
     appInfo.Company = QStringLiteral("Arvendo");
     appInfo.Title = QStringLiteral("Arvendo Nodeweave");
     appInfo.ReleaseNum = QStringLiteral("6.0");
+    sound = std::make_unique<NwSound>(ui, appInfo.Title);
     endProgram = [this] {
         ended = true;
         QCoreApplication::exit(0);

@@ -11,6 +11,7 @@
 #include "XeStartScreen.h"
 #include "classLinker.h"
 #include "classNavigator.h"
+#include "NwSound.h"
 
 #include <functional>
 #include <memory>
@@ -40,6 +41,8 @@ public:
     classLinker linker;
     // The page's mode, selection and command states, as data.
     NwPageController pageController;
+    // Sound, speech, CD audio and the preview player.
+    std::unique_ptr<NwSound> sound;
     NwPage *page = nullptr;
 
     // The selection mover's grid (twips).
