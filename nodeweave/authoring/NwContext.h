@@ -1,17 +1,17 @@
 #pragma once
 // Nodeweave's program-wide objects, created once at start-up and handed to
-// whoever needs them, so that a test can build its own.
+// whoever needs them, so that a test can build its own. What every program
+// has (UI services, settings, message channel, end) is XeProgramContext's.
 
 #include "NwBusy.h"
 #include "NwPageController.h"
-#include "classAppEnvirom.h"
-#include "XeAppInfo.h"
+#include "NwSound.h"
 #include "XeDocumentController.h"
 #include "XeLanguage.h"
 #include "XeStartScreen.h"
 #include "classLinker.h"
 #include "classNavigator.h"
-#include "NwSound.h"
+#include "program/XeProgramContext.h"
 
 #include <functional>
 #include <memory>
@@ -20,16 +20,11 @@ class NwPage;
 class ScriptedUiServices;
 class UiServices;
 
-class NwContext
+class NwContext : public XeProgramContext
 {
 public:
     explicit NwContext(UiServices &ui);
-    NwContext(const NwContext &) = delete;
-    NwContext &operator=(const NwContext &) = delete;
 
-    UiServices &ui;
-    XeAppInfo appInfo;
-    classAppEnvirom settings;
     XeLanguage language;
     std::unique_ptr<XeStartScreen> startScreen;
     NwBusy busy;
@@ -51,12 +46,6 @@ public:
     // Nodes are shown for printing or capture: no effects, no sounds.
     bool captureMode = false;
 
-    // Ends the program; tests replace it.
-    std::function<void()> endProgram;
-    bool ended = false;
-
-    // "Arvendo Nodeweave" - the title of message boxes.
-    QString title() const { return appInfo.Title; }
     // What the main window's caption names: the document's folder and file
     // name; "" while the document has no file.
     QString documentCaption() const;
