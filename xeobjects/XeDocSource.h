@@ -8,6 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QTemporaryDir;
+
 class XeDocSource
 {
 public:
@@ -26,7 +30,18 @@ public:
     // otherwise the document folder. Absolute names stay as they are.
     QString LocalFile(const QString &name) const;
     QString ResolveFile(const QString &name) const { return LocalFile(name); }
-    // Lets go of the unpacked files of a compact document (mode 3 becomes 0).
+    // Mode 3: unpacks the compact file named by Location into a private
+    // temporary folder (readable by this user only); false, with the
+    // reason, when the file cannot be read or an entry would land outside.
+    bool Unpack(QString *error = nullptr);
+    // The folder of the unpacked files; "" when nothing is unpacked.
+    QString UnpackedFolder() const;
+    // Mode 1: the folder "XeUpdate.ini" in `documentFolder` names
+    // (section "Arvendo Update System", key "SourceDir", relative names
+    // taken from the document folder) when it exists; "" otherwise.
+    static QString UpdateFolder(const QString &documentFolder);
+    // Lets go of the unpacked files of a compact document, deleting them
+    // (mode 3 becomes 0).
     void Release();
     void Clear();
 
@@ -40,4 +55,5 @@ public:
 private:
     QString mDocFolder;
     QStringList mFiles;
+    std::shared_ptr<QTemporaryDir> mUnpacked;
 };

@@ -167,6 +167,23 @@ void XeDocument::Clear()
     mModified = false;
 }
 
+void XeDocument::Swap(XeDocument &other)
+{
+    std::swap(mNodes, other.mNodes);
+    for (const auto &node : mNodes)
+        node->SetDocument(this);
+    for (const auto &node : other.mNodes)
+        node->SetDocument(&other);
+    std::swap(Variables, other.Variables);
+    std::swap(Prefs, other.Prefs);
+    std::swap(Source, other.Source);
+    std::swap(mFileName, other.mFileName);
+    std::swap(mPath, other.mPath);
+    std::swap(mFormatTag, other.mFormatTag);
+    std::swap(mLastError, other.mLastError);
+    std::swap(mModified, other.mModified);
+}
+
 void XeDocument::TakeContentsOf(XeDocument &other)
 {
     mNodes = std::move(other.mNodes);

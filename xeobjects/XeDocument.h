@@ -64,6 +64,10 @@ public:
     bool Save();
     // No nodes, no variables, default preferences; the file name is kept.
     void Clear();
+    // Exchanges everything - nodes, variables, preferences, source, file,
+    // format tag and modified state - with `other`: a document read aside
+    // replaces the open one only once it has been read whole.
+    void Swap(XeDocument &other);
     QString LastError() const { return mLastError; }
 
     bool GetModified() const { return mModified; }
