@@ -69,6 +69,8 @@ public:
     // replaces the open one only once it has been read whole.
     void Swap(XeDocument &other);
     QString LastError() const { return mLastError; }
+    // For writers that store the document themselves.
+    void SetLastError(const QString &text) { mLastError = text; }
 
     bool GetModified() const { return mModified; }
     void SetModified(bool modified) { mModified = modified; }

@@ -1,5 +1,7 @@
 #include "NwContext.h"
 
+#include "XeUtility.h"
+
 #include <QCoreApplication>
 
 NwContext::NwContext(UiServices &ui_)
@@ -18,5 +20,7 @@ QString NwContext::documentCaption() const
 {
     if (document.FileName().isEmpty())
         return {};
-    return document.Path() + QLatin1Char('/') + document.FileName();
+    const QString folder = document.Source.Mode == XeDocSource::Compact ? XeUtility::GetFolder(document.Source.Location)
+                                                                         : document.Path();
+    return folder + QLatin1Char('/') + document.FileName();
 }

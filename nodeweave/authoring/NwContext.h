@@ -40,6 +40,9 @@ public:
     int moverGridX = 0;
     int moverGridY = 0;
     bool playMode = false;
+    // The open document is a read-only model (or an unpacked compact
+    // document): saving it first copies it to a folder of the author's.
+    bool modelFlag = false;
 
     // Ends the program; tests replace it.
     std::function<void()> endProgram;
@@ -48,6 +51,7 @@ public:
     // "Arvendo Nodeweave" - the title of message boxes.
     QString title() const { return appInfo.Title; }
     // What the main window's caption names: the document's folder and file
-    // name; "" while the document has no file.
+    // name - for a compact document the folder of the compact file -; ""
+    // while the document has no file.
     QString documentCaption() const;
 };

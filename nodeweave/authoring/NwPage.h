@@ -12,4 +12,7 @@ public:
     virtual int reloadTextWindows() { return 0; }
     // Hides and shows again the background slide; false when there is none.
     virtual bool reloadBackground() { return false; }
+    // Shows window `window` (from 1) of the current node again, reloading
+    // its file: a text window after its viewer saved it.
+    virtual void showWindowAgain(int window) {}
 };

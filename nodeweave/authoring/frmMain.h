@@ -6,6 +6,10 @@
 // part of the program stays disabled.
 
 #include "NwCommands.h"
+#include "NwDocumentFrame.h"
+#include "NwDocumentOpener.h"
+#include "NwDocumentSaver.h"
+#include "NwSiblingEditors.h"
 #include "XeImageList.h"
 #include "classXeWndPrc.h"
 
@@ -23,7 +27,7 @@ class QToolBar;
 class frmBuilder;
 class frmToolbar;
 
-class frmMain : public QMainWindow
+class frmMain : public QMainWindow, public NwDocumentFrame
 {
     Q_OBJECT
 public:
@@ -31,9 +35,9 @@ public:
     ~frmMain() override;
 
     // "" gives "Arvendo Nodeweave 6.0"; otherwise that, " - " and the text.
-    void SetCaption(const QString &caption);
+    void SetCaption(const QString &caption) override;
     static QString captionFor(const QString &title, const QString &caption);
-    void SetFullMenu(bool on);
+    void SetFullMenu(bool on) override;
     bool fullMenu() const { return mFullMenu == QLatin1String("1"); }
     void ShowAllMenu(bool on);
     void SetPositionMode(bool on);
@@ -45,6 +49,29 @@ public:
     // The message panel's width (twips) for a frame of that width.
     static int statusMessageWidth(int frameWidthTwips, int messageLeftTwips, int groupWidthTwips);
     void QuitProgram();
+    // Whether the program may end: a modified document saved or let go,
+    // changed text and OLE windows asked about. False: stay.
+    bool MayQuit();
+
+    // The document commands (start-up and links use them too).
+    NwDocumentOpener &opener() { return mOpener; }
+    NwDocumentSaver &saver() { return mSaver; }
+    NwSiblingEditors &siblings() { return mSiblings; }
+
+    // --- NwDocumentFrame
+    QWidget *dialogParent() override { return this; }
+    void prepareForLoading() override;
+    void showDocumentPage(const QSize &pagePixels) override;
+    void checkViewBars() override;
+    void resetNavigator() override;
+    void jumpToNode(int node, bool store) override;
+    void focusMain() override;
+    void redisplayWindow(int window) override;
+    bool askNewDocument(QString &path, int &width, int &height) override;
+    bool askRemoteStart(const QString &url, const QString &folder) override;
+    bool fetchRemoteDocument(const QUrl &webFolder, const QString &relativeDocument, const QString &folder,
+                             QString *error) override;
+    QString chooseModel() override;
     // A command from a sibling program: refused while busy or when unknown.
     bool LinkExecute(const QString &command);
 
@@ -82,6 +109,9 @@ private:
 
     NwContext &mCtx;
     NwCommands mCommands;
+    NwDocumentOpener mOpener;
+    NwDocumentSaver mSaver;
+    NwSiblingEditors mSiblings;
     XeImageList mImages;
     classXeWndPrc mWndPrc;
     QHash<QString, QAction *> mActions;
