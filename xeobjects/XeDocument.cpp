@@ -44,6 +44,27 @@ int XeDocument::IndexOf(const XeNode *node) const
     return 0;
 }
 
+XeWindow *XeDocument::Window(const XeWindowHandle &handle) const
+{
+    const XeNode *node = Nodes(handle.Node);
+    return node ? node->FindWinById(handle.WindowId) : nullptr;
+}
+
+bool XeDocument::Contains(const XeObjectHandle &handle) const
+{
+    const XeWindow *window = Window(handle.Win);
+    if (!window)
+        return false;
+    switch (handle.ObjectKind) {
+    case XeObjectHandle::Window: return true;
+    case XeObjectHandle::Button: return window->ButtonById(handle.Id).has_value();
+    case XeObjectHandle::Link: return !window->FindLnkById(handle.Id).isEmpty();
+    case XeObjectHandle::TextField: return window->TextFieldById(handle.Id).has_value();
+    case XeObjectHandle::ImageField: return window->ImageFieldById(handle.Id).has_value();
+    }
+    return false;
+}
+
 QString XeDocument::VariableValue(const QString &name) const
 {
     for (const QString &entry : Variables) {
@@ -135,7 +156,7 @@ QByteArray XeDocument::ToJson(const QString &folder) const
     return XeDocumentFile::Write(*this, folder);
 }
 
-bool XeDocument::Save()
+bool XeDocument::Save(const QString &namesFrom)
 {
     if (mFileName.isEmpty()) {
         mLastError = QStringLiteral("Nessun file indicato.");
@@ -147,7 +168,7 @@ bool XeDocument::Save()
         return false;
     }
     QString error;
-    if (!XeSaveFile::write(FullPath(), ToJson(mPath), &error)) {
+    if (!XeSaveFile::write(FullPath(), ToJson(namesFrom.isEmpty() ? mPath : namesFrom), &error)) {
         mLastError = QStringLiteral("Errore nel salvataggio del file (%1).").arg(error);
         XeUtility::Log(QStringLiteral("XeDocument.Save: ") + FullPath() + QStringLiteral(": ") + mLastError);
         return false;

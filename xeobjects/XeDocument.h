@@ -8,6 +8,7 @@
 
 #include "XeDocPrefs.h"
 #include "XeDocSource.h"
+#include "XeHandle.h"
 #include "XeNode.h"
 
 #include <QString>
@@ -39,6 +40,10 @@ public:
     // Empties node `index`: no windows, default settings.
     bool ClearNode(int index);
     int IndexOf(const XeNode *node) const;      // from 1; 0 when absent
+    // The window a handle names; nullptr when its node or window is gone.
+    XeWindow *Window(const XeWindowHandle &handle) const;
+    // True when the object a handle names is there.
+    bool Contains(const XeObjectHandle &handle) const;
 
     // --- variables: entries "name|value", in the author's order
     QStringList Variables;
@@ -61,7 +66,9 @@ public:
     // Reads FileName(). On failure the document keeps everything it had.
     bool Load();
     // Writes FileName() atomically: the old file stays whole when this fails.
-    bool Save();
+    // Names are stored relative to the file's folder, or to `namesFrom`
+    // when given (a document copied whole with its files into a new folder).
+    bool Save(const QString &namesFrom = {});
     // No nodes, no variables, default preferences; the file name is kept.
     void Clear();
     // Exchanges everything - nodes, variables, preferences, source, file,
@@ -69,8 +76,6 @@ public:
     // replaces the open one only once it has been read whole.
     void Swap(XeDocument &other);
     QString LastError() const { return mLastError; }
-    // For writers that store the document themselves.
-    void SetLastError(const QString &text) { mLastError = text; }
 
     bool GetModified() const { return mModified; }
     void SetModified(bool modified) { mModified = modified; }
@@ -85,9 +90,12 @@ public:
     QByteArray ToJson(const QString &folder) const;
     bool FromJson(const QByteArray &bytes, const QString &folder);
 
+    // Takes every node, variable and preference of `other`, which is left
+    // empty; the file name and source stay.
+    void TakeContentsOf(XeDocument &other);
+
 private:
     friend class XeDocumentFile;
-    void TakeContentsOf(XeDocument &other);
 
     std::vector<std::unique_ptr<XeNode>> mNodes;
     QString mFileName;

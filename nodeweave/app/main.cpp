@@ -39,6 +39,8 @@ int main(int argc, char *argv[])
     UiServices &ui = scriptFile.isEmpty() ? static_cast<UiServices &>(qtUi) : scriptedUi;
 
     NwContext context(ui);
+    if (!scriptFile.isEmpty())
+        context.followInTranscript(scriptedUi);
     NwMain start(context);
     XeScriptRunner runner(scriptedUi);
     if (!scriptFile.isEmpty()) {

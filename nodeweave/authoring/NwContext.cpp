@@ -1,6 +1,7 @@
 #include "NwContext.h"
 
 #include "XeUtility.h"
+#include "ui/ScriptedUiServices.h"
 
 #include <QCoreApplication>
 
@@ -14,13 +15,22 @@ NwContext::NwContext(UiServices &ui_)
         ended = true;
         QCoreApplication::exit(0);
     };
+    // The undo state belongs to the node it was taken in.
+    QObject::connect(&navigator, &classNavigator::nodeAboutToChange, &document, &XeDocumentController::DiscardUndo);
+}
+
+void NwContext::followInTranscript(ScriptedUiServices &transcript)
+{
+    QObject::connect(&navigator, &classNavigator::nodeChanged, &navigator,
+                     [&transcript](int node) { transcript.nodeShown(node); });
 }
 
 QString NwContext::documentCaption() const
 {
-    if (document.FileName().isEmpty())
+    const XeDocument &model = document.Model();
+    if (model.FileName().isEmpty())
         return {};
-    const QString folder = document.Source.Mode == XeDocSource::Compact ? XeUtility::GetFolder(document.Source.Location)
-                                                                         : document.Path();
-    return folder + QLatin1Char('/') + document.FileName();
+    const QString folder = model.Source.Mode == XeDocSource::Compact ? XeUtility::GetFolder(model.Source.Location)
+                                                                      : model.Path();
+    return folder + QLatin1Char('/') + model.FileName();
 }

@@ -5,15 +5,17 @@
 #include "NwBusy.h"
 #include "classAppEnvirom.h"
 #include "XeAppInfo.h"
-#include "XeDocument.h"
+#include "XeDocumentController.h"
 #include "XeLanguage.h"
 #include "XeStartScreen.h"
 #include "classLinker.h"
+#include "classNavigator.h"
 
 #include <functional>
 #include <memory>
 
 class NwPage;
+class ScriptedUiServices;
 class UiServices;
 
 class NwContext
@@ -29,10 +31,11 @@ public:
     XeLanguage language;
     std::unique_ptr<XeStartScreen> startScreen;
     NwBusy busy;
-    // The current document: every command works on it.
-    XeDocument document;
-    // The node shown, 0 when none; the navigator takes it over when it arrives.
-    int currentNode = 0;
+    // The current document: every command reads it through Model() and
+    // changes it through the controller.
+    XeDocumentController document;
+    // The current node and every jump; leaving a node forgets its undo state.
+    classNavigator navigator{document};
     classLinker linker;
     NwPage *page = nullptr;
 
@@ -54,4 +57,6 @@ public:
     // name - for a compact document the folder of the compact file -; ""
     // while the document has no file.
     QString documentCaption() const;
+    // Scripted runs: the transcript writes a NODE line for every node shown.
+    void followInTranscript(ScriptedUiServices &transcript);
 };

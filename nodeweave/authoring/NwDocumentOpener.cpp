@@ -4,7 +4,6 @@
 #include "NwDocumentFrame.h"
 #include "XeDocument.h"
 #include "XeFileDialog.h"
-#include "XeNode.h"
 #include "XeRemoteDescriptor.h"
 #include "XeUtility.h"
 #include "classFileDialogPreviewDmt.h"
@@ -44,8 +43,8 @@ bool NwDocumentOpener::OpenDoc(const QString &requested, int node, bool store)
             dialog.SetPreview(&preview);
             dialog.SetCopyOption(false);
             dialog.SetSaveMode(false);
-            if (!mCtx.document.Path().isEmpty())
-                dialog.SetInitDir(mCtx.document.Path());
+            if (!mCtx.document.Model().Path().isEmpty())
+                dialog.SetInitDir(mCtx.document.Model().Path());
             if (!dialog.Show())
                 return false;
             mFrame.resetNavigator();
@@ -61,7 +60,7 @@ bool NwDocumentOpener::OpenDoc(const QString &requested, int node, bool store)
         step("CD");
         mFrame.prepareForLoading();
         adopt(candidate);
-        const XeDocument &document = mCtx.document;
+        const XeDocument &document = mCtx.document.Model();
         // Changes to an unpacked compact document would go with its
         // temporary folder: it is saved as a model is, by copying it out.
         mCtx.modelFlag = document.Source.Mode == XeDocSource::Compact;
@@ -178,7 +177,7 @@ bool NwDocumentOpener::readPlain(const QString &path, XeDocument &candidate)
 {
     step("DMT Open");
     const QString full = XeUtility::ResolvePath(path, QDir::currentPath());
-    const XeDocSource &current = mCtx.document.Source;
+    const XeDocSource &current = mCtx.document.Model().Source;
     if (current.Mode == XeDocSource::Remote) {
         // A document of the same site: fetched from beside the open one.
         const QString site = XeUtility::GetToken(current.Location, 1);
@@ -214,7 +213,7 @@ void NwDocumentOpener::applyUpdateFolder(XeDocument &candidate)
 
 void NwDocumentOpener::adopt(XeDocument &candidate)
 {
-    mCtx.document.Swap(candidate);
+    mCtx.document.Adopt(candidate);
     mCtx.modelFlag = false;
     // The old document's unpacked files go only now that the new one is in.
     candidate.Source.Release();
@@ -222,7 +221,8 @@ void NwDocumentOpener::adopt(XeDocument &candidate)
 
 bool NwDocumentOpener::NewDoc()
 {
-    QString path = (mCtx.document.FileName().isEmpty() ? defaultNewFolder() : mCtx.document.Path())
+    const XeDocument &open = mCtx.document.Model();
+    QString path = (open.FileName().isEmpty() ? defaultNewFolder() : open.Path())
         + QStringLiteral("/Documento.dmt");
     int width = 0;
     int height = 0;
@@ -259,21 +259,20 @@ bool NwDocumentOpener::NewDoc()
     candidate.Prefs.Width = width;
     candidate.Prefs.Height = height;
     candidate.SetFileName(path);
+    // The document's one node, there before anybody hears of the document.
+    candidate.AddNode();
     adopt(candidate);
-    QDir::setCurrent(mCtx.document.Path());
+    QDir::setCurrent(mCtx.document.Model().Path());
     step("NewDoc: ChDir");
 
     mFrame.checkViewBars();
     mFrame.SetCaption(mCtx.documentCaption());
     mFrame.SetFullMenu(true);
     mCtx.language.SetCountry(0);
-    auto node = std::make_unique<XeNode>(&mCtx.document);
-    mCtx.document.AddNode(std::move(node));
-    mCtx.document.SetModified(false);
     mFrame.showDocumentPage(QSize(width, height));
     mFrame.jumpToNode(1, true);
     step("NewDoc: Navigator.JumpToNode");
-    mCtx.startScreen->AddNewFile(mCtx.document.FullPath());
+    mCtx.startScreen->AddNewFile(mCtx.document.Model().FullPath());
     step("NewDoc: StartUp.AddNewFile");
     return true;
 }

@@ -21,12 +21,13 @@ QString NwDocumentSaver::defaultModelFolder()
     return QDir::homePath() + QStringLiteral("/MioModello");
 }
 
-bool NwDocumentSaver::writeDocument(const QString &storedFrom)
+bool NwDocumentSaver::writeDocument(const QString &path, const QString &namesFrom)
 {
-    if (storedFrom.isEmpty() ? mCtx.document.Save() : writeStoredFrom(storedFrom))
+    if (mCtx.document.Save(path, namesFrom))
         return true;
     mCtx.ui.showMessage(MessageIcon::Error, mCtx.title(),
-                        mCtx.document.FullPath() + QStringLiteral("\n\n") + mCtx.document.LastError());
+                        (path.isEmpty() ? mCtx.document.Model().FullPath() : path) + QStringLiteral("\n\n")
+                            + mCtx.document.LastError());
     return false;
 }
 
@@ -37,9 +38,11 @@ bool NwDocumentSaver::SaveDoc(bool ask)
         case DoNotCopy:
             return true;
         case Copied: {
-            if (!writeDocument(mModelFolder))
+            // The copies' names are stored as the model's folder held them,
+            // so that they lead to the copies beside the new file.
+            if (!writeDocument(mCopyPath, mModelFolder))
                 return false;
-            mOpener.OpenDoc(mCtx.document.FullPath(), 1, true);
+            mOpener.OpenDoc(mCopyPath, 1, true);
             mCtx.modelFlag = false;
             return false;
         }
@@ -79,10 +82,11 @@ int NwDocumentSaver::CopyModelToDisk()
     if (!typed || typed->trimmed().isEmpty())
         return CancelCopy;
     const QString target = XeUtility::ResolvePath(typed->trimmed(), QDir::homePath());
-    const QString source = mCtx.document.Path();
+    const XeDocument &model = mCtx.document.Model();
+    const QString source = model.Path();
     auto failure = [&](int number, const QString &why) {
         mCtx.ui.showMessage(MessageIcon::Error, mCtx.title(),
-                            mCtx.document.FullPath()
+                            model.FullPath()
                                 + QStringLiteral("\n\nErrore nella copia del modello. Errore %1 (%2)").arg(number).arg(why));
         return CancelCopy;
     };
@@ -103,20 +107,9 @@ int NwDocumentSaver::CopyModelToDisk()
         QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                                         | QFileDevice::ReadOther);
     }
-    mCtx.document.SetFileName(target + QLatin1Char('/') + mCtx.document.FileName());
+    mCopyPath = target + QLatin1Char('/') + model.FileName();
     mModelFolder = source;
     return Copied;
-}
-
-bool NwDocumentSaver::writeStoredFrom(const QString &folder)
-{
-    // The names are written as the model's folder holds them, so that
-    // they lead to the copies beside the new file.
-    QString error;
-    if (XeSaveFile::write(mCtx.document.FullPath(), mCtx.document.ToJson(folder), &error))
-        return true;
-    mCtx.document.SetLastError(QStringLiteral("Errore nel salvataggio del file (%1).").arg(error));
-    return false;
 }
 
 bool NwDocumentSaver::Save()
@@ -134,31 +127,29 @@ bool NwDocumentSaver::SaveAs()
     classFileDialogPreviewDmt preview;
     dialog.SetPreview(&preview);
     dialog.SetCopyOption(false);
-    dialog.SetDefaultName(QStringLiteral("Copia di ") + mCtx.document.FileName());
-    dialog.SetInitDir(mCtx.document.Path());
+    const XeDocument &document = mCtx.document.Model();
+    dialog.SetDefaultName(QStringLiteral("Copia di ") + document.FileName());
+    dialog.SetInitDir(document.Path());
     dialog.SetSaveMode(true);
     if (!dialog.Show())
         return false;
-    const QString previous = mCtx.document.FullPath();
-    mCtx.document.SetFileName(XeUtility::ResolvePath(dialog.FileName(), mCtx.document.Path()));
+    if (!AskSaveTextWindows() || !AskSaveOleWindows())
+        return false;
+    if (mCtx.modelFlag)
+        return SaveDoc(false);
+    // Saved under the new name, or not at all: then it keeps its old one.
+    const bool saved = writeDocument(XeUtility::ResolvePath(dialog.FileName(), document.Path()));
     mFrame.SetCaption(mCtx.documentCaption());
-    if (Save() && !mCtx.document.GetModified())
-        return true;
-    // Not saved under the new name: the document keeps its old one.
-    if (!mCtx.modelFlag) {
-        mCtx.document.SetFileName(previous);
-        mFrame.SetCaption(mCtx.documentCaption());
-    }
-    return false;
+    return saved;
 }
 
 bool NwDocumentSaver::askSaveWindows(int kind)
 {
-    const XeNode *node = mCtx.document.Nodes(mCtx.currentNode);
+    const XeNode *node = mCtx.document.Model().Nodes(mCtx.navigator.CurrNode());
     if (!node)
         return true;
     for (int i = 1; i <= node->WinCount(); ++i) {
-        XeWindow *window = node->Win(i);
+        const XeWindow *window = node->Win(i);
         if (!window || window->WinType != kind)
             continue;
         auto *viewer = qobject_cast<IXeViewer *>(window->Viewer.data());
@@ -190,7 +181,7 @@ bool NwDocumentSaver::MayReplaceDocument()
 {
     if (!AskSaveTextWindows() || !AskSaveOleWindows())
         return false;
-    if (mCtx.document.GetModified())
+    if (mCtx.document.Modified())
         return SaveDoc(true);
     return true;
 }

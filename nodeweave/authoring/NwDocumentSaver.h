@@ -39,14 +39,13 @@ public:
     static QString defaultModelFolder();
 
 private:
-    // Saves the document; `storedFrom` writes its names as seen from that
-    // folder instead of its own (a copied model).
-    bool writeDocument(const QString &storedFrom = {});
-    bool writeStoredFrom(const QString &folder);
+    // Saves the document (under `path` when given); shows why it failed.
+    bool writeDocument(const QString &path = {}, const QString &namesFrom = {});
     bool askSaveWindows(int kind);
 
     NwContext &mCtx;
     NwDocumentFrame &mFrame;
     NwDocumentOpener &mOpener;
     QString mModelFolder;   // where the model copied last came from
+    QString mCopyPath;      // and its document's new file
 };

@@ -89,8 +89,9 @@ bool NwSiblingEditors::CallSlideEditor()
     const Sibling &sibling = vedrova();
     if (!programPresent(sibling))
         return false;
-    XeNode *node = mCtx.document.Nodes(mCtx.currentNode);
-    XeWindow *background = node && node->WinCount() >= 1 ? node->Win(1) : nullptr;
+    const int current = mCtx.navigator.CurrNode();
+    const XeNode *node = mCtx.document.Model().Nodes(current);
+    const XeWindow *background = node && node->WinCount() >= 1 ? node->Win(1) : nullptr;
     if (!background || background->WinType != XeWindow::Background) {
         if (mCtx.ui.ask(MessageIcon::Question, mCtx.title(),
                         QStringLiteral("Nessuna finestra sfondo presente nel nodo. Vuoi aprire Arvendo Vedrova?"),
@@ -101,14 +102,14 @@ bool NwSiblingEditors::CallSlideEditor()
     }
     QString slide = background->FileName;
     if (XeUtility::GetExtension(slide).compare(QLatin1String("ply"), Qt::CaseInsensitive) != 0) {
-        slide = slideFromPicture(*background);
+        slide = slideFromPicture(current, *background);
         if (slide.isEmpty())
             return false;
     }
     return hand(sibling, slide);
 }
 
-QString NwSiblingEditors::slideFromPicture(XeWindow &background)
+QString NwSiblingEditors::slideFromPicture(int node, const XeWindow &background)
 {
     const QString slidePath = XeUtility::ChangeExtension(background.FileName, QStringLiteral("ply"));
     if (mCtx.ui.ask(MessageIcon::Question, mCtx.title(),
@@ -135,7 +136,9 @@ QString NwSiblingEditors::slideFromPicture(XeWindow &background)
         mCtx.ui.showMessage(MessageIcon::Error, mCtx.title(), slide.ErrorText());
         return {};
     }
-    background.FileName = slidePath;
-    mCtx.document.SetModified(true);
+    mCtx.document.EditWindow({node, background.Id}, [&slidePath](XeWindow &window) {
+        window.FileName = slidePath;
+        return true;
+    });
     return slidePath;
 }

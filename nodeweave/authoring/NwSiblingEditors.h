@@ -43,7 +43,7 @@ private:
     bool startProgram(const Sibling &sibling, const QStringList &arguments);
     // A background picture becomes a one-object slide beside it; the slide's
     // path, "" when the author declined or it could not be written.
-    QString slideFromPicture(XeWindow &background);
+    QString slideFromPicture(int node, const XeWindow &background);
 
     NwContext &mCtx;
     QString mProgramFolder;

@@ -86,6 +86,8 @@ frmMain::frmMain(NwContext &context, QWidget *parent)
 
     connectCommands();
     registerMenuIcons();
+    // The node panel follows the navigator, whatever route a jump took.
+    connect(&mCtx.navigator, &classNavigator::nodeChanged, this, &frmMain::showNodeNumber);
     mCtx.busy.setListener([this](bool busy) { onBusyChanged(busy); });
     SetCaption(QString());
     resize(800, 600);
@@ -256,7 +258,7 @@ void frmMain::connectCommands()
     on("mnuFileSave", [this] { mSaver.Save(); });
     on("mnuFileSaveAs", [this] { mSaver.SaveAs(); });
     on("mnuFileInfo", [this] {
-        frmInfo info(mCtx.document.FullPath(), this);
+        frmInfo info(mCtx.document.Model().FullPath(), this);
         info.exec();
     });
     on("mnuEditCalltext", [this] {
@@ -284,10 +286,7 @@ void frmMain::connectCommands()
             mCtx.moverGridY = values->gridYTwips();
         }
     });
-    on("mnuOptJumptonode", [this] {
-        if (mCommands.JumpToNode())
-            showNodeNumber();
-    });
+    on("mnuOptJumptonode", [this] { mCommands.JumpToNode(); });
     on("mnuOptNotepad", [this] { mCommands.OpenNotepad(); });
     on("mnuHelpIndex", [this] { mCommands.ShowHelpContents(); });
     on("mnuHelpSearch", [this] { mCommands.ShowHelpSearch(); });
@@ -430,7 +429,7 @@ QString frmMain::statusMessage() const
 
 void frmMain::showNodeNumber()
 {
-    mPanelNode->setText(mCtx.currentNode > 0 ? QString::number(mCtx.currentNode) : QString());
+    mPanelNode->setText(QString::number(mCtx.navigator.CurrNode()));
 }
 
 void frmMain::onBusyChanged(bool busy)
@@ -464,7 +463,7 @@ bool frmMain::LinkExecute(const QString &command)
 
 bool frmMain::MayQuit()
 {
-    if (mCtx.document.GetModified() && !mSaver.SaveDoc(true))
+    if (mCtx.document.Modified() && !mSaver.SaveDoc(true))
         return false;
     if (mCtx.playMode)
         return false;
@@ -481,7 +480,7 @@ void frmMain::QuitProgram()
     SetPositionMode(false);
     mPalette->hide();
     // A compact document's unpacked files go with it.
-    mCtx.document.Source.Release();
+    mCtx.document.Source().Release();
     if (mBuilder)
         mBuilder->pageContainer()->hide();
     mCtx.settings.SaveAppWinPosition(this);
@@ -490,9 +489,7 @@ void frmMain::QuitProgram()
     NwMain::CheckImageManVersion(false);
     mWndPrc.ResetMenu();
     hide();
-    mCtx.document.Clear();
-    mCtx.document.SetFileName(QString());
-    mCtx.currentNode = 0;
+    mCtx.document.Reset();
     mCtx.endProgram();
 }
 
@@ -533,13 +530,12 @@ void frmMain::checkViewBars()
 
 void frmMain::resetNavigator()
 {
-    // The navigator clears and resets its trail here once it exists.
+    mCtx.navigator.Initialize();
 }
 
 void frmMain::jumpToNode(int node, bool store)
 {
-    mCommands.GoToNode(node, store);
-    showNodeNumber();
+    mCtx.navigator.JumpToNode(node, store, false);
 }
 
 void frmMain::focusMain()
