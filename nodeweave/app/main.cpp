@@ -2,6 +2,7 @@
 // with the scripted UI services and writes the transcript on stdout.
 
 #include "NwContext.h"
+#include "cli/XeCommandLine.h"
 #include "NwMain.h"
 #include "frmMain.h"
 #include "script/XeScriptRunner.h"
@@ -14,13 +15,20 @@
 
 int main(int argc, char *argv[])
 {
+    XeCommandLine commandLine({QStringLiteral("nodeweave"), QStringLiteral("Arvendo Nodeweave"),
+                               QStringLiteral("creazione e lettura di documenti ipermediali."),
+                               QStringLiteral("[documento]"),
+                               {QStringLiteral("  documento         il documento (.dmt, .dmw, .dmc) da aprire al nodo 1")}});
+    if (const auto exitCode = commandLine.Preparse(argc, argv))
+        return *exitCode;
+
     QApplication app(argc, argv);
-    QStringList arguments = app.arguments().mid(1);
-    QString scriptFile;
-    if (const int at = int(arguments.indexOf(QStringLiteral("--script"))); at >= 0 && at + 1 < arguments.size()) {
-        scriptFile = arguments.at(at + 1);
-        arguments.remove(at, 2);
+    if (!commandLine.Parse(app.arguments())) {
+        std::fprintf(stderr, "%s\n", qPrintable(commandLine.Error()));
+        return 2;
     }
+    const QStringList arguments = commandLine.Arguments();
+    const QString scriptFile = commandLine.ScriptFile();
 
     QtUiServices qtUi;
     ScriptedUiServices scriptedUi([](const QString &line) {

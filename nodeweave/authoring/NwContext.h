@@ -3,6 +3,7 @@
 // whoever needs them, so that a test can build its own.
 
 #include "NwBusy.h"
+#include "NwPageController.h"
 #include "classAppEnvirom.h"
 #include "XeAppInfo.h"
 #include "XeDocumentController.h"
@@ -37,12 +38,13 @@ public:
     // The current node and every jump; leaving a node forgets its undo state.
     classNavigator navigator{document};
     classLinker linker;
+    // The page's mode, selection and command states, as data.
+    NwPageController pageController;
     NwPage *page = nullptr;
 
-    // The selection mover's grid (twips); the selection comes with the page.
+    // The selection mover's grid (twips).
     int moverGridX = 0;
     int moverGridY = 0;
-    bool playMode = false;
     // The open document is a read-only model (or an unpacked compact
     // document): saving it first copies it to a folder of the author's.
     bool modelFlag = false;
@@ -51,6 +53,7 @@ public:
     std::function<void()> endProgram;
     bool ended = false;
 
+    bool readerMode() const { return pageController.mode() == NwPageController::Mode::Reader; }
     // "Arvendo Nodeweave" - the title of message boxes.
     QString title() const { return appInfo.Title; }
     // What the main window's caption names: the document's folder and file

@@ -69,7 +69,7 @@ bool NwDocumentOpener::OpenDoc(const QString &requested, int node, bool store)
             : document.Path();
         if (!folder.isEmpty() && folder != QLatin1String("."))
             QDir::setCurrent(folder);
-        if (!mCtx.playMode)
+        if (!mCtx.readerMode())
             mCtx.language.SetCountry(0);
 
         mFrame.SetCaption(mCtx.documentCaption());

@@ -4,6 +4,7 @@
 #include "NwContext.h"
 #include "NwDocumentFrame.h"
 #include "NwDocumentOpener.h"
+#include "NwPage.h"
 #include "XeFileDialog.h"
 #include "XeNode.h"
 #include "XeSaveFile.h"
@@ -152,7 +153,7 @@ bool NwDocumentSaver::askSaveWindows(int kind)
         const XeWindow *window = node->Win(i);
         if (!window || window->WinType != kind)
             continue;
-        auto *viewer = qobject_cast<IXeViewer *>(window->Viewer.data());
+        IXeViewer *viewer = mCtx.page ? mCtx.page->viewerOf({mCtx.navigator.CurrNode(), window->Id}) : nullptr;
         if (!viewer || !viewer->Modified())
             continue;
         const Answer answer = mCtx.ui.ask(MessageIcon::Question, mCtx.title(),

@@ -3,6 +3,9 @@
 // display fills these in; until then there is nothing on the page to
 // reload.
 
+class IXeViewer;
+struct XeWindowHandle;
+
 class NwPage
 {
 public:
@@ -15,4 +18,6 @@ public:
     // Shows window `window` (from 1) of the current node again, reloading
     // its file: a text window after its viewer saved it.
     virtual void showWindowAgain(int window) {}
+    // The viewer showing `window` on the page; nullptr when none does.
+    virtual IXeViewer *viewerOf(const XeWindowHandle &window) const { return nullptr; }
 };

@@ -80,7 +80,8 @@ void tst_NodeweaveProgram::missingInstallPathIsShown()
 
 void tst_NodeweaveProgram::everyTopMenuOpensAndEnabledCommandsRun()
 {
-    // The reduced menus of a program without a document.
+    // The reduced menus of a program without a document. "Vai al nodo" is
+    // disabled there, as its tool-bar button is: one state for both.
     NodeweaveRun run(QStringLiteral("click cmdCancel\n"
                            "trigger mnuFile\ntrigger mnuEdit\ntrigger mnuFormat\ntrigger mnuInsert\n"
                            "trigger mnuView\ntrigger mnuWin\ntrigger mnuButton\ntrigger mnuOpt\ntrigger mnuHelp\n"
@@ -97,7 +98,7 @@ void tst_NodeweaveProgram::everyTopMenuOpensAndEnabledCommandsRun()
         "STEP 13 ok", "OPEN file://" + QDir::cleanPath(QStringLiteral(ARVENDO_BIN_DIR "/../share/arvendo/Help/nodeweave/index.html")),
         "STEP 14 ok", "OPEN file://" + QDir::cleanPath(QStringLiteral(ARVENDO_BIN_DIR "/../share/arvendo/Help/nodeweave/argomenti.html")),
         "STEP 15 ok", "OPEN https://www.arvendo.it/", "STEP 16 ok", "OPEN mailto:supporto@arvendo.it",
-        "STEP 17 ok", "STEP 18 failed mnuOptJumptonode non raggiungibile", "STEP 19 ok"};
+        "STEP 17 ok", "STEP 18 failed mnuOptJumptonode disattivato", "STEP 19 ok"};
     QCOMPARE(run.lines(), expected);
 }
 

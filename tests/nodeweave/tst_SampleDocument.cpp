@@ -2,7 +2,7 @@
 // read with the real reader, name only files that lie beside it, and say
 // truly how many nodes it has.
 
-#include "LinkDescription.h"
+#include "links/LinkDescription.h"
 #include "XeDocument.h"
 #include "XeNode.h"
 #include "XeWindow.h"
