@@ -7,6 +7,7 @@
 #include "XeIconTheme.h"
 #include "XeTwips.h"
 #include "XeUtility.h"
+#include "XeWindow.h"
 #include "classAppEnvirom.h"
 #include "frmAppEnvirom.h"
 #include "frmBuilder.h"
@@ -306,9 +307,14 @@ void frmMain::connectCommands()
         info.exec();
     });
     on("mnuEditCalltext", [this] {
-        // The selection comes with the page; until then no window is selected.
-        if (mSaver.AskSaveTextWindows())
-            mSiblings.CallTextEditor(nullptr);
+        if (!mSaver.AskSaveTextWindows())
+            return;
+        // The window selected on the page, when one is.
+        const XeWindow *selected = nullptr;
+        const auto &selection = mCtx.pageController.selection();
+        if (!selection.isEmpty() && selection.first().IsWindow())
+            selected = mCtx.document.Model().Window(selection.first().Win);
+        mSiblings.CallTextEditor(selected);
     });
     on("mnuEditCallshow", [this] { mSiblings.CallSlideEditor(); });
     on("mnuFileExit", [this] {
