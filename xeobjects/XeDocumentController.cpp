@@ -48,17 +48,10 @@ bool XeDocumentController::Load(const QString &path)
         mLastError = loaded.LastError();
         return false;
     }
-    emit documentAboutToBeReset();
-    mDocument.SetFileName(loaded.FullPath());
-    mDocument.TakeContentsOf(loaded);
-    mLastError.clear();
-    mPending = {};
-    setUndo({});
-    setState(++mLastState);
-    markClean();
-    if (mDocument.GetModified())
-        setState(++mLastState); // a file of the previous release: saving upgrades it
-    emit documentReset();
+    // The files still come from where they came from.
+    loaded.Source = mDocument.Source;
+    loaded.Source.SetDocFolder(loaded.Path());
+    Adopt(loaded);
     return true;
 }
 
