@@ -1,16 +1,17 @@
 #pragma once
 // Nodeweave's program-wide objects, created once at start-up and handed to
-// whoever needs them, so that a test can build its own.
+// whoever needs them, so that a test can build its own. What every program
+// has (UI services, settings, message channel, end) is XeProgramContext's.
 
 #include "NwBusy.h"
 #include "NwPageController.h"
-#include "classAppEnvirom.h"
-#include "XeAppInfo.h"
 #include "XeDocumentController.h"
 #include "XeLanguage.h"
 #include "XeStartScreen.h"
 #include "classLinker.h"
+#include "NwSound.h"
 #include "classNavigator.h"
+#include "program/XeProgramContext.h"
 
 #include <functional>
 #include <memory>
@@ -19,16 +20,11 @@ class NwPage;
 class ScriptedUiServices;
 class UiServices;
 
-class NwContext
+class NwContext : public XeProgramContext
 {
 public:
     explicit NwContext(UiServices &ui);
-    NwContext(const NwContext &) = delete;
-    NwContext &operator=(const NwContext &) = delete;
 
-    UiServices &ui;
-    XeAppInfo appInfo;
-    classAppEnvirom settings;
     XeLanguage language;
     std::unique_ptr<XeStartScreen> startScreen;
     NwBusy busy;
@@ -38,6 +34,8 @@ public:
     // The current node and every jump; leaving a node forgets its undo state.
     classNavigator navigator{document};
     classLinker linker;
+    // Sound, speech, CD audio and the preview player.
+    std::unique_ptr<NwSound> sound;
     // The page's mode, selection and command states, as data.
     NwPageController pageController;
     NwPage *page = nullptr;
@@ -49,13 +47,7 @@ public:
     // document): saving it first copies it to a folder of the author's.
     bool modelFlag = false;
 
-    // Ends the program; tests replace it.
-    std::function<void()> endProgram;
-    bool ended = false;
-
     bool readerMode() const { return pageController.mode() == NwPageController::Mode::Reader; }
-    // "Arvendo Nodeweave" - the title of message boxes.
-    QString title() const { return appInfo.Title; }
     // What the main window's caption names: the document's folder and file
     // name - for a compact document the folder of the compact file -; ""
     // while the document has no file.

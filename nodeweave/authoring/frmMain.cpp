@@ -511,6 +511,7 @@ void frmMain::QuitProgram()
     mCtx.pageController.clearSelection();
     // The sounds and the reader's sound stop here once the sound channels exist.
     SetPositionMode(false);
+    mCtx.sound->Quit();
     mPalette->hide();
     // A compact document's unpacked files go with it.
     mCtx.document.Source().Release();
@@ -614,6 +615,11 @@ QString frmMain::chooseModel()
         return {};
     models.exec();
     return models.Tag();
+}
+
+void frmMain::PlaySound(const QString &file)
+{
+    mCtx.sound->PlaySound(file);
 }
 
 // --- events -------------------------------------------------------------

@@ -75,6 +75,8 @@ public:
     bool fetchRemoteDocument(const QUrl &webFolder, const QString &relativeDocument, const QString &folder,
                              QString *error) override;
     QString chooseModel() override;
+    // The preview player: plays a sound file in authoring mode.
+    void PlaySound(const QString &file);
     // A command from a sibling program: refused while busy or when unknown.
     bool LinkExecute(const QString &command);
 
