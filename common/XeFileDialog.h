@@ -16,7 +16,7 @@ public:
     void AddFilter(const QString &description, const QString &patterns);
     // "Programma (*.exe)|*.exe|" - pairs of description and patterns.
     void AddFilters(const QString &barSeparated);
-    void SetPreview(IFileDialogPreview *preview) { mPreview = preview; }
+    void SetPreview(IFileDialogPreview *preview) { mRequest.preview = preview; }
     void SetInitDir(const QString &folder) { mRequest.initialFolder = folder; }
     void SetDefaultName(const QString &name) { mRequest.defaultName = name; }
     void SetSaveMode(bool save) { mRequest.saveMode = save; }
@@ -28,12 +28,11 @@ public:
     QString FileName() const { return mFileName; }
     bool CopyChosen() const { return mCopyChosen; }
     const FileDialogRequest &request() const { return mRequest; }
-    IFileDialogPreview *preview() const { return mPreview; }
+    IFileDialogPreview *preview() const { return mRequest.preview; }
 
 private:
     UiServices &mUi;
     FileDialogRequest mRequest;
-    IFileDialogPreview *mPreview = nullptr;
     bool mCopyOffered = false;
     bool mCopyChecked = false;
     QString mFileName;

@@ -3,8 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-# The sample document comes with document opening; until then the open
-# fails and Nodeweave starts with its reduced menus.
+# Nodeweave opens the bundled sample on its first node.
 sample="$PWD/build/share/arvendo/Esempi/Benvenuto/Benvenuto.dmt"
 if [ -x build/bin/nodeweave ]; then
     exec build/bin/nodeweave "$sample" "$@"

@@ -1,7 +1,12 @@
 #include "XeDocSource.h"
 
 #include "XeStoredPath.h"
+#include "XeIniFile.h"
 #include "XeUtility.h"
+#include "XeZipArchive.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 QString XeDocSource::LocalFile(const QString &name) const
 {
@@ -35,8 +40,40 @@ bool XeDocSource::IsOutside(const QString &name) const
     return !XeStoredPath::ResolveInside(folder, name).inside;
 }
 
+bool XeDocSource::Unpack(QString *error)
+{
+    auto folder = std::make_shared<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/arvendo-compatto-XXXXXX"));
+    if (!folder->isValid()) {
+        if (error)
+            *error = QStringLiteral("Impossibile creare la cartella temporanea (%1).").arg(folder->errorString());
+        return false;
+    }
+    if (!XeZipArchive::Unpack(Location, folder->path(), error))
+        return false;
+    mUnpacked = std::move(folder);
+    return true;
+}
+
+QString XeDocSource::UpdateFolder(const QString &documentFolder)
+{
+    const QString ini = documentFolder + QStringLiteral("/XeUpdate.ini");
+    if (!XeUtility::FileExists(ini))
+        return {};
+    const QString source = XeIniFile(ini).value(QStringLiteral("Arvendo Update System"), QStringLiteral("SourceDir")).trimmed();
+    if (source.isEmpty())
+        return {};
+    const QString folder = XeUtility::ResolvePath(source, documentFolder);
+    return XeUtility::FolderExists(folder) ? folder : QString();
+}
+
+QString XeDocSource::UnpackedFolder() const
+{
+    return mUnpacked ? mUnpacked->path() : QString();
+}
+
 void XeDocSource::Release()
 {
+    mUnpacked.reset();
     if (Mode == Compact) {
         Mode = Local;
         Location.clear();

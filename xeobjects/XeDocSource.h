@@ -8,6 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QTemporaryDir;
+
 class XeDocSource
 {
 public:
@@ -30,7 +34,18 @@ public:
     // (XeStoredPath): the remote, compact and export code never fetch,
     // write or copy such a file.
     bool IsOutside(const QString &name) const;
-    // Lets go of the unpacked files of a compact document (mode 3 becomes 0).
+    // Mode 3: unpacks the compact file named by Location into a private
+    // temporary folder (readable by this user only); false, with the
+    // reason, when the file cannot be read or an entry would land outside.
+    bool Unpack(QString *error = nullptr);
+    // The folder of the unpacked files; "" when nothing is unpacked.
+    QString UnpackedFolder() const;
+    // Mode 1: the folder "XeUpdate.ini" in `documentFolder` names
+    // (section "Arvendo Update System", key "SourceDir", relative names
+    // taken from the document folder) when it exists; "" otherwise.
+    static QString UpdateFolder(const QString &documentFolder);
+    // Lets go of the unpacked files of a compact document, deleting them
+    // (mode 3 becomes 0).
     void Release();
     void Clear();
 
@@ -44,4 +59,5 @@ public:
 private:
     QString mDocFolder;
     QStringList mFiles;
+    std::shared_ptr<QTemporaryDir> mUnpacked;
 };

@@ -154,7 +154,7 @@ QByteArray XeDocument::ToJson(const QString &folder) const
     return XeDocumentFile::Write(*this, folder);
 }
 
-bool XeDocument::Save()
+bool XeDocument::Save(const QString &namesFrom)
 {
     if (mFileName.isEmpty()) {
         mLastError = QStringLiteral("Nessun file indicato.");
@@ -166,7 +166,7 @@ bool XeDocument::Save()
         return false;
     }
     QString error;
-    if (!XeSaveFile::write(FullPath(), ToJson(mPath), &error)) {
+    if (!XeSaveFile::write(FullPath(), ToJson(namesFrom.isEmpty() ? mPath : namesFrom), &error)) {
         mLastError = QStringLiteral("Errore nel salvataggio del file (%1).").arg(error);
         XeUtility::Log(QStringLiteral("XeDocument.Save: ") + FullPath() + QStringLiteral(": ") + mLastError);
         return false;
@@ -184,6 +184,23 @@ void XeDocument::Clear()
     Prefs = XeDocPrefs();
     mFormatTag = CurrentTag();
     mModified = false;
+}
+
+void XeDocument::Swap(XeDocument &other)
+{
+    std::swap(mNodes, other.mNodes);
+    for (const auto &node : mNodes)
+        node->SetDocument(this);
+    for (const auto &node : other.mNodes)
+        node->SetDocument(&other);
+    std::swap(Variables, other.Variables);
+    std::swap(Prefs, other.Prefs);
+    std::swap(Source, other.Source);
+    std::swap(mFileName, other.mFileName);
+    std::swap(mPath, other.mPath);
+    std::swap(mFormatTag, other.mFormatTag);
+    std::swap(mLastError, other.mLastError);
+    std::swap(mModified, other.mModified);
 }
 
 void XeDocument::TakeContentsOf(XeDocument &other)

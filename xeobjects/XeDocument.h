@@ -66,9 +66,15 @@ public:
     // Reads FileName(). On failure the document keeps everything it had.
     bool Load();
     // Writes FileName() atomically: the old file stays whole when this fails.
-    bool Save();
+    // Names are stored relative to the file's folder, or to `namesFrom`
+    // when given (a document copied whole with its files into a new folder).
+    bool Save(const QString &namesFrom = {});
     // No nodes, no variables, default preferences; the file name is kept.
     void Clear();
+    // Exchanges everything - nodes, variables, preferences, source, file,
+    // format tag and modified state - with `other`: a document read aside
+    // replaces the open one only once it has been read whole.
+    void Swap(XeDocument &other);
     QString LastError() const { return mLastError; }
 
     bool GetModified() const { return mModified; }

@@ -48,17 +48,10 @@ bool XeDocumentController::Load(const QString &path)
         mLastError = loaded.LastError();
         return false;
     }
-    emit documentAboutToBeReset();
-    mDocument.SetFileName(loaded.FullPath());
-    mDocument.TakeContentsOf(loaded);
-    mLastError.clear();
-    mPending = {};
-    setUndo({});
-    setState(++mLastState);
-    markClean();
-    if (mDocument.GetModified())
-        setState(++mLastState); // a file of the previous release: saving upgrades it
-    emit documentReset();
+    // The files still come from where they came from.
+    loaded.Source = mDocument.Source;
+    loaded.Source.SetDocFolder(loaded.Path());
+    Adopt(loaded);
     return true;
 }
 
@@ -77,12 +70,26 @@ void XeDocumentController::Reset(const std::function<void(XeDocument &)> &fill)
     emit documentReset();
 }
 
-bool XeDocumentController::Save(const QString &path)
+void XeDocumentController::Adopt(XeDocument &loaded)
+{
+    emit documentAboutToBeReset();
+    mDocument.Swap(loaded);
+    mLastError.clear();
+    mPending = {};
+    setUndo({});
+    setState(++mLastState);
+    markClean();
+    if (mDocument.GetModified())
+        setState(++mLastState); // a file of the previous release: saving upgrades it
+    emit documentReset();
+}
+
+bool XeDocumentController::Save(const QString &path, const QString &namesFrom)
 {
     const QString oldPath = mDocument.FullPath();
     if (!path.isEmpty())
         mDocument.SetFileName(path);
-    if (!mDocument.Save()) {
+    if (!mDocument.Save(namesFrom)) {
         mLastError = mDocument.LastError();
         if (!path.isEmpty())
             mDocument.SetFileName(oldPath);

@@ -47,9 +47,19 @@ public:
     // Empties the document (no nodes, no file) and lets `fill` build the new
     // one; what it builds is the clean state.
     void Reset(const std::function<void(XeDocument &)> &fill = {});
+    // Takes a document read aside whole - nodes, file, format and source -
+    // as the open one; the old one (with its source, which lets go of its
+    // unpacked files when it ends) is left in `loaded`. Clean afterwards,
+    // except a file of the previous release, which saving upgrades.
+    void Adopt(XeDocument &loaded);
     // Writes the document, to `path` when given (it keeps its old name when
-    // that fails); the state saved becomes the clean one.
-    bool Save(const QString &path = {});
+    // that fails); the state saved becomes the clean one. `namesFrom`
+    // writes the names the document uses as seen from that folder instead
+    // of the file's own: a model copied whole into a new folder.
+    bool Save(const QString &path = {}, const QString &namesFrom = {});
+    // Where the open document's files come from: the source is runtime
+    // state, not part of the file, so setting it is no edit.
+    XeDocSource &Source() { return mDocument.Source; }
     // Why the last Load or Save failed, in Italian.
     QString LastError() const { return mLastError; }
 

@@ -1,10 +1,15 @@
 #include "QtUiServices.h"
 
+#include "IFileDialogPreview.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -115,6 +120,27 @@ std::optional<QString> QtUiServices::chooseFile(const FileDialogRequest &request
     if (!request.defaultName.isEmpty())
         start = QDir(start).filePath(request.defaultName);
     const QString filter = qtFilter(request.filters);
+    if (request.preview) {
+        // The toolkit's own dialog, so that the preview can sit beside the list.
+        QFileDialog dialog(dialogParent(), request.title, start, filter);
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        dialog.setAcceptMode(request.saveMode ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(request.saveMode ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        if (!request.defaultName.isEmpty())
+            dialog.selectFile(request.defaultName);
+        IFileDialogPreview *preview = request.preview;
+        if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
+            QWidget *pane = preview->createPreview(&dialog);
+            grid->addWidget(pane, 0, grid->columnCount(), grid->rowCount(), 1, Qt::AlignTop);
+            QObject::connect(&dialog, &QFileDialog::currentChanged, &dialog, [preview](const QString &path) {
+                const QFileInfo info(path);
+                preview->showFile(info.isFile() && preview->SupportFileType(info.suffix()) ? path : QString());
+            });
+        }
+        const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+        preview->showFile(QString());
+        return chosen ? std::optional<QString>(dialog.selectedFiles().constFirst()) : std::nullopt;
+    }
     const QString path = request.saveMode
         ? QFileDialog::getSaveFileName(dialogParent(), request.title, start, filter)
         : QFileDialog::getOpenFileName(dialogParent(), request.title, start, filter);
@@ -149,4 +175,30 @@ bool QtUiServices::startProgram(const QString &program, const QStringList &argum
                                 const QString &workingFolder)
 {
     return QProcess::startDetached(program, arguments, workingFolder);
+}
+
+bool QtUiServices::runProgramAndWait(const QString &program, const QStringList &arguments, QString *error)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    QEventLoop loop;
+    bool failedToStart = false;
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart) {
+            failedToStart = true;
+            loop.quit();
+        }
+    });
+    process.start();
+    if (!failedToStart && process.state() != QProcess::NotRunning)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (failedToStart) {
+        if (error)
+            *error = process.errorString();
+        return false;
+    }
+    return true;
 }

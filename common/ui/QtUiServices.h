@@ -18,4 +18,5 @@ public:
     bool openUrl(const QUrl &url) override;
     bool startProgram(const QString &program, const QStringList &arguments,
                       const QString &workingFolder) override;
+    bool runProgramAndWait(const QString &program, const QStringList &arguments, QString *error) override;
 };

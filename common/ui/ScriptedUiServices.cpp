@@ -1,5 +1,6 @@
 #include "ScriptedUiServices.h"
 
+#include <QFileInfo>
 #include <QUrl>
 
 ScriptedUiServices::ScriptedUiServices(Sink sink) : mSink(std::move(sink)) {}
@@ -116,4 +117,16 @@ void ScriptedUiServices::captionChanged(const QString &caption)
 void ScriptedUiServices::nodeShown(int node)
 {
     record(QStringLiteral("NODE %1").arg(node));
+}
+
+bool ScriptedUiServices::runProgramAndWait(const QString &program, const QStringList &arguments, QString *error)
+{
+    // Nothing runs in a scripted run; a program that could not start is
+    // told apart so that the failure can be checked.
+    const QFileInfo info(program);
+    const bool startable = info.isFile() && info.isExecutable();
+    record(QStringLiteral("RUN %1 %2").arg(program, arguments.join(QLatin1Char(' '))).trimmed());
+    if (!startable && error)
+        *error = QStringLiteral("Programma non trovato");
+    return startable;
 }

@@ -35,6 +35,7 @@ public:
     bool openUrl(const QUrl &url) override;
     bool startProgram(const QString &program, const QStringList &arguments,
                       const QString &workingFolder) override;
+    bool runProgramAndWait(const QString &program, const QStringList &arguments, QString *error) override;
     void captionChanged(const QString &caption) override;
     // The NODE line: a program connects it to its navigator's announcement
     // (the UI services carry no change events of their own).

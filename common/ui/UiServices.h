@@ -24,6 +24,8 @@ struct FileFilter
     QString patterns;    // "*.exe;*.com"
 };
 
+class IFileDialogPreview;
+
 struct FileDialogRequest
 {
     QString title;
@@ -31,6 +33,8 @@ struct FileDialogRequest
     QString initialFolder;
     QString defaultName;
     bool saveMode = false;
+    // Shown beside the file list for the files it supports.
+    IFileDialogPreview *preview = nullptr;
 };
 
 class UiServices
@@ -52,6 +56,10 @@ public:
     // Programs start with an argument list, never through a shell.
     virtual bool startProgram(const QString &program, const QStringList &arguments,
                               const QString &workingFolder = {}) = 0;
+    // Starts a program the same way and lets events run until it ends, so
+    // the windows keep drawing; false when it could not be started, with
+    // the reason in `error`.
+    virtual bool runProgramAndWait(const QString &program, const QStringList &arguments, QString *error = nullptr) = 0;
 
     // The caption the program's main window shows; scripted runs record it.
     virtual void captionChanged(const QString &caption) {}

@@ -1,5 +1,6 @@
 #include "NwContext.h"
 
+#include "XeUtility.h"
 #include "ui/ScriptedUiServices.h"
 
 
@@ -23,5 +24,7 @@ QString NwContext::documentCaption() const
     const XeDocument &model = document.Model();
     if (model.FileName().isEmpty())
         return {};
-    return model.Path() + QLatin1Char('/') + model.FileName();
+    const QString folder = model.Source.Mode == XeDocSource::Compact ? XeUtility::GetFolder(model.Source.Location)
+                                                                      : model.Path();
+    return folder + QLatin1Char('/') + model.FileName();
 }

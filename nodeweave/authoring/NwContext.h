@@ -45,9 +45,14 @@ public:
     int moverGridY = 0;
     // Nodes are shown for printing or capture: no effects, no sounds.
     bool captureMode = false;
+    // The open document is a read-only model (or an unpacked compact
+    // document): saving it first copies it to a folder of the author's.
+    bool modelFlag = false;
 
+    bool readerMode() const { return pageController.mode() == NwPageController::Mode::Reader; }
     // What the main window's caption names: the document's folder and file
-    // name; "" while the document has no file.
+    // name - for a compact document the folder of the compact file -; ""
+    // while the document has no file.
     QString documentCaption() const;
     // Scripted runs: the transcript writes a NODE line for every node shown.
     void followInTranscript(ScriptedUiServices &transcript);

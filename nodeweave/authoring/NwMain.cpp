@@ -186,19 +186,12 @@ void NwMain::openOrChoose(const QString &document)
 
 void NwMain::openDocument(const QString &path)
 {
-    // Integration point: opening documents comes with the document
-    // lifecycle. Until then every open ends as a failed open does: no
-    // document, reduced menus.
-    XeUtility::Log(QStringLiteral("Main.OpenDoc: apertura dei documenti non disponibile (%1)").arg(path));
-    if (mMain) {
-        mMain->SetCaption(QString());
-        mMain->SetFullMenu(false);
-    }
+    if (mMain)
+        mMain->opener().OpenDoc(path, 1, true);
 }
 
 void NwMain::newDocument()
 {
-    XeUtility::Log(QStringLiteral("Main.NewDoc: creazione dei documenti non disponibile"));
     if (mMain)
-        mMain->SetFullMenu(false);
+        mMain->opener().NewDoc();
 }

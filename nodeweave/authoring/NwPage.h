@@ -2,6 +2,9 @@
 // What commands ask of the page that shows the current node (the node
 // display, NwNodeDisplay).
 
+class IXeViewer;
+struct XeWindowHandle;
+
 class NwPage
 {
 public:
@@ -11,4 +14,9 @@ public:
     virtual int reloadTextWindows() { return 0; }
     // Hides and shows again the background slide; false when there is none.
     virtual bool reloadBackground() { return false; }
+    // Shows window `window` (from 1) of the current node again, reloading
+    // its file: a text window after its viewer saved it.
+    virtual void showWindowAgain(int window) {}
+    // The viewer showing `window` on the page; nullptr when none does.
+    virtual IXeViewer *viewerOf(const XeWindowHandle &window) const { return nullptr; }
 };

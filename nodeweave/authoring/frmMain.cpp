@@ -8,10 +8,17 @@
 #include "XeIconTheme.h"
 #include "XeTwips.h"
 #include "XeUtility.h"
+#include "XeWindow.h"
 #include "classAppEnvirom.h"
 #include "frmAppEnvirom.h"
 #include "frmBuilder.h"
+#include "frmDownload.h"
+#include "frmInfo.h"
+#include "frmModels.h"
+#include "frmNewDocument.h"
+#include "frmRemoteStart.h"
 #include "frmToolbar.h"
+#include "NwRemoteFetcher.h"
 #include "ui/UiServices.h"
 
 #include <QAction>
@@ -43,7 +50,8 @@ QLabel *panel(QWidget *parent, const char *name, const char *toolTip)
 } // namespace
 
 frmMain::frmMain(NwContext &context, QWidget *parent)
-    : QMainWindow(parent), mCtx(context), mCommands(context), mImages(XeIconTheme::imageList())
+    : QMainWindow(parent), mCtx(context), mCommands(context), mOpener(context, *this), mSaver(context, *this, mOpener),
+      mSiblings(context), mImages(XeIconTheme::imageList())
 {
     setObjectName(QStringLiteral("frmMain"));
     // The load handler puts the hourglass on; Main takes it off when done.
@@ -284,11 +292,40 @@ void frmMain::loadBuilder()
 void frmMain::connectCommands()
 {
     auto on = [this](const char *name, std::function<void()> handler) { mHandlers.insert(QLatin1String(name), std::move(handler)); };
-    on("mnuFileExit", [this] {
-        // Leaving reader mode and saving a changed document come first.
-        if (mCtx.pageController.mode() == NwPageController::Mode::Reader)
+    on("mnuFileNew", [this] {
+        if (mSaver.MayReplaceDocument())
+            mOpener.NewDoc();
+    });
+    on("mnuFileOpen", [this] {
+        if (!mSaver.MayReplaceDocument())
             return;
-        QuitProgram();
+        resetNavigator();
+        mOpener.OpenDoc(QString(), 1, true);
+    });
+    on("mnuFileOpenModel", [this] {
+        if (mSaver.MayReplaceDocument())
+            mOpener.OpenModel();
+    });
+    on("mnuFileSave", [this] { mSaver.Save(); });
+    on("mnuFileSaveAs", [this] { mSaver.SaveAs(); });
+    on("mnuFileInfo", [this] {
+        frmInfo info(mCtx.document.Model().FullPath(), this);
+        info.exec();
+    });
+    on("mnuEditCalltext", [this] {
+        if (!mSaver.AskSaveTextWindows())
+            return;
+        // The window selected on the page, when one is.
+        const XeWindow *selected = nullptr;
+        const auto &selection = mCtx.pageController.selection();
+        if (!selection.isEmpty() && selection.first().IsWindow())
+            selected = mCtx.document.Model().Window(selection.first().Win);
+        mSiblings.CallTextEditor(selected);
+    });
+    on("mnuEditCallshow", [this] { mSiblings.CallSlideEditor(); });
+    on("mnuFileExit", [this] {
+        if (MayQuit())
+            QuitProgram();
     });
     on("mnuWinPosition", [this] { SetPositionMode(!positionMode()); });
     on("paletteWork", [this] { SetPositionMode(false); });
@@ -463,21 +500,127 @@ bool frmMain::LinkExecute(const QString &command)
     return mCommands.ExecuteLinkCommand(trimmed);
 }
 
+bool frmMain::MayQuit()
+{
+    if (mCtx.document.Modified() && !mSaver.SaveDoc(true))
+        return false;
+    if (mCtx.readerMode())
+        return false;
+    return mSaver.AskSaveTextWindows() && mSaver.AskSaveOleWindows();
+}
+
 void frmMain::QuitProgram()
 {
     if (mQuitting)
         return;
     mQuitting = true;
+    mCtx.pageController.clearSelection();
+    // The sounds and the reader's sound stop here once the sound channels exist.
     SetPositionMode(false);
     mCtx.sound->Quit();
     mPalette->hide();
+    // A compact document's unpacked files go with it.
+    mCtx.document.Source().Release();
+    if (mBuilder)
+        mBuilder->pageContainer()->hide();
     mCtx.settings.SaveAppWinPosition(this);
     mCtx.startScreen->Finish();
     // The button library saves the favourites here once it exists.
     NwMain::CheckImageManVersion(false);
     mWndPrc.ResetMenu();
     hide();
+    mCtx.document.Reset();
     mCtx.endProgram();
+}
+
+// --- document frame -------------------------------------------------------
+
+void frmMain::prepareForLoading()
+{
+    setCommandEnabled(QStringLiteral("mnuEditPastenodeWindows"), false);
+    setCommandEnabled(QStringLiteral("mnuEditPastenodeLinks"), false);
+    SetPositionMode(false);
+    mCtx.pageController.clearSelection();
+    // The page hides the old node's windows here once it shows nodes.
+}
+
+void frmMain::showDocumentPage(const QSize &pagePixels)
+{
+    if (QAction *area = toolButton(QStringLiteral("tlbBottomBar"), 1))
+        area->setChecked(false);
+    if (mActions.value(QStringLiteral("mnuViewToolbar"))->isChecked() && !mCtx.readerMode())
+        mPalette->ShowMe(geometry(), isMaximized());
+    if (!mBuilder)
+        return;
+    if (pagePixels.isValid() && mBuilder->pageSize() != pagePixels) {
+        mBuilder->pageContainer()->hide();
+        mBuilder->setPageSize(pagePixels);
+    }
+    mBuilder->recentre();
+    mBuilder->pageContainer()->show();
+}
+
+void frmMain::checkViewBars()
+{
+    for (const char *name : {"mnuViewButtonsbar", "mnuViewStatusbar", "mnuViewToolbar"})
+        mActions.value(QLatin1String(name))->setChecked(true);
+    mToolFrame->show();
+    mStatusFrame->show();
+}
+
+void frmMain::resetNavigator()
+{
+    mCtx.navigator.Initialize();
+}
+
+void frmMain::jumpToNode(int node, bool store)
+{
+    mCtx.navigator.JumpToNode(node, store, false);
+}
+
+void frmMain::focusMain()
+{
+    activateWindow();
+}
+
+void frmMain::redisplayWindow(int window)
+{
+    if (mCtx.page)
+        mCtx.page->showWindowAgain(window);
+}
+
+bool frmMain::askNewDocument(QString &path, int &width, int &height)
+{
+    return AskNewDocument(mCtx.ui, mCtx.title(), QStringLiteral("Indica il nome del nuovo documento"), path, width,
+                          height, this);
+}
+
+bool frmMain::askRemoteStart(const QString &url, const QString &folder)
+{
+    frmRemoteStart dialog(url, folder, this);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool frmMain::fetchRemoteDocument(const QUrl &webFolder, const QString &relativeDocument, const QString &folder,
+                                  QString *error)
+{
+    NwRemoteFetcher fetcher;
+    frmDownload progress(fetcher, this);
+    progress.show();
+    const bool fetched = fetcher.fetchDocument(webFolder, relativeDocument, folder);
+    progress.hide();
+    if (!fetched && error)
+        *error = fetcher.errorString();
+    return fetched;
+}
+
+QString frmMain::chooseModel()
+{
+    frmModels models(mCtx.ui, mCtx.title(), mCtx.settings.InstallPath(), this);
+    if (!models.ReadModelStyles())
+        return {};
+    models.exec();
+    return models.Tag();
 }
 
 void frmMain::PlaySound(const QString &file)
@@ -489,10 +632,18 @@ void frmMain::PlaySound(const QString &file)
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
-    if (!mQuitting) {
-        // A changed document must be saved first, once documents can be.
-        QuitProgram();
+    if (mQuitting) {
+        event->accept();
+        return;
     }
+    // The window's close button asks what "&Esci" asks, whichever child
+    // window is active; a busy program stays open.
+    auto guard = mCtx.busy.enter();
+    if (!guard || !MayQuit()) {
+        event->ignore();
+        return;
+    }
+    QuitProgram();
     event->accept();
 }
 

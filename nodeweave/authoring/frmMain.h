@@ -8,6 +8,10 @@
 // alike. A command carried out by a later part of the program stays disabled.
 
 #include "NwCommands.h"
+#include "NwDocumentFrame.h"
+#include "NwDocumentOpener.h"
+#include "NwDocumentSaver.h"
+#include "NwSiblingEditors.h"
 #include "NwPageController.h"
 #include "XeImageList.h"
 #include "classXeWndPrc.h"
@@ -27,7 +31,7 @@ class frmBuilder;
 class NwNodeDisplay;
 class frmToolbar;
 
-class frmMain : public QMainWindow
+class frmMain : public QMainWindow, public NwDocumentFrame
 {
     Q_OBJECT
 public:
@@ -35,9 +39,9 @@ public:
     ~frmMain() override;
 
     // "" gives "Arvendo Nodeweave 6.0"; otherwise that, " - " and the text.
-    void SetCaption(const QString &caption);
+    void SetCaption(const QString &caption) override;
     static QString captionFor(const QString &title, const QString &caption);
-    void SetFullMenu(bool on);
+    void SetFullMenu(bool on) override;
     bool fullMenu() const;
     void ShowAllMenu(bool on);
     void SetPositionMode(bool on);
@@ -49,6 +53,29 @@ public:
     // The message panel's width (twips) for a frame of that width.
     static int statusMessageWidth(int frameWidthTwips, int messageLeftTwips, int groupWidthTwips);
     void QuitProgram();
+    // Whether the program may end: a modified document saved or let go,
+    // changed text and OLE windows asked about. False: stay.
+    bool MayQuit();
+
+    // The document commands (start-up and links use them too).
+    NwDocumentOpener &opener() { return mOpener; }
+    NwDocumentSaver &saver() { return mSaver; }
+    NwSiblingEditors &siblings() { return mSiblings; }
+
+    // --- NwDocumentFrame
+    QWidget *dialogParent() override { return this; }
+    void prepareForLoading() override;
+    void showDocumentPage(const QSize &pagePixels) override;
+    void checkViewBars() override;
+    void resetNavigator() override;
+    void jumpToNode(int node, bool store) override;
+    void focusMain() override;
+    void redisplayWindow(int window) override;
+    bool askNewDocument(QString &path, int &width, int &height) override;
+    bool askRemoteStart(const QString &url, const QString &folder) override;
+    bool fetchRemoteDocument(const QUrl &webFolder, const QString &relativeDocument, const QString &folder,
+                             QString *error) override;
+    QString chooseModel() override;
     // The preview player: plays a sound file in authoring mode.
     void PlaySound(const QString &file);
     // A command from a sibling program: refused while busy or when unknown.
@@ -96,6 +123,9 @@ private:
 
     NwContext &mCtx;
     NwCommands mCommands;
+    NwDocumentOpener mOpener;
+    NwDocumentSaver mSaver;
+    NwSiblingEditors mSiblings;
     XeImageList mImages;
     classXeWndPrc mWndPrc;
     QHash<QString, QAction *> mActions;

@@ -68,6 +68,8 @@ private slots:
 void tst_NodePage::everyKindOnOnePage()
 {
     TestEnvironment env;
+    // The suite's staged data folder, as an installed program finds it.
+    env.writeIni("[Arvendo]\nInstallPath=" ARVENDO_BIN_DIR "/../share/arvendo\n");
     ScriptedUiServices ui;
     NwContext ctx(ui);
     ctx.endProgram = [] {};

@@ -1,6 +1,7 @@
 // The nodeweave program as a user and its sibling programs see it: scripted
 // runs of the real binary, and arvendo-send against it.
 
+#include "NodeweaveRun.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
@@ -10,69 +11,6 @@
 #include <QTest>
 
 namespace {
-
-struct Run
-{
-    TestEnvironment env;
-    QProcess process;
-    QString out;
-
-    explicit Run(const QString &script, const QStringList &extra = {}, const QString &platform = QStringLiteral("offscreen"))
-    {
-        const QString file = env.path(QStringLiteral("script.txt"));
-        QFile f(file);
-        f.open(QIODevice::WriteOnly);
-        f.write(script.toUtf8());
-        f.close();
-        const QString runtime = env.path(QStringLiteral("run/x")).section(QLatin1Char('/'), 0, -2);
-        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-        e.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-        e.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-        e.insert(QStringLiteral("ARVENDO_INI"), env.iniFile());
-        e.insert(QStringLiteral("ARVENDO_LOG_DIR"), env.logFolder());
-        process.setProcessEnvironment(e);
-        process.setProgram(QStringLiteral(ARVENDO_BIN_DIR "/nodeweave"));
-        process.setArguments(QStringList{QStringLiteral("--script"), file} + extra);
-    }
-    void start() { process.start(); }
-    bool finish(int ms = 30000)
-    {
-        const bool ok = process.waitForFinished(ms);
-        out += QString::fromUtf8(process.readAllStandardOutput());
-        if (!ok)
-            process.kill();
-        return ok && process.exitCode() == 0;
-    }
-    // Reads stdout until `line` shows up.
-    bool waitFor(const QString &line, int ms = 15000)
-    {
-        QDeadlineTimer deadline(ms);
-        while (!out.contains(line) && !deadline.hasExpired()) {
-            process.waitForReadyRead(100);
-            out += QString::fromUtf8(process.readAllStandardOutput());
-        }
-        return out.contains(line);
-    }
-    QStringList lines() const { return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
-    // Log steps in order, without time stamps.
-    QStringList steps() const
-    {
-        QStringList s;
-        for (const QString &l : env.readLog().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            if (l.contains(QStringLiteral(" Passo: ")))
-                s << l.section(QStringLiteral(" Passo: "), 1);
-        return s;
-    }
-    QString send(const QString &command)
-    {
-        QProcess client;
-        client.setProcessEnvironment(process.processEnvironment());
-        client.start(QStringLiteral(ARVENDO_BIN_DIR "/arvendo-send"), {QStringLiteral("Arvendo Nodeweave|ArvendoDoc"), command});
-        client.waitForFinished(10000);
-        return QString::fromUtf8(client.readAllStandardOutput()).trimmed() + QStringLiteral(" ") + QString::number(client.exitCode());
-    }
-};
 
 const QStringList kStartUpSteps = {"AppName", "CheckImageManVersion: False", "GlobalObject", "Application",
                                    "AppEnvirom", "StartUp", "Main.Load", "Builder.Load", "RestoreMainWinPosition",
@@ -107,7 +45,7 @@ void tst_NodeweaveProgram::startsAndLogsItsSteps_data()
 void tst_NodeweaveProgram::startsAndLogsItsSteps()
 {
     QFETCH(QString, platform);
-    Run run(QStringLiteral("click cmdCancel\nquit\n"), {}, platform);
+    NodeweaveRun run(QStringLiteral("click cmdCancel\nquit\n"), {}, platform);
     if (platform == QLatin1String("xcb")) {
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
         if (xvfb.isEmpty())
@@ -123,18 +61,19 @@ void tst_NodeweaveProgram::startsAndLogsItsSteps()
 
 void tst_NodeweaveProgram::documentOnTheCommandLineSkipsTheStartChoice()
 {
-    Run run(QStringLiteral("quit\n"), {QStringLiteral("/tmp/nessuno/Corso.dmt")});
+    NodeweaveRun run(QStringLiteral("quit\n"), {QStringLiteral("/tmp/nessuno/Corso.dmt")});
     run.start();
     QVERIFY2(run.finish(), qPrintable(run.out));
     QVERIFY(!run.steps().contains(QStringLiteral("StartUp.ShowStartUp")));
-    // Opening documents comes later: the open fails and leaves reduced menus.
-    QVERIFY(run.env.readLog().contains(QStringLiteral("/tmp/nessuno/Corso.dmt")));
-    QCOMPARE(run.lines(), (QStringList{"CAPTION Arvendo Nodeweave 6.0", "STEP 1 ok"}));
+    // A missing document is said so and leaves reduced menus.
+    QCOMPARE(run.lines(), (QStringList{"CAPTION Arvendo Nodeweave 6.0",
+                                       "MESSAGE error Arvendo Nodeweave | /tmp/nessuno/Corso.dmt\\n\\nFile non trovato.",
+                                       "STEP 1 ok"}));
 }
 
 void tst_NodeweaveProgram::missingInstallPathIsShown()
 {
-    Run run(QStringLiteral("click cmdCancel\nquit\n"));
+    NodeweaveRun run(QStringLiteral("click cmdCancel\nquit\n"));
     run.env.writeIni("[Arvendo]\nInstallPath=/tmp/non/esiste\n");
     run.start();
     QVERIFY2(run.finish(), qPrintable(run.out));
@@ -147,10 +86,10 @@ void tst_NodeweaveProgram::everyTopMenuOpensAndEnabledCommandsRun()
 {
     // The reduced menus of a program without a document. "Vai al nodo" is
     // disabled there, as its tool-bar button is: one state for both.
-    Run run(QStringLiteral("click cmdCancel\n"
+    NodeweaveRun run(QStringLiteral("click cmdCancel\n"
                            "trigger mnuFile\ntrigger mnuEdit\ntrigger mnuFormat\ntrigger mnuInsert\n"
                            "trigger mnuView\ntrigger mnuWin\ntrigger mnuButton\ntrigger mnuOpt\ntrigger mnuHelp\n"
-                           "trigger mnuFileNew\ntrigger mnuHelpIndex\ntrigger mnuHelpSearch\ntrigger mnuHelpWeb\n"
+                           "trigger mnuFileNew\nclick cmdCancel\ntrigger mnuHelpIndex\ntrigger mnuHelpSearch\ntrigger mnuHelpWeb\n"
                            "trigger mnuHelpMailTo\nanswer Cancel\ntrigger mnuOptJumptonode\nquit\n"));
     run.start();
     QVERIFY2(run.finish(), qPrintable(run.out));
@@ -159,18 +98,18 @@ void tst_NodeweaveProgram::everyTopMenuOpensAndEnabledCommandsRun()
         "STEP 3 failed mnuEdit nascosto o disattivato", "STEP 4 failed mnuFormat nascosto o disattivato",
         "STEP 5 failed mnuInsert nascosto o disattivato", "STEP 6 failed mnuView nascosto o disattivato",
         "STEP 7 failed mnuWin nascosto o disattivato", "STEP 8 failed mnuButton nascosto o disattivato",
-        "STEP 9 failed mnuOpt nascosto o disattivato", "STEP 10 ok", "STEP 11 failed mnuFileNew disattivato",
-        "STEP 12 ok", "OPEN file://" + QDir::cleanPath(QStringLiteral(ARVENDO_BIN_DIR "/../share/arvendo/Help/nodeweave/index.html")),
-        "STEP 13 ok", "OPEN file://" + QDir::cleanPath(QStringLiteral(ARVENDO_BIN_DIR "/../share/arvendo/Help/nodeweave/argomenti.html")),
-        "STEP 14 ok", "OPEN https://www.arvendo.it/", "STEP 15 ok", "OPEN mailto:supporto@arvendo.it",
-        "STEP 16 ok", "STEP 17 failed mnuOptJumptonode disattivato", "STEP 18 ok"};
+        "STEP 9 failed mnuOpt nascosto o disattivato", "STEP 10 ok", "STEP 11 ok", "STEP 12 ok",
+        "STEP 13 ok", "OPEN file://" + QDir::cleanPath(QStringLiteral(ARVENDO_BIN_DIR "/../share/arvendo/Help/nodeweave/index.html")),
+        "STEP 14 ok", "OPEN file://" + QDir::cleanPath(QStringLiteral(ARVENDO_BIN_DIR "/../share/arvendo/Help/nodeweave/argomenti.html")),
+        "STEP 15 ok", "OPEN https://www.arvendo.it/", "STEP 16 ok", "OPEN mailto:supporto@arvendo.it",
+        "STEP 17 ok", "STEP 18 failed mnuOptJumptonode disattivato", "STEP 19 ok"};
     QCOMPARE(run.lines(), expected);
 }
 
 void tst_NodeweaveProgram::siblingCommandsAnsweredAndRefusedWhileBusy()
 {
     // While the start choice is open the program is busy starting up.
-    Run run(QStringLiteral("wait 4000\nclick cmdCancel\nwait 6000\nquit\n"));
+    NodeweaveRun run(QStringLiteral("wait 4000\nclick cmdCancel\nwait 6000\nquit\n"));
     run.start();
     QVERIFY(run.waitFor(QStringLiteral("STEP 1 ok")));
     QCOMPARE(run.send(QStringLiteral("dmtReloadText")), QStringLiteral("refused 1"));
@@ -184,7 +123,7 @@ void tst_NodeweaveProgram::siblingCommandsAnsweredAndRefusedWhileBusy()
 
 void tst_NodeweaveProgram::quitWritesTheWindowPosition()
 {
-    Run run(QStringLiteral("click cmdCancel\nquit\n"));
+    NodeweaveRun run(QStringLiteral("click cmdCancel\nquit\n"));
     run.env.writeIni("[Nodeweave]\nMainWindowState=0\nMainWindow= 150, 300, 12000, 9000\n");
     run.start();
     QVERIFY2(run.finish(), qPrintable(run.out));

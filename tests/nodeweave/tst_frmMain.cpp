@@ -11,13 +11,16 @@
 #include "ui/ScriptedUiServices.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QDialog>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -287,7 +290,10 @@ void tst_frmMain::setFullMenuShowsAndHides()
     QVERIFY(p.main->menu(QStringLiteral("mnuHelp"))->menuAction()->isVisible());
     QCOMPARE(p.main->findChild<QToolBar *>("tlbNavigationBar")->isVisibleTo(p.main.get()), full);
     QCOMPARE(p.main->toolButton(QStringLiteral("tlbToolBar"), 12)->isEnabled(), full);
-    QVERIFY(p.main->toolButton(QStringLiteral("tlbToolBar"), 1)->isEnabled() == false); // "Nuovo" comes later
+    // "Nuovo" and "Apri" work without a document; "Salva" needs one.
+    QVERIFY(p.main->toolButton(QStringLiteral("tlbToolBar"), 1)->isEnabled());
+    QVERIFY(p.main->toolButton(QStringLiteral("tlbToolBar"), 2)->isEnabled());
+    QCOMPARE(p.main->toolButton(QStringLiteral("tlbToolBar"), 3)->isEnabled(), full);
     QVERIFY(!p.main->action(QStringLiteral("mnuEditUndo"))->isEnabled());
 }
 
@@ -582,6 +588,13 @@ void tst_frmMain::everyEnabledCommandRunsInBothMenuStates()
     if (full)
         p.openDocument(4);
     int ran = 0;
+    // A command's own dialog is closed as a user would cancel it.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    closer.start(50);
     for (const NwMenuItem &item : NwMenuTable::items()) {
         if (item.kind != NwMenuItem::Item || item.name == QLatin1String("mnuFileExit")
             || item.name == QLatin1String("mnuHelpAbout") || item.name == QLatin1String("mnuOptPreferencies"))

@@ -11,6 +11,9 @@
 #include "XeWindow.h"
 #include "richtext/XeHotWords.h"
 #include "richtext/XeRichTextFile.h"
+#include "slides/XeBackgroundObject.h"
+#include "slides/XeSlideDoc.h"
+#include "slides/XeTextObject.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -118,6 +121,34 @@ struct Sample
         return b;
     }
 
+    // A slide over the background picture, with a title of its own.
+    bool slide(const QString &relative)
+    {
+        XeSlideDoc slide;
+        XeBackgroundObject *back = slide.Background();
+        back->FileName = file(QStringLiteral("immagini/sfondo.png"));
+        back->AutoSize = XeBackgroundObject::Stretched;
+        back->Width = kPageWidth * kTwips;
+        back->Height = kPageHeight * kTwips;
+        auto title = std::make_unique<XeTextObject>();
+        title->Text = QStringLiteral("Una diapositiva di Vedrova");
+        title->FontName = QStringLiteral("DejaVu Sans");
+        title->FontSize = 16;
+        title->FontBold = true;
+        title->ForeColor = QColor(0x1f, 0x4e, 0x79);
+        title->Left = 6300;
+        title->Top = 5100;
+        title->Width = 3000;
+        title->Height = 500;
+        slide.AddObject(std::move(title));
+        QDir().mkpath(QFileInfo(file(relative)).path());
+        slide.SetFileName(file(relative));
+        if (slide.Save())
+            return true;
+        error = slide.ErrorText();
+        return false;
+    }
+
     XeNode *node(const QString &description)
     {
         XeNode *n = document.AddNode();
@@ -125,10 +156,10 @@ struct Sample
         return n;
     }
 
-    XeWindow *background(XeNode *node)
+    XeWindow *background(XeNode *node, const QString &relative = QStringLiteral("immagini/sfondo.png"))
     {
         auto window = std::make_unique<XeWindow>(XeWindow::Background, &document);
-        window->FileName = file(QStringLiteral("immagini/sfondo.png"));
+        window->FileName = file(relative);
         window->Width = kPageWidth * kTwips;
         window->Height = kPageHeight * kTwips;
         return node->AddWindow(true, std::move(window));
@@ -352,7 +383,12 @@ bool build(Sample &s)
         if (!s.text(stop.file, stop.name, stop.text))
             return false;
         XeNode *node = s.node(stop.description);
-        if (!s.navigation(s.background(node), i + 3))
+        // Vedrova's node stands on one of its slides.
+        const QString back = stop.name == QLatin1String("Vedrova") ? QStringLiteral("diapositive/vedrova.ply")
+                                                                   : QStringLiteral("immagini/sfondo.png");
+        if (back.endsWith(QLatin1String(".ply")) && !s.slide(back))
+            return false;
+        if (!s.navigation(s.background(node, back), i + 3))
             return false;
         s.textWindow(node, stop.file, 600, 1200, 6150, 4650);
         auto picture = std::make_unique<XeWindow>(XeWindow::Image, &doc);
@@ -422,6 +458,94 @@ bool build(Sample &s)
 
 } // namespace
 
+// The ready-made models of "Apri modello...": each a one-folder document
+// with its preview picture and description, listed in "Models.ini".
+struct Model
+{
+    QString folder;       // below Modelli, "/"-separated
+    QString description;
+    QColor colour;
+    int nodes;
+};
+
+bool writeModel(const QString &root, const Model &model, QString *error)
+{
+    const QString folder = root + QLatin1Char('/') + model.folder;
+    QDir().mkpath(folder);
+    QImage back(kPageWidth, kPageHeight, QImage::Format_RGB32);
+    {
+        QPainter p(&back);
+        QLinearGradient g(0, 0, 0, kPageHeight);
+        g.setColorAt(0, model.colour.lighter(160));
+        g.setColorAt(1, model.colour);
+        p.fillRect(back.rect(), g);
+        p.fillRect(QRect(0, kPageHeight - 60, kPageWidth, 60), model.colour.darker(140));
+    }
+    if (!back.save(folder + QStringLiteral("/sfondo.png"), "PNG")
+        || !back.scaled(240, 180, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(folder + QStringLiteral("/XePreview.jpg"), "JPG")) {
+        *error = QStringLiteral("Impossibile scrivere le immagini di %1").arg(model.folder);
+        return false;
+    }
+    QFile text(folder + QStringLiteral("/XePreview.txt"));
+    if (!text.open(QIODevice::WriteOnly)) {
+        *error = text.errorString();
+        return false;
+    }
+    text.write(model.description.toUtf8() + '\n');
+    text.close();
+    XeDocument doc;
+    doc.SetFileName(folder + QStringLiteral("/Documento001.dmt"));
+    for (int i = 1; i <= model.nodes; ++i) {
+        XeNode *node = doc.AddNode();
+        node->Description = QStringLiteral("Pagina %1").arg(i);
+        auto window = std::make_unique<XeWindow>(XeWindow::Background, &doc);
+        window->FileName = folder + QStringLiteral("/sfondo.png");
+        window->Width = kPageWidth * kTwips;
+        window->Height = kPageHeight * kTwips;
+        XeWindow *w = node->AddWindow(true, std::move(window));
+        if (i < model.nodes) {
+            XeButton next;
+            next.Caption = QStringLiteral("Avanti");
+            next.Left = 7800;
+            next.top = 6450;
+            next.Width = 1500;
+            next.Height = 450;
+            next.Links.Add(XeLink(ActJumpToNode, QString::number(i + 1)));
+            if (!w->AddButton(next, error))
+                return false;
+        }
+    }
+    if (!doc.Save()) {
+        *error = doc.LastError();
+        return false;
+    }
+    return true;
+}
+
+bool writeModels(const QString &root, QString *error)
+{
+    const QList<Model> models = {
+        {QStringLiteral("Presentazioni/Tre pagine"),
+         QStringLiteral("Tre pagine con lo stesso sfondo, collegate dal pulsante Avanti: il punto di partenza di una "
+                        "breve presentazione."),
+         QColor(0x1f, 0x4e, 0x79), 3},
+        {QStringLiteral("Scuola/Lezione"),
+         QStringLiteral("Una lezione in cinque pagine: introduzione, tre argomenti e riepilogo."),
+         QColor(0x2e, 0x7d, 0x32), 5},
+        {QStringLiteral("Scuola/Pagina singola"), QStringLiteral("Una sola pagina da riempire."), QColor(0x8d, 0x6e, 0x63), 1},
+    };
+    for (const Model &model : models)
+        if (!writeModel(root, model, error))
+            return false;
+    QFile ini(root + QStringLiteral("/Models.ini"));
+    if (!ini.open(QIODevice::WriteOnly)) {
+        *error = ini.errorString();
+        return false;
+    }
+    ini.write("[ModelStyle]\nA;Presentazioni;1;\nAA;Tre pagine;2;\nB;Scuola;1;\nBA;Lezione;2;\nBB;Pagina singola;2;\n");
+    return true;
+}
+
 int main(int argc, char *argv[])
 {
     // Texts and pictures need the GUI library, not a display.
@@ -430,9 +554,16 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList args = app.arguments().mid(1);
-    if (args.size() != 1) {
-        err << "uso: arvendo-make-sample CARTELLA\n";
+    if (args.size() != 1 && args.size() != 2) {
+        err << "uso: arvendo-make-sample CARTELLA [CARTELLA_MODELLI]\n";
         return 64;
+    }
+    if (args.size() == 2) {
+        QString error;
+        if (!writeModels(QDir(args.at(1)).absolutePath(), &error)) {
+            err << "Modelli non scritti: " << error << '\n';
+            return 1;
+        }
     }
     Sample sample;
     sample.folder = QDir(args.first()).absolutePath();
