@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class XeDocument;
 
@@ -118,12 +119,16 @@ public:
     bool Modified = false;
 
     // --- buttons (background and image windows)
+    // Objects are handed out and taken back as values: nothing outside the
+    // window keeps a pointer into its lists (XeHandle.h names them).
     const QList<XeButton> &Btn() const { return mBtn; }
-    XeButton *Button(int index);            // from 1
-    XeButton *ButtonById(qint16 id);
+    std::optional<XeButton> Button(int index) const;   // from 1
+    std::optional<XeButton> ButtonById(qint16 id) const;
     // Appends a copy; an id of 0 or one already used gets the next free id.
-    // Returns the stored button, or nullptr with `error` set.
-    XeButton *AddButton(const XeButton &button, QString *error = nullptr);
+    // Returns the stored button's id, or 0 with `error` set.
+    qint16 AddButton(const XeButton &button, QString *error = nullptr);
+    // Replaces the button bearing `button.Id`; false when there is none.
+    bool SetButton(const XeButton &button);
     bool RemoveButton(qint16 id, QString *error = nullptr);
     // Moves the button at position `from` to position `to` (both from 1).
     bool ShiftButton(int from, int to, QString *error = nullptr);
@@ -139,12 +144,14 @@ public:
 
     // --- fields (background windows)
     const QList<XeTextField> &Txf() const { return mTxf; }
-    XeTextField *TextFieldById(qint16 id);
-    XeTextField *AddTextField(const XeTextField &field, QString *error = nullptr);
+    std::optional<XeTextField> TextFieldById(qint16 id) const;
+    qint16 AddTextField(const XeTextField &field, QString *error = nullptr);
+    bool SetTextField(const XeTextField &field);
     bool RemoveTextField(qint16 id, QString *error = nullptr);
     const QList<XeImageField> &Imf() const { return mImf; }
-    XeImageField *ImageFieldById(qint16 id);
-    XeImageField *AddImageField(const XeImageField &field, QString *error = nullptr);
+    std::optional<XeImageField> ImageFieldById(qint16 id) const;
+    qint16 AddImageField(const XeImageField &field, QString *error = nullptr);
+    bool SetImageField(const XeImageField &field);
     bool RemoveImageField(qint16 id, QString *error = nullptr);
 
     // Every file the window uses (its own, its custom bars, its buttons and

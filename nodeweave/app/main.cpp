@@ -22,6 +22,9 @@ int main(int argc, char *argv[])
     if (const auto exitCode = commandLine.Preparse(argc, argv))
         return *exitCode;
 
+    // Internet windows share the page's graphics context (Qt WebEngine asks
+    // for this before the application object exists).
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     if (!commandLine.Parse(app.arguments())) {
         std::fprintf(stderr, "%s\n", qPrintable(commandLine.Error()));
@@ -47,6 +50,8 @@ int main(int argc, char *argv[])
     UiServices &ui = scriptFile.isEmpty() ? static_cast<UiServices &>(qtUi) : scriptedUi;
 
     NwContext context(ui);
+    if (!scriptFile.isEmpty())
+        context.followInTranscript(scriptedUi);
     NwMain start(context);
     XeScriptRunner runner(scriptedUi);
     if (!scriptFile.isEmpty()) {

@@ -1,5 +1,7 @@
 #include "NwContext.h"
 
+#include "ui/ScriptedUiServices.h"
+
 #include <QCoreApplication>
 
 NwContext::NwContext(UiServices &ui_)
@@ -12,11 +14,20 @@ NwContext::NwContext(UiServices &ui_)
         ended = true;
         QCoreApplication::exit(0);
     };
+    // The undo state belongs to the node it was taken in.
+    QObject::connect(&navigator, &classNavigator::nodeAboutToChange, &document, &XeDocumentController::DiscardUndo);
+}
+
+void NwContext::followInTranscript(ScriptedUiServices &transcript)
+{
+    QObject::connect(&navigator, &classNavigator::nodeChanged, &navigator,
+                     [&transcript](int node) { transcript.nodeShown(node); });
 }
 
 QString NwContext::documentCaption() const
 {
-    if (document.FileName().isEmpty())
+    const XeDocument &model = document.Model();
+    if (model.FileName().isEmpty())
         return {};
-    return document.Path() + QLatin1Char('/') + document.FileName();
+    return model.Path() + QLatin1Char('/') + model.FileName();
 }

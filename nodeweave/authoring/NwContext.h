@@ -5,15 +5,17 @@
 #include "NwBusy.h"
 #include "classAppEnvirom.h"
 #include "XeAppInfo.h"
-#include "XeDocument.h"
+#include "XeDocumentController.h"
 #include "XeLanguage.h"
 #include "XeStartScreen.h"
 #include "classLinker.h"
+#include "classNavigator.h"
 
 #include <functional>
 #include <memory>
 
 class NwPage;
+class ScriptedUiServices;
 class UiServices;
 
 class NwContext
@@ -29,10 +31,11 @@ public:
     XeLanguage language;
     std::unique_ptr<XeStartScreen> startScreen;
     NwBusy busy;
-    // The current document: every command works on it.
-    XeDocument document;
-    // The node shown, 0 when none; the navigator takes it over when it arrives.
-    int currentNode = 0;
+    // The current document: every command reads it through Model() and
+    // changes it through the controller.
+    XeDocumentController document;
+    // The current node and every jump; leaving a node forgets its undo state.
+    classNavigator navigator{document};
     classLinker linker;
     NwPage *page = nullptr;
 
@@ -40,6 +43,8 @@ public:
     int moverGridX = 0;
     int moverGridY = 0;
     bool playMode = false;
+    // Nodes are shown for printing or capture: no effects, no sounds.
+    bool captureMode = false;
 
     // Ends the program; tests replace it.
     std::function<void()> endProgram;
@@ -50,4 +55,6 @@ public:
     // What the main window's caption names: the document's folder and file
     // name; "" while the document has no file.
     QString documentCaption() const;
+    // Scripted runs: the transcript writes a NODE line for every node shown.
+    void followInTranscript(ScriptedUiServices &transcript);
 };

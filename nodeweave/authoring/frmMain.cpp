@@ -3,6 +3,7 @@
 #include "NwContext.h"
 #include "NwMain.h"
 #include "NwMenuTable.h"
+#include "NwNodeDisplay.h"
 #include "NwToolButtons.h"
 #include "XeIconTheme.h"
 #include "XeTwips.h"
@@ -23,6 +24,7 @@
 #include <QProgressBar>
 #include <QSizeGrip>
 #include <QToolBar>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -79,6 +81,8 @@ frmMain::frmMain(NwContext &context, QWidget *parent)
 
     connectCommands();
     registerMenuIcons();
+    // The node panel follows the navigator, whatever route a jump took.
+    connect(&mCtx.navigator, &classNavigator::nodeChanged, this, &frmMain::showNodeNumber);
     mCtx.busy.setListener([this](bool busy) { onBusyChanged(busy); });
     SetCaption(QString());
     resize(800, 600);
@@ -87,7 +91,7 @@ frmMain::frmMain(NwContext &context, QWidget *parent)
 frmMain::~frmMain()
 {
     mCtx.busy.setListener({});
-    if (mCtx.page == mBuilder)
+    if (mCtx.page == mDisplay)
         mCtx.page = nullptr;
 }
 
@@ -224,7 +228,11 @@ void frmMain::loadBuilder()
         return;
     mBuilder = new frmBuilder(mPageFrame);
     mPageFrame->layout()->addWidget(mBuilder);
-    mCtx.page = mBuilder;
+    mDisplay = new NwNodeDisplay(mCtx, *mBuilder, mNodeSound, this);
+    connect(mDisplay, &NwNodeDisplay::openRequested, this,
+            [this](const QString &path) { mCtx.ui.openUrl(QUrl::fromLocalFile(path)); });
+    mDisplay->Follow(mCtx.navigator);
+    mCtx.page = mDisplay;
     // Nothing to edit until a document is open.
     mBuilder->pageContainer()->hide();
 }
@@ -253,10 +261,7 @@ void frmMain::connectCommands()
             mCtx.moverGridY = values->gridYTwips();
         }
     });
-    on("mnuOptJumptonode", [this] {
-        if (mCommands.JumpToNode())
-            showNodeNumber();
-    });
+    on("mnuOptJumptonode", [this] { mCommands.JumpToNode(); });
     on("mnuOptNotepad", [this] { mCommands.OpenNotepad(); });
     on("mnuHelpIndex", [this] { mCommands.ShowHelpContents(); });
     on("mnuHelpSearch", [this] { mCommands.ShowHelpSearch(); });
@@ -399,7 +404,7 @@ QString frmMain::statusMessage() const
 
 void frmMain::showNodeNumber()
 {
-    mPanelNode->setText(mCtx.currentNode > 0 ? QString::number(mCtx.currentNode) : QString());
+    mPanelNode->setText(QString::number(mCtx.navigator.CurrNode()));
 }
 
 void frmMain::onBusyChanged(bool busy)

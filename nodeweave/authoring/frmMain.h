@@ -6,6 +6,7 @@
 // part of the program stays disabled.
 
 #include "NwCommands.h"
+#include "NwNodeSoundPlayer.h"
 #include "XeImageList.h"
 #include "classXeWndPrc.h"
 
@@ -21,6 +22,7 @@ class QProgressBar;
 class QSizeGrip;
 class QToolBar;
 class frmBuilder;
+class NwNodeDisplay;
 class frmToolbar;
 
 class frmMain : public QMainWindow
@@ -106,5 +108,7 @@ private:
     QProgressBar *mLoadProgress = nullptr;
     QSizeGrip *mSizeGrip = nullptr;
     frmBuilder *mBuilder = nullptr;
+    NwNodeSoundPlayer mNodeSound;
+    NwNodeDisplay *mDisplay = nullptr;
     frmToolbar *mPalette = nullptr;
 };

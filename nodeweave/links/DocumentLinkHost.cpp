@@ -1,27 +1,25 @@
 #include "DocumentLinkHost.h"
 
-#include "XeDocument.h"
+#include "XeDocumentController.h"
 
 int DocumentLinkHost::OfferFreeNodeNumber()
 {
-    for (int number = 1; number <= mDocument.NodeCount(); ++number)
-        if (mDocument.Nodes(number)->State == XeNode::Deleted)
+    const XeDocument &document = mDocument.Model();
+    for (int number = 1; number <= document.NodeCount(); ++number)
+        if (document.Nodes(number)->State == XeNode::Deleted)
             return number;
     return 0;
 }
 
 void DocumentLinkHost::ReinitNode(int number)
 {
-    if (mDocument.ClearNode(number))
-        mDocument.SetModified(true);
+    mDocument.ClearNode(number);
 }
 
 int DocumentLinkHost::AppendNode()
 {
-    if (!mDocument.AddNode())
-        return 0; // the document is full
-    mDocument.SetModified(true);
-    return mDocument.NodeCount();
+    // 0 when the document is full
+    return mDocument.AppendNode();
 }
 
 int DocumentLinkHost::InsertLinkWindow(LinkWindowKind kind, const QString &file)

@@ -53,7 +53,7 @@ void tst_XeNode::collectionsByKind()
     };
 
     QString error;
-    QCOMPARE(w.AddButton(XeButton(), &error) != nullptr, buttons);
+    QCOMPARE(w.AddButton(XeButton(), &error) != 0, buttons);
     QCOMPARE(error, buttons ? QString() : refusal("pulsanti"));
     error.clear();
     QCOMPARE(w.ShiftButton(1, 1, &error), buttons);
@@ -70,12 +70,12 @@ void tst_XeNode::collectionsByKind()
     QCOMPARE(error, links ? QString() : refusal("collegamenti"));
 
     error.clear();
-    QCOMPARE(w.AddTextField(XeTextField(), &error) != nullptr, fields);
+    QCOMPARE(w.AddTextField(XeTextField(), &error) != 0, fields);
     QCOMPARE(error, fields ? QString() : refusal("campi testo"));
     error.clear();
     QCOMPARE(w.RemoveTextField(1, &error), fields);
     error.clear();
-    QCOMPARE(w.AddImageField(XeImageField(), &error) != nullptr, fields);
+    QCOMPARE(w.AddImageField(XeImageField(), &error) != 0, fields);
     QCOMPARE(error, fields ? QString() : refusal("campi immagine"));
     error.clear();
     QCOMPARE(w.RemoveImageField(1, &error), fields);
@@ -117,8 +117,10 @@ void tst_XeNode::deepCopyIsIndependent()
     QCOMPARE(target.ToJson(QStringLiteral("/doc")), before);
 
     // Edits of the copy, at every depth, leave the source alone.
-    copy->Win(1)->Button(1)->Caption = QStringLiteral("cambiato");
-    copy->Win(1)->Button(1)->Links.Item(1).Data = QStringLiteral("99");
+    XeButton changed = *copy->Win(1)->Button(1);
+    changed.Caption = QStringLiteral("cambiato");
+    changed.Links.Item(1).Data = QStringLiteral("99");
+    QVERIFY(copy->Win(1)->SetButton(changed));
     copy->Win(1)->AddButton(XeButton());
     copy->Win(1)->RemoveTextField(1);
     copy->Win(8)->AddLink(XeLink(1, QStringLiteral("5"), 7), false);
@@ -259,7 +261,7 @@ void tst_XeNode::buttonOrderAndIds()
     XeButton clash;
     clash.Id = 2;
     clash.Caption = QStringLiteral("d");
-    QCOMPARE(w.AddButton(clash)->Id, qint16(4));
+    QCOMPARE(w.AddButton(clash), qint16(4));
 
     // The favourites' reordering: the newest goes to the front, then second.
     QVERIFY(w.ShiftButton(4, 1));
@@ -273,6 +275,14 @@ void tst_XeNode::buttonOrderAndIds()
     QCOMPARE(w.ButtonById(2)->Caption, QStringLiteral("b"));
     QVERIFY(!w.Button(0));
     QCOMPARE(w.Button(3)->Caption, QStringLiteral("c"));
+    // A button goes back by its id, in its place; an unknown id changes nothing.
+    XeButton edited = *w.ButtonById(2);
+    edited.Caption = QStringLiteral("B");
+    QVERIFY(w.SetButton(edited));
+    QCOMPARE(captions(), QStringLiteral("aBc"));
+    edited.Id = 9;
+    QVERIFY(!w.SetButton(edited));
+    QCOMPARE(captions(), QStringLiteral("aBc"));
 }
 
 void tst_XeNode::conditionLinksSkipPlaceholders()

@@ -81,6 +81,16 @@ QImage XePictureCache::Scaled(const QString &path, std::optional<QColor> transpa
     return scaled;
 }
 
+void XePictureCache::Forget(const QString &path)
+{
+    auto ofPath = [&path](const QString &key) {
+        return key == path || (key.startsWith(path) && (key.at(path.size()) == QLatin1Char('#') || key.at(path.size()) == QLatin1Char('@')));
+    };
+    mPictures.removeIf([&](const auto &it) { return ofPath(it.key()); });
+    mScaled.removeIf([&](const auto &it) { return ofPath(it.key()); });
+    mFailures.remove(path);
+}
+
 void XePictureCache::Clear()
 {
     mPictures.clear();
