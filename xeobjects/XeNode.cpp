@@ -113,17 +113,6 @@ XeWindow *XeNode::FindWinById(qint16 id) const
     return nullptr;
 }
 
-XeWindow *XeNode::FindWinByViewer(const QObject *viewer) const
-{
-    if (!viewer)
-        return nullptr;
-    for (const auto &w : mWin) {
-        if (w->Viewer.data() == viewer)
-            return w.get();
-    }
-    return nullptr;
-}
-
 XeLinkSet XeNode::FindLnkById(qint16 id) const
 {
     for (const auto &w : mWin) {

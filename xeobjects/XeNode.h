@@ -50,7 +50,6 @@ public:
     int IndexOf(const XeWindow *window) const;   // from 1; 0 when absent
 
     XeWindow *FindWinById(qint16 id) const;
-    XeWindow *FindWinByViewer(const QObject *viewer) const;
     // The links bearing `id` in the first window that has any.
     XeLinkSet FindLnkById(qint16 id) const;
     // Index of the node's primary window of that kind, 0 when none.

@@ -93,7 +93,6 @@ void XeWindow::Initialize(const XeWindow &source, XeDocument *document)
     // belongs to the source alone is dropped.
     if (&source != this)
         *this = source;
-    Viewer.clear();
     Modified = false;
     mDocument = document;
 }

@@ -14,8 +14,6 @@
 #include "XeZoomProp.h"
 
 #include <QList>
-#include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -52,8 +50,8 @@ public:
 
     explicit XeWindow(int kind = Background, XeDocument *document = nullptr);
 
-    // Becomes a full copy of `source` belonging to `document`; the viewer is
-    // not copied (a copy is not shown anywhere yet).
+    // Becomes a full copy of `source` belonging to `document`. Viewers are
+    // the page's (XeViewerSet binds them by handle); the model holds none.
     void Initialize(const XeWindow &source, XeDocument *document);
     std::unique_ptr<XeWindow> Clone(XeDocument *document) const;
     XeDocument *Document() const { return mDocument; }
@@ -67,9 +65,6 @@ public:
     qint32 top = 0;
     qint32 Width = 0;
     qint32 Height = 0;
-
-    // The control showing the window; set by the page, never owned here.
-    QPointer<QObject> Viewer;
 
     qint32 BackColor = 0xFFFFFF;
     qint32 ScrollBars = 0;   // 0 none, 1 horizontal, 2 vertical, 3 both

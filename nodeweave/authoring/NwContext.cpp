@@ -16,6 +16,7 @@ NwContext::NwContext(UiServices &ui_)
     };
     // The undo state belongs to the node it was taken in.
     QObject::connect(&navigator, &classNavigator::nodeAboutToChange, &document, &XeDocumentController::DiscardUndo);
+    pageController.follow(document, navigator);
 }
 
 void NwContext::followInTranscript(ScriptedUiServices &transcript)

@@ -3,6 +3,7 @@
 // whoever needs them, so that a test can build its own.
 
 #include "NwBusy.h"
+#include "NwPageController.h"
 #include "classAppEnvirom.h"
 #include "XeAppInfo.h"
 #include "XeDocumentController.h"
@@ -37,12 +38,13 @@ public:
     // The current node and every jump; leaving a node forgets its undo state.
     classNavigator navigator{document};
     classLinker linker;
+    // The page's mode, selection and command states, as data.
+    NwPageController pageController;
     NwPage *page = nullptr;
 
-    // The selection mover's grid (twips); the selection comes with the page.
+    // The selection mover's grid (twips).
     int moverGridX = 0;
     int moverGridY = 0;
-    bool playMode = false;
     // Nodes are shown for printing or capture: no effects, no sounds.
     bool captureMode = false;
 

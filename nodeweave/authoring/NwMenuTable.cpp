@@ -39,6 +39,18 @@ NwMenuItem sep(const char *name, const char *parent)
 
 enum Flags { Later = 0, Now = 1, Guarded = 2, Checkable = 4, Checked = 8, Hidden = 16 };
 
+// A command only a button gives (the palette's modes, the bottom bar's
+// area button, the navigation bar).
+NwMenuItem command(const char *name, int flags = Later)
+{
+    NwMenuItem i;
+    i.kind = K::Command;
+    i.name = QLatin1String(name);
+    i.available = flags & Now;
+    i.guarded = flags & Guarded;
+    return i;
+}
+
 NwMenuItem item(const char *name, const char *parent, const char *caption, int flags = Later,
                 const char *shortcut = "", const char *imageKey = "")
 {
@@ -210,6 +222,13 @@ QList<NwMenuItem> buildItems()
         item("mnuHelpMailTo", "mnuHelp", "&Supporto tecnico...", Now),
         sep("mnuHelpSep1", "mnuHelp"),
         item("mnuHelpAbout", "mnuHelp", "Informazioni su Arvendo Nodeweave", Now),
+
+        command("paletteWork", Now),
+        command("paletteMove", Now),
+        command("moveArea", Now),
+        command("navFirstNode"),
+        command("navPreviousSection"),
+        command("navPreviousNode"),
     };
 }
 

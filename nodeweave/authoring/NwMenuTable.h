@@ -2,14 +2,17 @@
 // Every menu, menu item and tool-bar button of the main window as data:
 // object name, caption, shortcut, picture key, tool tip, whether it runs
 // under the busy guard, and whether this build carries it out. frmMain
-// builds its menus and tool bars from these tables, and tests check them.
+// builds its menus and tool bars from these tables and dispatches every
+// command by its name in items(), and tests check them. A button stands for
+// a menu item's command or for a command of its own (kind Command, in no
+// menu).
 
 #include <QList>
 #include <QString>
 
 struct NwMenuItem
 {
-    enum Kind { TopMenu, SubMenu, Item, Separator };
+    enum Kind { TopMenu, SubMenu, Item, Separator, Command };
 
     Kind kind = Item;
     QString name;     // objectName: "mnuFileOpen"

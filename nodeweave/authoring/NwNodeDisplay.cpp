@@ -6,6 +6,7 @@
 #include "LinkAction.h"
 #include "LinkData.h"
 #include "NwContext.h"
+#include "NwPageController.h"
 #include "XeColor.h"
 #include "XeTwips.h"
 #include "XeUtility.h"
@@ -66,6 +67,11 @@ XeWindowHandle NwNodeDisplay::handleOf(const XeWindow *window) const
     return {mCtx.navigator.CurrNode(), window ? window->Id : qint16(0)};
 }
 
+bool NwNodeDisplay::playMode() const
+{
+    return mCtx.pageController.mode() == NwPageController::Mode::Reader;
+}
+
 XeViewerEnvironment NwNodeDisplay::Environment() const
 {
     XeViewerEnvironment env;
@@ -75,7 +81,7 @@ XeViewerEnvironment NwNodeDisplay::Environment() const
     if (mCtx.settings.AutoHtxLinkColor())
         env.HotWordColor = XeColor::fromStored(mCtx.settings.HtxLinkColor());
     env.PagePixels = QSize(mCtx.document.Model().Prefs.Width, mCtx.document.Model().Prefs.Height);
-    if (mCtx.playMode) {
+    if (playMode()) {
         env.SourceLocation = mCtx.document.Model().Source.Location;
         env.SourceMode = mCtx.document.Model().Source.Mode;
     }
@@ -98,7 +104,7 @@ void NwNodeDisplay::ShowNode(bool reload)
         return;
     mHost.PreparePage(Environment().PagePixels);
     const bool visited = node->Visited;
-    if (mCtx.playMode) {
+    if (playMode()) {
         if (!(node->Prop.NoEffectsOnBack && visited))
             PlayNodeSound();
     } else {
@@ -147,7 +153,7 @@ void NwNodeDisplay::HideNode(bool clearBackground, bool keepInnerObjects)
 
 bool NwNodeDisplay::effectsFor(const XeNode &node, const XeWindow &window, bool visited) const
 {
-    if (!mCtx.playMode)
+    if (!playMode())
         return false;
     if (node.Prop.NoEffectsOnBack && window.Primary)
         return !visited;
@@ -156,7 +162,7 @@ bool NwNodeDisplay::effectsFor(const XeNode &node, const XeWindow &window, bool 
 
 bool NwNodeDisplay::runsEffect(bool effects, const XeWindow &window) const
 {
-    return effects && mCtx.playMode && !mCtx.captureMode && window.FxEffect.Mode != 0;
+    return effects && playMode() && !mCtx.captureMode && window.FxEffect.Mode != 0;
 }
 
 // ---------------------------------------------------------------- one window
@@ -212,10 +218,10 @@ void NwNodeDisplay::showViewerWindow(XeWindow &window, bool reload, bool effects
                 zoom.MoveMode = 0;
         }
         if (kind == XeWindow::Text)
-            settings->TranspBackg = mCtx.playMode && window.TranspBackg && window.FxEffect.Mode == 0;
+            settings->TranspBackg = playMode() && window.TranspBackg && window.FxEffect.Mode == 0;
 
         viewer->SetEnvironment(Environment());
-        viewer->SetPlayMode(mCtx.playMode);
+        viewer->SetPlayMode(playMode());
         if (!loadInto(viewer, *settings)) {
             HideWindow(&window, false);
             return;
@@ -235,9 +241,9 @@ void NwNodeDisplay::showViewerWindow(XeWindow &window, bool reload, bool effects
         }
         viewer->MoveTwips(place);
 
-        if (!mCtx.playMode && kind == XeWindow::Text)
+        if (!playMode() && kind == XeWindow::Text)
             PruneWindowLinks(&window, 0);
-        if (!mCtx.playMode && kind == XeWindow::Browser)
+        if (!playMode() && kind == XeWindow::Browser)
             PruneWindowLinks(&window, -1);
 
         viewer->raise();
@@ -247,7 +253,7 @@ void NwNodeDisplay::showViewerWindow(XeWindow &window, bool reload, bool effects
             viewer->show();
         viewer->update();
 
-        if (kind == XeWindow::Video && mCtx.playMode && !mCtx.captureMode) {
+        if (kind == XeWindow::Video && playMode() && !mCtx.captureMode) {
             if (window.StopSound)
                 mSound.PauseNodeSound();
             if (window.AutoPlay)
@@ -285,12 +291,13 @@ void NwNodeDisplay::showBackground(XeWindow &window, bool effects, bool visited)
     if (viewer->GeometryTwips() != place)
         viewer->MoveTwips(place);
     viewer->SetEnvironment(Environment());
-    viewer->SetPlayMode(mCtx.playMode);
+    viewer->SetPlayMode(playMode());
     viewer->Clear();
     viewer->Bind(handleOf(&window));
     mShown.insert(handleOf(&window), {viewer, 0});
-    window.Viewer = viewer;
     std::unique_ptr<XeWindow> settings = window.Clone(window.Document());
+    settings->Left = 0;
+    settings->top = 0;
     settings->Width = place.width();
     settings->Height = place.height();
     if (!loadInto(viewer, *settings)) {
@@ -299,7 +306,7 @@ void NwNodeDisplay::showBackground(XeWindow &window, bool effects, bool visited)
         return;
     }
     viewer->lower();
-    const bool withEffect = !mCtx.captureMode && !(mCtx.playMode && visited) && effects;
+    const bool withEffect = !mCtx.captureMode && !(playMode() && visited) && effects;
     if (withEffect)
         viewer->PlayEntrance(window.FxEffect);
     else
@@ -361,7 +368,6 @@ void NwNodeDisplay::HideWindow(XeWindow *window, bool keepInnerObjects)
         return;
     }
     const Shown shown = mShown.take(handleOf(window));
-    window->Viewer = nullptr;
     IXeViewer *viewer = shown.Viewer;
     if (!viewer)
         return;
@@ -380,12 +386,8 @@ void NwNodeDisplay::hideBackground()
         return;
     mBackground->hide();
     mBackground->StopMedia();
-    if (mBackground->Window().IsValid()) {
+    if (mBackground->Window().IsValid())
         mShown.remove(mBackground->Window());
-        if (XeNode *node = mCtx.document.Model().Nodes(mBackground->Window().Node))
-            if (XeWindow *window = node->FindWinById(mBackground->Window().WindowId))
-                window->Viewer = nullptr;
-    }
     mBackground->Unbind();
 }
 
@@ -411,13 +413,6 @@ void NwNodeDisplay::HideAllViewers(bool includingBackground)
     }
     const bool keepBackground = !includingBackground && mBackground && mBackground->Window().IsValid();
     const XeWindowHandle background = keepBackground ? mBackground->Window() : XeWindowHandle();
-    for (auto it = mShown.begin(); it != mShown.end(); ++it) {
-        if (keepBackground && it.key() == background)
-            continue;
-        if (XeNode *node = mCtx.document.Model().Nodes(it.key().Node))
-            if (XeWindow *window = node->FindWinById(it.key().WindowId))
-                window->Viewer = nullptr;
-    }
     const Shown kept = keepBackground ? mShown.value(background) : Shown();
     mShown.clear();
     if (keepBackground)
@@ -511,7 +506,6 @@ IXeViewer *NwNodeDisplay::viewerFor(XeWindow &window, bool *fresh)
     }
     viewer->Bind(handle);
     mShown.insert(handle, {viewer, index});
-    window.Viewer = viewer;
     return viewer;
 }
 

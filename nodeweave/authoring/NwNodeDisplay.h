@@ -80,6 +80,7 @@ private:
     };
 
     XeNode *currentNode() const;
+    bool playMode() const;
     XeWindowHandle handleOf(const XeWindow *window) const;
     bool effectsFor(const XeNode &node, const XeWindow &window, bool visited) const;
     bool runsEffect(bool effects, const XeWindow &window) const;

@@ -1,12 +1,8 @@
 #include "frmBuilder.h"
 
-#include "NwBackgroundViewer.h"
-#include "XeWinBrowser.h"
-#include "XeWinImage.h"
+#include "IXeViewer.h"
+#include "XeViewerFactory.h"
 #include "XeWinInternet.h"
-#include "XeWinMovie.h"
-#include "XeWinOle.h"
-#include "XeWinText.h"
 #include "XeWindow.h"
 
 #include <QFrame>
@@ -35,17 +31,12 @@ frmBuilder::frmBuilder(QWidget *parent) : QWidget(parent)
 
 IXeViewer *frmBuilder::CreateViewer(int kind)
 {
-    IXeViewer *viewer = nullptr;
-    switch (kind) {
-    case XeWindow::Background: viewer = new NwBackgroundViewer(mContainer); break;
-    case XeWindow::Browser: viewer = new XeWinBrowser(mContainer); break;
-    case XeWindow::Image: viewer = new XeWinImage(mContainer); break;
-    case XeWindow::Internet: viewer = new XeWinInternet(mContainer); break;
-    case XeWindow::Video: viewer = new XeWinMovie(mContainer); break;
-    case XeWindow::Ole: viewer = new XeWinOle(mContainer); break;
-    case XeWindow::Text: viewer = new XeWinText(mContainer); break;
-    default: return nullptr;   // database forms: the form control comes with its own work
-    }
+    // Database forms have no viewer until the form control comes.
+    IXeViewer *viewer = XeViewerFactory::Create(kind, mContainer).release();
+    if (!viewer)
+        return nullptr;
+    if (kind == XeWindow::Background)
+        viewer->setObjectName(QStringLiteral("xewBackg"));
     viewer->hide();
     return viewer;
 }

@@ -126,7 +126,7 @@ void tst_NwNodeDisplay::handedSettings()
     QFETCH(int, kind);
     QFETCH(bool, play);
     Page page;
-    page.ctx.playMode = play;
+    page.ctx.pageController.setMode(play ? NwPageController::Mode::Reader : NwPageController::Mode::Work);
     XeWindow *window = page.add(kind, QStringLiteral("file.dat"));
     QFETCH(int, imageMode);
     QFETCH(int, actionMode);
@@ -207,7 +207,8 @@ void tst_NwNodeDisplay::nodeWithoutBackgroundShowsBorder()
 
     QVERIFY(page.host.border);
     QVERIFY(page.display.Background()->isHidden());
-    QVERIFY(!background->Viewer);
+    QVERIFY(!page.display.Background()->Window().IsValid());
+    Q_UNUSED(background);
 }
 
 void tst_NwNodeDisplay::backgroundFillsThePage()
@@ -248,7 +249,7 @@ void tst_NwNodeDisplay::missingFileReportedOnceOthersShown()
     QVERIFY(page.display.IsShown(image));
     QVERIFY(page.display.IsShown(browser));
     QVERIFY(!page.display.IsShown(missing));
-    QVERIFY(!missing->Viewer);
+    QVERIFY(!page.display.ViewerOf(missing));
 }
 
 void tst_NwNodeDisplay::failedLoadReportedOnceOthersShown()
@@ -334,7 +335,7 @@ void tst_NwNodeDisplay::visitedNodeEffectsAndSound()
     QFETCH(bool, noEffectsOnBack);
     QFETCH(bool, visited);
     Page page;
-    page.ctx.playMode = true;
+    page.ctx.pageController.setMode(NwPageController::Mode::Reader);
     page.node().Prop.NoEffectsOnBack = noEffectsOnBack;
     page.node().Visited = visited;
     page.node().SndFile = page.file(QStringLiteral("nodo.wav"));
@@ -351,7 +352,7 @@ void tst_NwNodeDisplay::visitedNodeEffectsAndSound()
 void tst_NwNodeDisplay::captureModePlaysNothing()
 {
     Page page;
-    page.ctx.playMode = true;
+    page.ctx.pageController.setMode(NwPageController::Mode::Reader);
     page.ctx.captureMode = true;
     page.node().SndFile = page.file(QStringLiteral("nodo.wav"));
     XeWindow *text = page.add(XeWindow::Text, QStringLiteral("a.atx"));
@@ -398,7 +399,7 @@ void tst_NwNodeDisplay::internetWithoutEngine()
 void tst_NwNodeDisplay::videoInReaderMode()
 {
     Page page;
-    page.ctx.playMode = true;
+    page.ctx.pageController.setMode(NwPageController::Mode::Reader);
     XeWindow *video = page.add(XeWindow::Video, QStringLiteral("film.mp4"));
     video->StopSound = true;
     video->AutoPlay = true;
@@ -441,7 +442,7 @@ void tst_NwNodeDisplay::nonPrimaryWindowsGetTheirOwnElements()
     page.display.HideAllViewers(true);
     QVERIFY(!page.display.IsShown(primary));
     QCOMPARE(page.display.ElementCount(XeWindow::Image), 1);
-    QVERIFY(!primary->Viewer);
+    QVERIFY(!page.display.ViewerOf(primary));
 }
 
 void tst_NwNodeDisplay::hideLinkedWindowsFollowsChainsAndCycles()

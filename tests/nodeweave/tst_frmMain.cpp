@@ -106,6 +106,10 @@ private slots:
     void webAndMailFailuresAreShown();
     void quitWritesTheWindowPosition();
     void openingATopMenuLeavesPositionMode();
+    void menuItemAndButtonsShareTheirState_data();
+    void menuItemAndButtonsShareTheirState();
+    void disabledCommandDoesNotRun();
+    void everyCommandIsTabledAndCarriedOut();
 };
 
 void tst_frmMain::busyGuardNests()
@@ -140,6 +144,8 @@ void tst_frmMain::everyTableItemIsBuiltAsTabled()
 {
     Program p;
     for (const NwMenuItem &item : NwMenuTable::items()) {
+        if (item.kind == NwMenuItem::Command)
+            continue; // a button's own command, in no menu
         if (item.kind == NwMenuItem::TopMenu || item.kind == NwMenuItem::SubMenu) {
             QMenu *menu = p.main->findChild<QMenu *>(item.name);
             QVERIFY2(menu, qPrintable(item.name));
@@ -684,6 +690,85 @@ void tst_frmMain::openingATopMenuLeavesPositionMode()
     help->popup(QPoint(0, 0));
     help->hide();
     QVERIFY(!p.main->positionMode());
+}
+
+void tst_frmMain::menuItemAndButtonsShareTheirState_data()
+{
+    QTest::addColumn<QString>("command");
+    QStringList seen;
+    for (const auto *table : {&NwMenuTable::mainToolBar(), &NwMenuTable::navigationBar(), &NwMenuTable::bottomBar(),
+                              &NwMenuTable::insertPalette()})
+        for (const NwToolButton &b : *table)
+            if (!seen.contains(b.command)) {
+                seen << b.command;
+                QTest::newRow(qPrintable(b.command)) << b.command;
+            }
+}
+
+void tst_frmMain::menuItemAndButtonsShareTheirState()
+{
+    QFETCH(QString, command);
+    Program p;
+    p.openDocument(2);
+    // The menu item (when the command has one) and every button that stands for it.
+    QList<QAction *> actions;
+    if (QAction *item = p.main->action(command))
+        actions << item;
+    for (QAction *a : p.main->findChildren<QAction *>())
+        if (a->property("command").toString() == command)
+            actions << a;
+    QVERIFY(actions.size() >= 2 || !p.main->action(command));
+    // The names of the actions that disagree with the command's state.
+    auto disagreeing = [&] {
+        const bool enabled = p.ctx.pageController.isEnabled(command);
+        QStringList names;
+        for (QAction *a : actions)
+            if (a->isEnabled() != enabled)
+                names << a->objectName();
+        return names;
+    };
+    const bool available = NwMenuTable::isAvailable(command);
+    p.main->setCommandEnabled(command, false);
+    QCOMPARE(disagreeing(), QStringList());
+    QVERIFY(!actions.first()->isEnabled());
+    p.main->setCommandEnabled(command, true);
+    QCOMPARE(disagreeing(), QStringList());
+    QCOMPARE(actions.first()->isEnabled(), available);
+    p.main->SetFullMenu(false);
+    QCOMPARE(disagreeing(), QStringList());
+    p.main->SetFullMenu(true);
+    QCOMPARE(disagreeing(), QStringList());
+}
+
+void tst_frmMain::disabledCommandDoesNotRun()
+{
+    Program p;
+    p.openDocument(3);
+    p.main->setCommandEnabled(QStringLiteral("mnuOptJumptonode"), false);
+    p.ui.queueAnswer(QStringLiteral("2"));
+    // Every route asks the same state: the name, the node panel.
+    p.main->runCommand(QStringLiteral("mnuOptJumptonode"));
+    QTest::mouseDClick(p.main->findChild<QLabel *>("pnlStatusNode"), Qt::LeftButton);
+    QVERIFY(p.ui.transcript().isEmpty());
+    p.main->setCommandEnabled(QStringLiteral("mnuOptJumptonode"), true);
+    p.main->runCommand(QStringLiteral("mnuOptJumptonode"));
+    QCOMPARE(p.ctx.navigator.CurrNode(), 2);
+}
+
+void tst_frmMain::everyCommandIsTabledAndCarriedOut()
+{
+    Program p;
+    // Every button names a command of the one table...
+    for (const auto *table : {&NwMenuTable::mainToolBar(), &NwMenuTable::navigationBar(), &NwMenuTable::bottomBar(),
+                              &NwMenuTable::insertPalette()})
+        for (const NwToolButton &b : *table)
+            QVERIFY2(NwMenuTable::find(b.command), qPrintable(b.command));
+    // ...and what the table calls available has code behind it, and only that.
+    for (const NwMenuItem &item : NwMenuTable::items()) {
+        if (item.kind != NwMenuItem::Item && item.kind != NwMenuItem::Command)
+            continue;
+        QVERIFY2(p.main->hasHandler(item.name) == item.available, qPrintable(item.name));
+    }
 }
 
 QTEST_MAIN(tst_frmMain)

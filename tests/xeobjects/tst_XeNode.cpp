@@ -13,7 +13,6 @@ private slots:
     void deepCopyIsIndependent();
     void windowOrderAndLookup();
     void addWindowKeepsIdsUnique();
-    void viewerIsNotOwned();
     void linksGroupedById();
     void buttonOrderAndIds();
     void conditionLinksSkipPlaceholders();
@@ -95,8 +94,6 @@ void tst_XeNode::deepCopyIsIndependent()
     XeDocument target;
     DocumentFixture::fill(source, QStringLiteral("/doc"));
     XeNode *original = source.Nodes(1);
-    QObject viewer;
-    original->Win(2)->Viewer = &viewer;
     original->Visited = true;
 
     XeNode *copy = target.AddNode(original->Clone(&target));
@@ -107,7 +104,6 @@ void tst_XeNode::deepCopyIsIndependent()
         QVERIFY(copy->Win(i) != original->Win(i));
     }
     QVERIFY(copy->Visited);
-    QVERIFY(copy->Win(2)->Viewer.isNull());
     QVERIFY(copy->Prop.Password.Matches(QStringLiteral("Segreto")));
     const QByteArray before = source.ToJson(QStringLiteral("/doc"));
     // The copy holds everything the file holds.
@@ -130,7 +126,6 @@ void tst_XeNode::deepCopyIsIndependent()
     copy->RemoveWindow(3);
     copy->ShiftWindow(1, 2);
     QCOMPARE(source.ToJson(QStringLiteral("/doc")), before);
-    QCOMPARE(original->Win(2)->Viewer.data(), &viewer);
 
     // And a copy over an existing node replaces everything it had.
     XeNode *other = target.AddNode();   // node 3
@@ -192,19 +187,6 @@ void tst_XeNode::addWindowKeepsIdsUnique()
     QCOMPARE(node.AddWindow(false, withId(32767))->Id, qint16(32767));
     QCOMPARE(node.AddWindow(false, withId(0))->Id, qint16(2));   // top taken: lowest free
     QVERIFY(!node.AddWindow(true, nullptr));
-}
-
-void tst_XeNode::viewerIsNotOwned()
-{
-    XeNode node;
-    XeWindow *w = node.AddWindow(true, std::make_unique<XeWindow>(XeWindow::Text));
-    auto *viewer = new QObject;
-    w->Viewer = viewer;
-    QCOMPARE(node.FindWinByViewer(viewer), w);
-    QVERIFY(!node.FindWinByViewer(nullptr));
-    delete viewer;   // the page unloads its control
-    QVERIFY(w->Viewer.isNull());
-    QVERIFY(!node.FindWinByViewer(nullptr));
 }
 
 void tst_XeNode::linksGroupedById()
