@@ -16,6 +16,8 @@
 #include <memory>
 
 class NwPage;
+class XeMoverSet;
+struct PreferenceValues;
 class ScriptedUiServices;
 class UiServices;
 
@@ -25,6 +27,7 @@ public:
     explicit NwContext(UiServices &ui);
     NwContext(const NwContext &) = delete;
     NwContext &operator=(const NwContext &) = delete;
+    ~NwContext();
 
     UiServices &ui;
     XeAppInfo appInfo;
@@ -42,15 +45,23 @@ public:
     NwPageController pageController;
     NwPage *page = nullptr;
 
-    // The selection mover's grid (twips).
-    int moverGridX = 0;
-    int moverGridY = 0;
+    // The selection movers (item 1 always there). The start-up step
+    // "Movers" makes them with the grid of the preferences; whoever asks
+    // earlier (a test) gets them made the same way.
+    XeMoverSet &movers();
+    void createMovers();
+    // The preferences' grid handed to the movers.
+    void applyGrid(const PreferenceValues &values);
     // Nodes are shown for printing or capture: no effects, no sounds.
     bool captureMode = false;
 
     // Ends the program; tests replace it.
     std::function<void()> endProgram;
     bool ended = false;
+
+private:
+    std::unique_ptr<XeMoverSet> mMovers;
+public:
 
     // "Arvendo Nodeweave" - the title of message boxes.
     QString title() const { return appInfo.Title; }

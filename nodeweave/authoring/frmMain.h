@@ -25,6 +25,7 @@ class QProgressBar;
 class QSizeGrip;
 class QToolBar;
 class frmBuilder;
+class NwPageEditor;
 class NwNodeDisplay;
 class frmToolbar;
 
@@ -62,6 +63,7 @@ public:
     QMenu *menu(const QString &name) const { return mMenus.value(name); }
     QAction *toolButton(const QString &bar, int index) const;
     frmBuilder *builder() const { return mBuilder; }
+    NwPageEditor *editor() const { return mEditor; }
     frmToolbar *palette() const { return mPalette; }
     classXeWndPrc &wndPrc() { return mWndPrc; }
     const XeImageList &images() const { return mImages; }
@@ -120,5 +122,6 @@ private:
     frmBuilder *mBuilder = nullptr;
     NwNodeSoundPlayer mNodeSound;
     NwNodeDisplay *mDisplay = nullptr;
+    NwPageEditor *mEditor = nullptr;
     frmToolbar *mPalette = nullptr;
 };
