@@ -791,8 +791,13 @@ void NwPageEditor::Alignment(Align routine, int code)
     case Align::Distribute: rects = Alignement::Distribute(code, rects); break;
     }
     for (qsizetype i = 0; i < items.size(); ++i) {
-        items[i]->ShowHandles(false);
-        items[i]->SetRect(rects.at(i).translated(origin));
+        // A snapped or copied size never goes below the object's minimum.
+        XeMover &m = *items[i];
+        QRect r = rects.at(i).translated(origin);
+        r.setWidth(qMax(r.width(), m.MinWidth));
+        r.setHeight(qMax(r.height(), m.MinHeight));
+        m.ShowHandles(false);
+        m.SetRect(r);
     }
     // Nothing moved leaves the document as it was, without an undo state.
     commit(true, false);

@@ -7,12 +7,14 @@
 #include "XeDocument.h"
 #include "XeMoverSet.h"
 #include "XeTwips.h"
+#include "classAppEnvirom.h"
 #include "frmBuilder.h"
 #include "frmMain.h"
 #include "script/XeScriptRunner.h"
 #include "ui/ScriptedUiServices.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -138,6 +140,9 @@ private slots:
     void alignThroughTheMenu_data();
     void alignThroughTheMenu();
     void alignmentThatMovesNothingLeavesTheDocument();
+    void snapToTheGrid_data();
+    void snapToTheGrid();
+    void sampleDocumentPage();
 };
 
 void tst_PageEditing::selectShiftAddRemoveDragDelete()
@@ -336,6 +341,75 @@ void tst_PageEditing::alignmentThatMovesNothingLeavesTheDocument()
     QCOMPARE(page.button(1), px(20, 20, 100, 40));
     QVERIFY(!page.ctx.document.Modified());
     QVERIFY(!page.ctx.document.CanUndo());
+}
+
+void tst_PageEditing::snapToTheGrid_data()
+{
+    QTest::addColumn<int>("step");   // pixels, from the preferences
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QRect>("expected");
+    // Button 1 is at (20,20) and 100 x 40 pixels.
+    QTest::newRow("step 0 moves nothing") << 0 << "mnuFormatAlignGrid" << px(20, 20, 100, 40);
+    QTest::newRow("step 0 sizes nothing") << 0 << "mnuFormatDimToGrid" << px(20, 20, 100, 40);
+    QTest::newRow("position down to the line") << 15 << "mnuFormatAlignGrid" << px(15, 15, 100, 40);
+    QTest::newRow("size never below the minimum") << 50 << "mnuFormatDimToGrid"
+                                                  << QRect(px(20, 20, 100, 40).topLeft(), QSize(1500, NwPageEditor::kMinButton));
+}
+
+void tst_PageEditing::snapToTheGrid()
+{
+    QFETCH(int, step);
+    QFETCH(QString, command);
+    QFETCH(QRect, expected);
+    Page page;
+    PreferenceValues grid;
+    grid.gridStepX = grid.gridStepY = step;
+    grid.gridOn = true;
+    page.ctx.applyGrid(grid);
+    page.fill();
+    page.run({QStringLiteral("mouse press picContainer 30 30"), QStringLiteral("mouse release picContainer 30 30"),
+              QStringLiteral("trigger ") + command});
+    QCOMPARE(page.button(1), expected);
+    QCOMPARE(page.ctx.document.Modified(), expected != px(20, 20, 100, 40));
+}
+
+// The sample document's first node: two of its buttons selected with Shift,
+// nudged with Ctrl+Right, sized with Shift+Down.
+void tst_PageEditing::sampleDocumentPage()
+{
+    const QString sample = QDir::cleanPath(QStringLiteral(ARVENDO_BIN_DIR "/../share/arvendo/Esempi/Benvenuto/Benvenuto.dmt"));
+    Page page;
+    QVERIFY2(page.ctx.document.Load(sample), qPrintable(page.ctx.document.LastError()));
+    page.main->SetFullMenu(true);
+    int first = 1;
+    QVERIFY(page.ctx.navigator.JumpToNode(first, true, false));
+    const XeNode &node = *page.ctx.document.Model().Nodes(1);
+    const XeWindow *background = nullptr;
+    for (int i = 1; i <= node.WinCount(); ++i)
+        if (node.Win(i)->WinType == XeWindow::Background)
+            background = node.Win(i);
+    QVERIFY(background && background->Btn().size() >= 2);
+    QList<QRect> before;
+    QStringList steps;
+    for (int i = 0; i < 2; ++i) {
+        const XeButton &b = background->Btn().at(i);
+        before << QRect(b.Left, b.top, b.Width, b.Height);
+        const QPoint centre = XeTwips::ToPixels(before.last()).center();
+        const QString keys = i ? QStringLiteral(" shift") : QString();
+        steps << QStringLiteral("mouse press picContainer %1 %2%3").arg(centre.x()).arg(centre.y()).arg(keys)
+              << QStringLiteral("mouse release picContainer %1 %2%3").arg(centre.x()).arg(centre.y()).arg(keys);
+    }
+    page.run(steps);
+    QCOMPARE(page.selected(), 2);
+    page.run({QStringLiteral("key Ctrl+Right"), QStringLiteral("key Shift+Down")});
+    for (int i = 0; i < 2; ++i) {
+        const XeButton &b = background->Btn().at(i);
+        QCOMPARE(QRect(b.Left, b.top, b.Width, b.Height), before.at(i).adjusted(15, 0, 15, 15));
+    }
+    QVERIFY(page.ctx.document.Modified());
+    // A person looking at it: ARVENDO_HOLD_MS keeps the window up for a screenshot.
+    if (const int hold = qEnvironmentVariableIntValue("ARVENDO_HOLD_MS"); hold > 0)
+        QTest::qWait(hold);
 }
 
 QTEST_MAIN(tst_PageEditing)
