@@ -293,8 +293,7 @@ void NwNodeDisplay::showBackground(XeWindow &window, bool effects, bool visited)
     viewer->SetEnvironment(Environment());
     viewer->SetPlayMode(playMode());
     viewer->Clear();
-    viewer->Bind(handleOf(&window));
-    mShown.insert(handleOf(&window), {viewer, 0});
+    mShown.Bind(handleOf(&window), viewer);
     std::unique_ptr<XeWindow> settings = window.Clone(window.Document());
     settings->Left = 0;
     settings->top = 0;
@@ -363,21 +362,21 @@ void NwNodeDisplay::HideWindow(XeWindow *window, bool keepInnerObjects)
     if (!window)
         return;
     if (window->WinType == XeWindow::Background) {
-        if (mShown.contains(handleOf(window)))
+        if (mShown.Viewer(handleOf(window)))
             hideBackground();
         return;
     }
-    const Shown shown = mShown.take(handleOf(window));
-    IXeViewer *viewer = shown.Viewer;
+    const XeWindowHandle handle = handleOf(window);
+    IXeViewer *viewer = mShown.Viewer(handle);
     if (!viewer)
         return;
     // A hidden viewer keeps its file: the next window it shows replaces it,
     // and showing the same one again reads nothing.
     viewer->hide();
     viewer->StopMedia();
-    viewer->Unbind();
-    if (shown.Index > 0)
-        release(viewer, window->WinType, shown.Index);
+    mShown.Unbind(handle);
+    if (viewer->property("Index").toInt() > 0)
+        release(viewer, window->WinType);
 }
 
 void NwNodeDisplay::hideBackground()
@@ -387,8 +386,7 @@ void NwNodeDisplay::hideBackground()
     mBackground->hide();
     mBackground->StopMedia();
     if (mBackground->Window().IsValid())
-        mShown.remove(mBackground->Window());
-    mBackground->Unbind();
+        mShown.Unbind(mBackground->Window());
 }
 
 void NwNodeDisplay::HideAllViewers(bool includingBackground)
@@ -400,7 +398,8 @@ void NwNodeDisplay::HideAllViewers(bool includingBackground)
             if (viewer) {
                 viewer->hide();
                 viewer->StopMedia();
-                viewer->Unbind();
+                if (viewer->Window().IsValid())
+                    mShown.Unbind(viewer->Window());
             }
             if (it.key() > 0) {
                 if (viewer)
@@ -411,12 +410,6 @@ void NwNodeDisplay::HideAllViewers(bool includingBackground)
             }
         }
     }
-    const bool keepBackground = !includingBackground && mBackground && mBackground->Window().IsValid();
-    const XeWindowHandle background = keepBackground ? mBackground->Window() : XeWindowHandle();
-    const Shown kept = keepBackground ? mShown.value(background) : Shown();
-    mShown.clear();
-    if (keepBackground)
-        mShown.insert(background, kept);
     if (includingBackground)
         hideBackground();
 }
@@ -480,11 +473,10 @@ IXeViewer *NwNodeDisplay::viewerFor(XeWindow &window, bool *fresh)
 {
     const XeWindowHandle handle = handleOf(&window);
     *fresh = false;
-    if (auto it = mShown.constFind(handle); it != mShown.constEnd() && it->Viewer)
-        return it->Viewer;
+    if (IXeViewer *shown = mShown.Viewer(handle))
+        return shown;
     const int kind = window.WinType;
     IXeViewer *viewer = nullptr;
-    int index = 0;
     IXeViewer *first = Element(kind, 0);
     // Element 0 serves the primary window of its kind; a second primary
     // window of the same kind gets an element of its own.
@@ -501,11 +493,9 @@ IXeViewer *NwNodeDisplay::viewerFor(XeWindow &window, bool *fresh)
         viewer = LoadNewViewer(kind);
         if (!viewer)
             return nullptr;
-        index = viewer->property("Index").toInt();
         *fresh = true;
     }
-    viewer->Bind(handle);
-    mShown.insert(handle, {viewer, index});
+    mShown.Bind(handle, viewer);
     return viewer;
 }
 
@@ -541,9 +531,9 @@ IXeViewer *NwNodeDisplay::backgroundViewer()
     return mBackground;
 }
 
-void NwNodeDisplay::release(IXeViewer *viewer, int kind, int index)
+void NwNodeDisplay::release(IXeViewer *viewer, int kind)
 {
-    mElements[kind].remove(index);
+    mElements[kind].remove(viewer->property("Index").toInt());
     viewer->disconnect(this);
     // Later: the viewer may be the one whose event got us here.
     viewer->deleteLater();
@@ -553,7 +543,7 @@ IXeViewer *NwNodeDisplay::ViewerOf(const XeWindow *window) const
 {
     if (!window)
         return nullptr;
-    return mShown.value(handleOf(window)).Viewer;
+    return mShown.Viewer(handleOf(window));
 }
 
 bool NwNodeDisplay::IsShown(const XeWindow *window) const

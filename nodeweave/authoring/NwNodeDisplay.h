@@ -10,6 +10,7 @@
 #include "IXeViewer.h"
 #include "XeHandle.h"
 #include "XeViewerEnvironment.h"
+#include "XeViewerSet.h"
 
 #include <QHash>
 #include <QList>
@@ -73,12 +74,6 @@ signals:
     void openRequested(const QString &path);
 
 private:
-    struct Shown
-    {
-        QPointer<IXeViewer> Viewer;
-        int Index = 0;
-    };
-
     XeNode *currentNode() const;
     bool playMode() const;
     XeWindowHandle handleOf(const XeWindow *window) const;
@@ -90,7 +85,7 @@ private:
     IXeViewer *backgroundViewer();
     void hideBackground();
     void unload(IXeViewer *viewer);
-    void release(IXeViewer *viewer, int kind, int index);
+    void release(IXeViewer *viewer, int kind);
     void adopt(IXeViewer *viewer, int kind, int index);
     // Loads `settings` into the viewer; the first file error it reports is
     // shown once. False when it could not show the window.
@@ -106,7 +101,7 @@ private:
     QPointer<IXeViewer> mBackground;
     // Loaded elements of each kind's viewers by index; 0 serves primary windows.
     QHash<int, QMap<int, QPointer<IXeViewer>>> mElements;
-    // Windows shown now, by handle.
-    QHash<XeWindowHandle, Shown> mShown;
+    // The viewers bound to the windows they show.
+    XeViewerSet mShown;
     QStringList *mLoadErrors = nullptr;   // collects FileError during loadInto
 };
