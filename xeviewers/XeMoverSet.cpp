@@ -14,7 +14,8 @@ XeMover &XeMoverSet::Add()
 
 void XeMoverSet::Remove(int index)
 {
-    if (index <= 1 || index > Count())
+    // The last item left stays: the collection is never empty.
+    if (index < 1 || index > Count() || Count() == 1)
         return;
     mItems.erase(mItems.begin() + (index - 1));
 }

@@ -25,7 +25,8 @@ public:
 
     // A new last item on the surface, with the grid.
     XeMover &Add();
-    // Removes item `index`; item 1 stays.
+    // Removes item `index`; removing item 1 makes item 2 the first. The
+    // only item left is never removed.
     void Remove(int index);
     // Every item but the first removed, the first released.
     void Clear();

@@ -62,7 +62,7 @@ void BM_DragFiftyButtons(benchmark::State &state)
     int node = 1;
     context.navigator.JumpToNode(node, true, false);
     IXeViewer *background = display.Background();
-    const auto centre = [](int i) { return XeTwips::FromPixels(buttonPixels(i).center()); };
+    const auto centre = [](int i) { return buttonPixels(i).center() * XeTwips::PerPixel; };
     for (int i = 0; i < kButtons; ++i) {
         editor.ViewerMouseDown(background, Qt::LeftButton, i ? Qt::ShiftModifier : Qt::NoModifier, centre(i));
         editor.ViewerMouseUp(Qt::LeftButton, i ? Qt::ShiftModifier : Qt::NoModifier, centre(i));

@@ -165,6 +165,13 @@ void tst_PageEditing::selectShiftAddRemoveDragDelete()
     QCOMPARE(page.ctx.pageController.selection().size(), 1);
     page.run({QStringLiteral("mouse press picContainer 170 30 shift"), QStringLiteral("mouse release picContainer 170 30 shift")});
     QCOMPARE(page.selected(), 2);
+    // Shift on the first selected object drops it; the other stays selected.
+    page.run({QStringLiteral("mouse press picContainer 30 30 shift"), QStringLiteral("mouse release picContainer 30 30 shift")});
+    const XeObjectHandle second{{1, page.window(1).Id}, XeObjectHandle::Button, 2};
+    QCOMPARE(page.main->editor()->SelectedObjects(), QList<XeObjectHandle>{second});
+    QCOMPARE(page.panel("pnlStatusPosition"), QStringLiteral("160,20"));
+    page.run({QStringLiteral("mouse press picContainer 30 30 shift"), QStringLiteral("mouse release picContainer 30 30 shift")});
+    QCOMPARE(page.selected(), 2);
 
     // Dragging one of them drags both.
     page.run({QStringLiteral("mouse press picContainer 30 30"), QStringLiteral("mouse move picContainer 45 40"),
@@ -172,7 +179,8 @@ void tst_PageEditing::selectShiftAddRemoveDragDelete()
     QCOMPARE(page.button(1), px(50, 40, 100, 40));
     QCOMPARE(page.button(2), px(190, 40, 100, 40));
     QCOMPARE(page.button(3), px(300, 20, 100, 40));
-    QCOMPARE(page.panel("pnlStatusPosition"), QStringLiteral("50,40"));
+    // The panels show item 1: button 2 since button 1 was dropped and added again.
+    QCOMPARE(page.panel("pnlStatusPosition"), QStringLiteral("190,40"));
     QVERIFY(page.ctx.document.Modified());
     QVERIFY(page.ctx.document.CanUndo());
 
