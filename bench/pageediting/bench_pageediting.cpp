@@ -59,6 +59,7 @@ void BM_DragFiftyButtons(benchmark::State &state)
     NwNodeDisplay display(context, page, sound);
     NwPageEditor editor(context, display, page.pageContainer());
     page.SetEditor(&editor);
+    display.Follow(context.navigator);
     int node = 1;
     context.navigator.JumpToNode(node, true, false);
     IXeViewer *background = display.Background();
