@@ -1,6 +1,8 @@
 #include "XeNode.h"
 
+#include "XeDocument.h"
 #include "XeNextFreeId.h"
+#include "links/LinkData.h"
 
 #include <QSet>
 
@@ -137,6 +139,7 @@ QStringList XeNode::Files() const
     QStringList files;
     if (!SndFile.isEmpty())
         files += SndFile;
+    files += LinkData::Files(Prop.StartLink, mDocument ? mDocument->Path() : QString());
     for (const auto &w : mWin)
         files += w->Files();
     return files;

@@ -56,7 +56,8 @@ public:
     int PrimaryPresent(int kind) const;
     qint16 NextWindowId() const;
 
-    // Every file the node uses: its sound, then each window's files.
+    // Every file the node uses: its sound, the files its start links name
+    // (resolved against the document's folder), then each window's files.
     QStringList Files() const;
 
 private:

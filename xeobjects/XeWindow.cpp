@@ -1,6 +1,8 @@
 #include "XeWindow.h"
 
+#include "XeDocument.h"
 #include "XeNextFreeId.h"
+#include "links/LinkData.h"
 #include "XeUtility.h"
 
 #include <QSet>
@@ -258,15 +260,23 @@ bool XeWindow::RemoveImageField(qint16 id, QString *error)
 
 QStringList XeWindow::Files() const
 {
+    const QString linkFolder = mDocument ? mDocument->Path() : QString();
     QStringList files{FileName};
     files += FxEffect.SndFile;
     files += CustomScrollH.Files();
     files += CustomScrollV.Files();
     for (const XeButton &b : mBtn)
-        files += b.Files();
+        files += b.Files(linkFolder);
+    for (const XeLink &link : mLnk)
+        files += LinkData::Files(link, linkFolder);
+    for (const XeTextField &f : mTxf)
+        if (f.HasLink)
+            files += LinkData::Files(f.Link, linkFolder);
     for (const XeImageField &f : mImf) {
         files += f.FileName;
         files += f.FxEffect.SndFile;
+        if (f.HasLink)
+            files += LinkData::Files(f.Link, linkFolder);
     }
     files.removeAll(QString());
     return files;

@@ -150,7 +150,8 @@ public:
     bool RemoveImageField(qint16 id, QString *error = nullptr);
 
     // Every file the window uses (its own, its custom bars, its buttons and
-    // image fields); empty entries left out.
+    // image fields, and what its links name, resolved against the document's
+    // folder); empty entries left out.
     QStringList Files() const;
 
 private:

@@ -20,6 +20,7 @@
 
 #include <memory>
 
+class IXeSound;
 class QAudioOutput;
 class QMediaPlayer;
 class QVideoSink;
@@ -83,6 +84,10 @@ public:
     void Clear() override { ClearSlide(true); }
     void SetPlayMode(bool play) override { mPlayMode = play; }
     bool PlayMode() const override { return mPlayMode; }
+    // The reader's sound control: objects' sounds and the click sound then
+    // play there, under its switches and groups. A sound the slide's clock
+    // waits for stays with the slide. nullptr: the slide plays them itself.
+    void SetSoundControl(IXeSound *sound) { mSoundControl = sound; }
     // Shows the slide given to SetSlide at scale 1.0.
     void Show(bool effects);
 
@@ -138,6 +143,7 @@ private:
     mutable XeSlideRenderer mRenderer;
     bool mLanguageSet = false;           // else the slide's source language
     QString mButtonSound;
+    IXeSound *mSoundControl = nullptr;
     double mZoom = 1.0;
     bool mRun = false;
     bool mEffects = false;

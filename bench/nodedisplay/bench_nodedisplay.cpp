@@ -3,7 +3,6 @@
 // drawn, 100 times; the time of one change.
 #include "NwContext.h"
 #include "NwNodeDisplay.h"
-#include "NwNodeSoundPlayer.h"
 #include "XeBrowserList.h"
 #include "XeTwips.h"
 #include "frmBuilder.h"
@@ -92,8 +91,7 @@ void BM_NodeChange(benchmark::State &state)
     frmBuilder page;
     page.resize(1100, 800);
     page.show();
-    NwNodeSoundPlayer sound;
-    NwNodeDisplay display(context, page, sound);
+    NwNodeDisplay display(context, page, *context.sound);
     int node = 1;
     for (auto _ : state) {
         display.HideNode(false, false);

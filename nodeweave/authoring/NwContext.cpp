@@ -4,18 +4,11 @@
 #include "frmAppEnvirom.h"
 #include "ui/ScriptedUiServices.h"
 
-#include <QCoreApplication>
 
 NwContext::NwContext(UiServices &ui_)
-    : ui(ui_), settings(ui_, appInfo), startScreen(std::make_unique<XeStartScreen>())
+    : XeProgramContext(ui_, QStringLiteral("Arvendo Nodeweave")), startScreen(std::make_unique<XeStartScreen>())
 {
-    appInfo.Company = QStringLiteral("Arvendo");
-    appInfo.Title = QStringLiteral("Arvendo Nodeweave");
-    appInfo.ReleaseNum = QStringLiteral("6.0");
-    endProgram = [this] {
-        ended = true;
-        QCoreApplication::exit(0);
-    };
+    sound = std::make_unique<NwSound>(ui, appInfo.Title);
     // The undo state belongs to the node it was taken in.
     QObject::connect(&navigator, &classNavigator::nodeAboutToChange, &document, &XeDocumentController::DiscardUndo);
     pageController.follow(document, navigator);

@@ -1,16 +1,17 @@
 #pragma once
 // Nodeweave's program-wide objects, created once at start-up and handed to
-// whoever needs them, so that a test can build its own.
+// whoever needs them, so that a test can build its own. What every program
+// has (UI services, settings, message channel, end) is XeProgramContext's.
 
 #include "NwBusy.h"
 #include "NwPageController.h"
-#include "classAppEnvirom.h"
-#include "XeAppInfo.h"
+#include "NwSound.h"
 #include "XeDocumentController.h"
 #include "XeLanguage.h"
 #include "XeStartScreen.h"
 #include "classLinker.h"
 #include "classNavigator.h"
+#include "program/XeProgramContext.h"
 
 #include <functional>
 #include <memory>
@@ -21,17 +22,12 @@ struct PreferenceValues;
 class ScriptedUiServices;
 class UiServices;
 
-class NwContext
+class NwContext : public XeProgramContext
 {
 public:
     explicit NwContext(UiServices &ui);
-    NwContext(const NwContext &) = delete;
-    NwContext &operator=(const NwContext &) = delete;
-    ~NwContext();
+    ~NwContext() override;
 
-    UiServices &ui;
-    XeAppInfo appInfo;
-    classAppEnvirom settings;
     XeLanguage language;
     std::unique_ptr<XeStartScreen> startScreen;
     NwBusy busy;
@@ -43,6 +39,8 @@ public:
     classLinker linker;
     // The page's mode, selection and command states, as data.
     NwPageController pageController;
+    // Sound, speech, CD audio and the preview player.
+    std::unique_ptr<NwSound> sound;
     NwPage *page = nullptr;
 
     // The selection movers (item 1 always there). The start-up step
@@ -55,19 +53,12 @@ public:
     // Nodes are shown for printing or capture: no effects, no sounds.
     bool captureMode = false;
 
-    // Ends the program; tests replace it.
-    std::function<void()> endProgram;
-    bool ended = false;
-
-private:
-    std::unique_ptr<XeMoverSet> mMovers;
-public:
-
-    // "Arvendo Nodeweave" - the title of message boxes.
-    QString title() const { return appInfo.Title; }
     // What the main window's caption names: the document's folder and file
     // name; "" while the document has no file.
     QString documentCaption() const;
     // Scripted runs: the transcript writes a NODE line for every node shown.
     void followInTranscript(ScriptedUiServices &transcript);
+
+private:
+    std::unique_ptr<XeMoverSet> mMovers;
 };

@@ -10,7 +10,6 @@
 #include <memory>
 
 class NwContext;
-class XeMessageServer;
 class frmMain;
 
 class NwMain
@@ -30,7 +29,6 @@ public:
     void setOnMainShown(std::function<void()> callback) { mOnMainShown = std::move(callback); }
 
     frmMain *mainWindow() const { return mMain.get(); }
-    XeMessageServer *messageServer() const { return mServer.get(); }
     // The first argument that is not an option; the CleanCommandLine step
     // cleans it.
     static QString commandLineDocument(const QStringList &arguments);
@@ -46,6 +44,5 @@ private:
 
     NwContext &mCtx;
     std::unique_ptr<frmMain> mMain;
-    std::unique_ptr<XeMessageServer> mServer;
     std::function<void()> mOnMainShown;
 };

@@ -3,8 +3,8 @@
 #include "INwNodeSound.h"
 #include "INwViewerHost.h"
 #include "IXeViewer.h"
-#include "LinkAction.h"
-#include "LinkData.h"
+#include "links/LinkAction.h"
+#include "links/LinkData.h"
 #include "NwContext.h"
 #include "NwPageController.h"
 #include "XeColor.h"
@@ -53,6 +53,23 @@ QSize fittedPictureTwips(const QSize &pixels, const QSize &pagePixels)
 NwNodeDisplay::NwNodeDisplay(NwContext &context, INwViewerHost &host, INwNodeSound &sound, QObject *parent)
     : QObject(parent), mCtx(context), mHost(host), mSound(sound)
 {
+    // Viewers let go of what an edit is about to destroy and show it again after.
+    const XeDocumentController &document = mCtx.document;
+    connect(&document, &XeDocumentController::documentAboutToBeReset, this, [this] { HideAllViewers(true); });
+    connect(&document, &XeDocumentController::nodeAboutToBeReplaced, this, [this](int node) {
+        if (node == mCtx.navigator.CurrNode())
+            HideNode(true, false);
+    });
+    connect(&document, &XeDocumentController::nodeReplaced, this, [this](int node) {
+        if (node == mCtx.navigator.CurrNode())
+            ShowNode(false);
+    });
+    connect(&document, &XeDocumentController::windowAboutToBeRemoved, this, [this](const XeWindowHandle &handle) {
+        if (handle.Node != mCtx.navigator.CurrNode())
+            return;
+        if (XeNode *node = currentNode())
+            HideWindow(node->FindWinById(handle.WindowId), false);
+    });
 }
 
 NwNodeDisplay::~NwNodeDisplay() = default;

@@ -273,7 +273,7 @@ void frmMain::loadBuilder()
         return;
     mBuilder = new frmBuilder(mPageFrame);
     mPageFrame->layout()->addWidget(mBuilder);
-    mDisplay = new NwNodeDisplay(mCtx, *mBuilder, mNodeSound, this);
+    mDisplay = new NwNodeDisplay(mCtx, *mBuilder, *mCtx.sound, this);
     connect(mDisplay, &NwNodeDisplay::openRequested, this,
             [this](const QString &path) { mCtx.ui.openUrl(QUrl::fromLocalFile(path)); });
     mDisplay->Follow(mCtx.navigator);
@@ -516,6 +516,7 @@ void frmMain::QuitProgram()
         return;
     mQuitting = true;
     SetPositionMode(false);
+    mCtx.sound->Quit();
     mPalette->hide();
     mCtx.settings.SaveAppWinPosition(this);
     mCtx.startScreen->Finish();
@@ -524,6 +525,11 @@ void frmMain::QuitProgram()
     mWndPrc.ResetMenu();
     hide();
     mCtx.endProgram();
+}
+
+void frmMain::PlaySound(const QString &file)
+{
+    mCtx.sound->PlaySound(file);
 }
 
 // --- events -------------------------------------------------------------

@@ -8,7 +8,6 @@
 // alike. A command carried out by a later part of the program stays disabled.
 
 #include "NwCommands.h"
-#include "NwNodeSoundPlayer.h"
 #include "NwPageController.h"
 #include "XeImageList.h"
 #include "classXeWndPrc.h"
@@ -51,6 +50,8 @@ public:
     // The message panel's width (twips) for a frame of that width.
     static int statusMessageWidth(int frameWidthTwips, int messageLeftTwips, int groupWidthTwips);
     void QuitProgram();
+    // The preview player: plays a sound file in authoring mode.
+    void PlaySound(const QString &file);
     // A command from a sibling program: refused while busy or when unknown.
     bool LinkExecute(const QString &command);
 
@@ -120,7 +121,6 @@ private:
     QProgressBar *mLoadProgress = nullptr;
     QSizeGrip *mSizeGrip = nullptr;
     frmBuilder *mBuilder = nullptr;
-    NwNodeSoundPlayer mNodeSound;
     NwNodeDisplay *mDisplay = nullptr;
     NwPageEditor *mEditor = nullptr;
     frmToolbar *mPalette = nullptr;

@@ -1,7 +1,7 @@
 #include "classLinker.h"
 
 #include "ILinkEditor.h"
-#include "LinkDescription.h"
+#include "links/LinkDescription.h"
 
 #include "XeUtility.h"
 

@@ -1,8 +1,8 @@
 // The rewrites run against a real document: deleted nodes are reused first,
 // new ones appended, a full document leaves the link as it was.
-#include "DocumentLinkHost.h"
-#include "LinkAction.h"
-#include "LinkRewrite.h"
+#include "links/DocumentLinkHost.h"
+#include "links/LinkAction.h"
+#include "links/LinkRewrite.h"
 #include "TestEnvironment.h"
 #include "XeDocumentController.h"
 

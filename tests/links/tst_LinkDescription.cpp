@@ -1,7 +1,7 @@
 // Every action and object code, with each data variant, against the exact
 // Italian description; and the linker's LinkDescr around it.
-#include "LinkAction.h"
-#include "LinkDescription.h"
+#include "links/LinkAction.h"
+#include "links/LinkDescription.h"
 #include "TestEnvironment.h"
 #include "classLinker.h"
 

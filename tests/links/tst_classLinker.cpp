@@ -2,7 +2,7 @@
 // assigning a set, editing it through the link editor, and the action table
 // the editor lists.
 #include "ILinkEditor.h"
-#include "LinkAction.h"
+#include "links/LinkAction.h"
 #include "TestEnvironment.h"
 #include "classLinker.h"
 

@@ -92,6 +92,7 @@ private slots:
     void hideLinkedWindowsFollowsChainsAndCycles();
     void pruneRemovesLinksWithoutHotWords();
     void reloadTextWindows();
+    void documentChangesReachThePage();
 };
 
 // What each kind's viewer is handed in the editor and in reader mode.
@@ -508,6 +509,34 @@ void tst_NwNodeDisplay::reloadTextWindows()
     QCOMPARE(page.viewer(text)->calls.count(QStringLiteral("Clear")), 1);
     QVERIFY(page.display.reloadBackground());
     QVERIFY(page.display.IsShown(background));
+}
+
+void tst_NwNodeDisplay::documentChangesReachThePage()
+{
+    Page page;
+    XeWindow *text = page.add(XeWindow::Text, QStringLiteral("a.atx"));
+    XeWindow *image = page.add(XeWindow::Image, QStringLiteral("b.png"));
+    const XeWindowHandle textHandle{1, text->Id};
+    page.display.ShowNode(true);
+    IXeViewer *textViewer = page.display.ViewerOf(text);
+
+    // A window removed goes from the page first; undo brings it back shown.
+    page.ctx.document.SaveUndo(1);
+    QVERIFY(page.ctx.document.RemoveWindow(textHandle));
+    QVERIFY(textViewer->isHidden());
+    QVERIFY(!textViewer->Window().IsValid());
+    QVERIFY(page.ctx.document.UndoNode());
+    XeWindow *restored = page.ctx.document.Model().Window(textHandle);
+    QVERIFY(restored && restored != text);
+    QVERIFY(page.display.IsShown(restored));
+
+    // A new document leaves nothing of the old one on the page.
+    image = page.node().FindWinById(image->Id);
+    page.ctx.document.Reset();
+    QCOMPARE(page.display.ElementCount(XeWindow::Image), 1);
+    QVERIFY(page.display.Element(XeWindow::Image, 0)->isHidden());
+    QVERIFY(page.display.Element(XeWindow::Text, 0)->isHidden());
+    QVERIFY(!page.display.Element(XeWindow::Text, 0)->Window().IsValid());
 }
 
 QTEST_MAIN(tst_NwNodeDisplay)

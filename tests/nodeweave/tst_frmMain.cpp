@@ -43,8 +43,7 @@ struct Program
     {
         ctx.endProgram = [this] { ++ends; };
         ctx.followInTranscript(ui);
-        ctx.settings.setIniFile(QStringLiteral("arvendo60.ini"));
-        ctx.settings.setIniSection(QStringLiteral("Nodeweave"));
+        ctx.setUpSettings(QStringLiteral("Nodeweave"));
         main = std::make_unique<frmMain>(ctx);
         main->loadBuilder();
         main->SetFullMenu(false);

@@ -18,6 +18,15 @@ void fillFixture(XeDocumentController &controller)
     controller.Reset([](XeDocument &d) { DocumentFixture::fill(d, kFolder); });
 }
 
+// The fixture with a file name in the test's folder, so that it can be saved.
+void fillSavable(XeDocumentController &controller, const TestEnvironment &env)
+{
+    controller.Reset([&](XeDocument &d) {
+        DocumentFixture::fill(d, env.root());
+        d.SetFileName(env.path(QStringLiteral("corso.dmt")));
+    });
+}
+
 QByteArray json(const XeDocumentController &controller)
 {
     return controller.Model().ToJson(kFolder);
@@ -209,10 +218,7 @@ void tst_XeDocumentController::undoAfterASaveLeavesTheDocumentModified()
 {
     TestEnvironment env;
     XeDocumentController controller;
-    controller.Reset([&](XeDocument &d) {
-        DocumentFixture::fill(d, env.root());
-        d.SetFileName(env.path(QStringLiteral("corso.dmt")));
-    });
+    fillSavable(controller, env);
     controller.SaveUndo(1);
     QVERIFY(controller.EditNode(1, [](XeNode &n) { n.Description = QStringLiteral("x"); return true; }));
     QVERIFY(controller.Save());
@@ -284,10 +290,7 @@ void tst_XeDocumentController::loadFailureLeavesTheDocument()
 {
     TestEnvironment env;
     XeDocumentController controller;
-    controller.Reset([&](XeDocument &d) {
-        DocumentFixture::fill(d, env.root());
-        d.SetFileName(env.path(QStringLiteral("corso.dmt")));
-    });
+    fillSavable(controller, env);
     QVERIFY(controller.EditNode(1, [](XeNode &n) { n.Description = QStringLiteral("x"); return true; }));
     const QByteArray before = json(controller);
     QFile broken(env.path(QStringLiteral("rotto.dmt")));

@@ -304,6 +304,7 @@ void tst_XeNode::filesListsEveryReference()
 {
     XeDocument doc;
     DocumentFixture::fill(doc, QStringLiteral("/doc"));
+    doc.SetFileName(QStringLiteral("/doc/corso.dmt"));
     const QStringList files = doc.Files();
     for (const QString &expected : {QStringLiteral("/doc/suoni/uno.mid"), QStringLiteral("/doc/cursori/mano.cur"),
                                     QStringLiteral("/doc/immagini/fine.jpg"), QStringLiteral("/doc/suoni/nodo.wav"),
@@ -311,7 +312,18 @@ void tst_XeNode::filesListsEveryReference()
                                     QStringLiteral("/doc/anim/f2.bmp"), QStringLiteral("/doc/immagini/campo.png"),
                                     QStringLiteral("/doc/ScrollBar/H/back.bmp"), QStringLiteral("/doc/suoni/effetto9.wav")})
         QVERIFY2(files.contains(expected), qPrintable(expected));
+    // What links name, wherever the link sits, relative to the document's folder:
+    // a button's shown window and its sound, a start link's text and sound, a
+    // text window's sound link.
+    for (const QString &expected : {QStringLiteral("/doc/immagini/a.jpg"), QStringLiteral("/doc/suoni/b.wav"),
+                                    QStringLiteral("/doc/testi/a.atx"), QStringLiteral("/doc/suoni/x.wav"),
+                                    QStringLiteral("/doc/suoni/a.wav")})
+        QVERIFY2(files.contains(expected), qPrintable(expected));
     QVERIFY(!files.contains(QString()));
+    // A button alone names them as stored, or against the folder it is given.
+    const XeButton button = DocumentFixture::button(QStringLiteral("/doc"), 1);
+    QVERIFY(button.Files().contains(QStringLiteral("immagini/a.jpg")));
+    QVERIFY(button.Files(QStringLiteral("/altrove")).contains(QStringLiteral("/altrove/suoni/b.wav")));
 }
 
 void tst_XeNode::passwordIsSaltedAndExact()

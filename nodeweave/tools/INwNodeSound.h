@@ -1,6 +1,7 @@
 #pragma once
-// The reader's sound control as far as showing a node needs it: the node's
-// sound played, paused while a video wants silence, and CD audio stopped.
+// Sound as far as showing a node needs it: the node's sound played, paused
+// while a video wants silence, and CD audio stopped. NwSound is the real
+// one; tests of the node display record the calls.
 
 class QString;
 

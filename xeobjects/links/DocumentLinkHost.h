@@ -5,7 +5,7 @@
 // the document controller, which marks the document modified and announces
 // them.
 
-#include "ILinkHost.h"
+#include "links/ILinkHost.h"
 
 #include <functional>
 
