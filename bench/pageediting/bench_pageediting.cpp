@@ -3,7 +3,6 @@
 #include "IXeViewer.h"
 #include "NwContext.h"
 #include "NwNodeDisplay.h"
-#include "NwNodeSoundPlayer.h"
 #include "NwPageEditor.h"
 #include "XeMoverSet.h"
 #include "XeTwips.h"
@@ -55,8 +54,7 @@ void BM_DragFiftyButtons(benchmark::State &state)
     frmBuilder page;
     page.resize(1100, 800);
     page.show();
-    NwNodeSoundPlayer sound;
-    NwNodeDisplay display(context, page, sound);
+    NwNodeDisplay display(context, page, *context.sound);
     NwPageEditor editor(context, display, page.pageContainer());
     page.SetEditor(&editor);
     display.Follow(context.navigator);

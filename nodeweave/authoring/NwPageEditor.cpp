@@ -1,9 +1,9 @@
 #include "NwPageEditor.h"
 
 #include "Alignement.h"
-#include "LinkAction.h"
-#include "LinkData.h"
-#include "LinkDescription.h"
+#include "links/LinkAction.h"
+#include "links/LinkData.h"
+#include "links/LinkDescription.h"
 #include "NwContext.h"
 #include "NwNodeDisplay.h"
 #include "NwSelectionMenus.h"
