@@ -75,6 +75,10 @@ public:
     void Clear(bool erase) { ClearSlide(erase); }
     // Played on every button click in play mode (the document's button sound).
     void SetButtonSound(const QString &file) { mButtonSound = file; }
+    // The reader's sound control: objects' sounds and the click sound then
+    // play there, under its switches and groups. A sound the slide's clock
+    // waits for stays with the slide. nullptr: the slide plays them itself.
+    void SetSoundControl(IXeSound *sound) { mSoundControl = sound; }
 
     // --- IXeViewer: a background window
     int Kind() const override;
@@ -84,10 +88,6 @@ public:
     void Clear() override { ClearSlide(true); }
     void SetPlayMode(bool play) override { mPlayMode = play; }
     bool PlayMode() const override { return mPlayMode; }
-    // The reader's sound control: objects' sounds and the click sound then
-    // play there, under its switches and groups. A sound the slide's clock
-    // waits for stays with the slide. nullptr: the slide plays them itself.
-    void SetSoundControl(IXeSound *sound) { mSoundControl = sound; }
     // Shows the slide given to SetSlide at scale 1.0.
     void Show(bool effects);
 

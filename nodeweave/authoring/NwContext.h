@@ -5,11 +5,11 @@
 
 #include "NwBusy.h"
 #include "NwPageController.h"
-#include "NwSound.h"
 #include "XeDocumentController.h"
 #include "XeLanguage.h"
 #include "XeStartScreen.h"
 #include "classLinker.h"
+#include "NwSound.h"
 #include "classNavigator.h"
 #include "program/XeProgramContext.h"
 
@@ -37,10 +37,10 @@ public:
     // The current node and every jump; leaving a node forgets its undo state.
     classNavigator navigator{document};
     classLinker linker;
-    // The page's mode, selection and command states, as data.
-    NwPageController pageController;
     // Sound, speech, CD audio and the preview player.
     std::unique_ptr<NwSound> sound;
+    // The page's mode, selection and command states, as data.
+    NwPageController pageController;
     NwPage *page = nullptr;
 
     // The selection movers (item 1 always there). The start-up step
