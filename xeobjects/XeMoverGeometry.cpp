@@ -95,6 +95,11 @@ void XeMoverGeometry::ProcessMouseMove(const QPoint &point)
     if (!mDragging)
         return;
     const QPoint delta = point - mStartPoint;
+    // A click without a move leaves the object where it is, off the grid too.
+    if (delta.isNull()) {
+        mRect = mStartRect;
+        return;
+    }
     if (mHandle == NoHandle) {
         int left = mStartRect.x() + delta.x();
         int top = mStartRect.y() + delta.y();

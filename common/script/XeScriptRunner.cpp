@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTextEdit>
@@ -232,14 +233,85 @@ bool XeScriptRunner::reachable(QAction *action, QString *why)
     return false;
 }
 
+// "mouse press|move|release|dblclick NAME X Y [shift] [ctrl] [right]": the
+// mouse at pixels X, Y of the named widget, delivered to the widget a user
+// would hit there. Moves and the release go to the widget that took the
+// press, as the real mouse grab does.
+std::optional<QString> XeScriptRunner::mouse(const XeScriptStep &step)
+{
+    const QStringList words = step.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    static const QStringList actions = {QStringLiteral("press"), QStringLiteral("move"), QStringLiteral("release"),
+                                        QStringLiteral("dblclick")};
+    bool okX = false, okY = false;
+    if (words.size() < 4 || !actions.contains(words.at(0)))
+        return QStringLiteral("passo mouse non valido %1").arg(step.text);
+    const int x = words.at(2).toInt(&okX);
+    const int y = words.at(3).toInt(&okY);
+    if (!okX || !okY)
+        return QStringLiteral("coordinate non valide %1").arg(step.text);
+    Qt::KeyboardModifiers keys;
+    Qt::MouseButton button = Qt::LeftButton;
+    for (qsizetype i = 4; i < words.size(); ++i) {
+        const QString &word = words.at(i);
+        if (word == QLatin1String("shift"))
+            keys |= Qt::ShiftModifier;
+        else if (word == QLatin1String("ctrl"))
+            keys |= Qt::ControlModifier;
+        else if (word == QLatin1String("right"))
+            button = Qt::RightButton;
+        else
+            return QStringLiteral("tasto non valido %1").arg(word);
+    }
+    auto *named = qobject_cast<QWidget *>(findObject(words.at(1)));
+    if (!named)
+        return QStringLiteral("%1 non trovato").arg(words.at(1));
+    if (!named->isVisible())
+        return QStringLiteral("%1 non visibile").arg(words.at(1));
+    const QPoint at(x, y);
+    const QString &action = words.at(0);
+    QWidget *target = nullptr;
+    if (action == QLatin1String("press") || action == QLatin1String("dblclick") || !mGrab) {
+        target = named->childAt(at);
+        if (!target)
+            target = named;
+    } else {
+        target = mGrab;
+    }
+    const QPointF local = target->mapFrom(named->window(), named->mapTo(named->window(), at));
+    const QPointF global = named->mapToGlobal(at);
+    auto send = [&](QEvent::Type type, Qt::MouseButton which, Qt::MouseButtons held) {
+        QMouseEvent event(type, local, global, which, held, keys);
+        QApplication::sendEvent(target, &event);
+    };
+    if (action == QLatin1String("press")) {
+        mGrab = target;
+        send(QEvent::MouseButtonPress, button, button);
+    } else if (action == QLatin1String("move")) {
+        send(QEvent::MouseMove, Qt::NoButton, mGrab ? Qt::MouseButtons(button) : Qt::MouseButtons());
+    } else if (action == QLatin1String("release")) {
+        send(QEvent::MouseButtonRelease, button, Qt::NoButton);
+        mGrab = nullptr;
+    } else {
+        mGrab = nullptr;
+        send(QEvent::MouseButtonPress, button, button);
+        send(QEvent::MouseButtonRelease, button, Qt::NoButton);
+        send(QEvent::MouseButtonDblClick, button, button);
+        send(QEvent::MouseButtonRelease, button, Qt::NoButton);
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> XeScriptRunner::execute(const XeScriptStep &step)
 {
     const QString &verb = step.verb;
     static const QStringList known = {QStringLiteral("trigger"), QStringLiteral("click"), QStringLiteral("type"),
                                       QStringLiteral("check"), QStringLiteral("select"), QStringLiteral("key"),
-                                      QStringLiteral("answer"), QStringLiteral("wait"), QStringLiteral("quit")};
+                                      QStringLiteral("answer"), QStringLiteral("wait"), QStringLiteral("quit"),
+                                      QStringLiteral("mouse")};
     if (!known.contains(verb))
         return QStringLiteral("passo sconosciuto %1").arg(verb);
+    if (verb == QLatin1String("mouse"))
+        return mouse(step);
     if (verb == QLatin1String("answer")) {
         mUi.queueAnswer(step.text);
         return std::nullopt;

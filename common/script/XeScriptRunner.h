@@ -10,6 +10,8 @@
 #include "XeScript.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 #include <functional>
 #include <optional>
@@ -52,6 +54,7 @@ private:
     // Why a step that may open a modal dialog cannot run; checked before
     // its STEP line is written.
     static std::optional<QString> refusal(const XeScriptStep &step);
+    std::optional<QString> mouse(const XeScriptStep &step);
 
     ScriptedUiServices &mUi;
     QList<XeScriptStep> mSteps;
@@ -60,4 +63,5 @@ private:
     int mInterval = 10;
     bool mFinishedSent = false;
     std::function<void()> mQuit;
+    QPointer<QWidget> mGrab;   // the widget that took the last scripted press
 };

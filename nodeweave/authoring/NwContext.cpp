@@ -1,6 +1,8 @@
 #include "NwContext.h"
 
 #include "XeUtility.h"
+#include "XeMoverSet.h"
+#include "frmAppEnvirom.h"
 #include "ui/ScriptedUiServices.h"
 
 
@@ -11,6 +13,26 @@ NwContext::NwContext(UiServices &ui_)
     // The undo state belongs to the node it was taken in.
     QObject::connect(&navigator, &classNavigator::nodeAboutToChange, &document, &XeDocumentController::DiscardUndo);
     pageController.follow(document, navigator);
+}
+
+NwContext::~NwContext() = default;
+
+XeMoverSet &NwContext::movers()
+{
+    if (!mMovers)
+        createMovers();
+    return *mMovers;
+}
+
+void NwContext::createMovers()
+{
+    mMovers = std::make_unique<XeMoverSet>();
+    applyGrid(settings.preferenceValues());
+}
+
+void NwContext::applyGrid(const PreferenceValues &values)
+{
+    movers().SetGrid(values.gridOn, values.gridXTwips(), values.gridYTwips());
 }
 
 void NwContext::followInTranscript(ScriptedUiServices &transcript)

@@ -17,6 +17,8 @@
 #include <memory>
 
 class NwPage;
+class XeMoverSet;
+struct PreferenceValues;
 class ScriptedUiServices;
 class UiServices;
 
@@ -24,6 +26,7 @@ class NwContext : public XeProgramContext
 {
 public:
     explicit NwContext(UiServices &ui);
+    ~NwContext() override;
 
     XeLanguage language;
     std::unique_ptr<XeStartScreen> startScreen;
@@ -40,9 +43,13 @@ public:
     NwPageController pageController;
     NwPage *page = nullptr;
 
-    // The selection mover's grid (twips).
-    int moverGridX = 0;
-    int moverGridY = 0;
+    // The selection movers (item 1 always there). The start-up step
+    // "Movers" makes them with the grid of the preferences; whoever asks
+    // earlier (a test) gets them made the same way.
+    XeMoverSet &movers();
+    void createMovers();
+    // The preferences' grid handed to the movers.
+    void applyGrid(const PreferenceValues &values);
     // Nodes are shown for printing or capture: no effects, no sounds.
     bool captureMode = false;
     // The open document is a read-only model (or an unpacked compact
@@ -56,4 +63,7 @@ public:
     QString documentCaption() const;
     // Scripted runs: the transcript writes a NODE line for every node shown.
     void followInTranscript(ScriptedUiServices &transcript);
+
+private:
+    std::unique_ptr<XeMoverSet> mMovers;
 };

@@ -136,8 +136,7 @@ void NwMain::run(const QStringList &arguments)
         return true;
     });
     step("Movers", [&] {
-        mCtx.moverGridX = 10 * XeTwips::PerPixel;
-        mCtx.moverGridY = 10 * XeTwips::PerPixel;
+        mCtx.createMovers();
         XeUtility::Log(QStringLiteral("Movers"), true);
         return true;
     });

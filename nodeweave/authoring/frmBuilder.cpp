@@ -1,11 +1,15 @@
 #include "frmBuilder.h"
 
 #include "IXeViewer.h"
+#include "NwPageEditor.h"
+#include "XeTwips.h"
 #include "XeViewerFactory.h"
 #include "XeWinInternet.h"
 #include "XeWindow.h"
 
 #include <QFrame>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPalette>
 
 frmBuilder::frmBuilder(QWidget *parent) : QWidget(parent)
@@ -27,6 +31,8 @@ frmBuilder::frmBuilder(QWidget *parent) : QWidget(parent)
     border->setGeometry(mContainer->rect());
     border->hide();
     mDocBorder = border;
+    setFocusPolicy(Qt::StrongFocus);
+    mContainer->installEventFilter(this);
 }
 
 IXeViewer *frmBuilder::CreateViewer(int kind)
@@ -38,6 +44,26 @@ IXeViewer *frmBuilder::CreateViewer(int kind)
     if (kind == XeWindow::Background)
         viewer->setObjectName(QStringLiteral("xewBackg"));
     viewer->hide();
+    // Objects are selected, moved and sized on backgrounds and images.
+    auto toPage = [viewer](int x, int y) { return viewer->GeometryTwips().topLeft() + QPoint(x, y); };
+    connect(viewer, &IXeViewer::MouseDown, this, [this, viewer, toPage](int button, int shift, int x, int y) {
+        mLastPress = toPage(x, y);
+        mContainer->setFocus();
+        if (mEditor)
+            mEditor->ViewerMouseDown(viewer, Qt::MouseButton(button), Qt::KeyboardModifiers(shift), mLastPress);
+    });
+    connect(viewer, &IXeViewer::MouseMove, this, [this, toPage](int, int, int x, int y) {
+        if (mEditor)
+            mEditor->ViewerMouseMove(toPage(x, y));
+    });
+    connect(viewer, &IXeViewer::MouseUp, this, [this, toPage](int button, int shift, int x, int y) {
+        if (mEditor)
+            mEditor->ViewerMouseUp(Qt::MouseButton(button), Qt::KeyboardModifiers(shift), toPage(x, y));
+    });
+    connect(viewer, &IXeViewer::DblClick, this, [this, viewer] {
+        if (mEditor)
+            mEditor->DoubleClick(viewer, mLastPress);
+    });
     return viewer;
 }
 
@@ -69,7 +95,7 @@ void frmBuilder::setPageSize(const QSize &pixels)
 {
     mContainer->resize(pixels);
     mDocBorder->setGeometry(mContainer->rect());
-    recentre();
+    Center();
 }
 
 QSize frmBuilder::pageSize() const
@@ -77,9 +103,20 @@ QSize frmBuilder::pageSize() const
     return mContainer->size();
 }
 
-void frmBuilder::recentre()
+void frmBuilder::Center()
 {
-    mContainer->move(qMax(0, (width() - mContainer->width()) / 2), mContainer->y());
+    mContainer->move(qMax(0, (width() - mContainer->width()) / 2), qMax(0, (height() - mContainer->height()) / 2));
+    emit areaMovableChanged(pageTallerThanFrame());
+}
+
+bool frmBuilder::pageTallerThanFrame() const
+{
+    return mContainer->height() > height();
+}
+
+QPoint frmBuilder::pageTwips(const QPointF &pixels) const
+{
+    return mContainer->mapFrom(this, pixels.toPoint()) * XeTwips::PerPixel;
 }
 
 void frmBuilder::setPageTop(int pixels)
@@ -90,5 +127,48 @@ void frmBuilder::setPageTop(int pixels)
 void frmBuilder::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    recentre();
+    Center();
+}
+
+// In position mode the page container is disabled: presses on it and on
+// its viewers reach the page itself, which moves and sizes windows.
+void frmBuilder::mousePressEvent(QMouseEvent *event)
+{
+    setFocus();
+    if (mEditor)
+        mEditor->PageMouseDown(event->button(), event->modifiers(), pageTwips(event->position()));
+}
+
+void frmBuilder::mouseMoveEvent(QMouseEvent *event)
+{
+    if (mEditor)
+        mEditor->PageMouseMove(pageTwips(event->position()));
+}
+
+void frmBuilder::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (mEditor)
+        mEditor->PageMouseUp(event->button(), event->modifiers(), pageTwips(event->position()));
+}
+
+void frmBuilder::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (mEditor)
+        mEditor->DoubleClick(nullptr, pageTwips(event->position()));
+}
+
+void frmBuilder::keyPressEvent(QKeyEvent *event)
+{
+    if (!mEditor || !mEditor->KeyDown(event->key(), event->modifiers()))
+        QWidget::keyPressEvent(event);
+}
+
+bool frmBuilder::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == mContainer && event->type() == QEvent::KeyPress && mEditor) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (mEditor->KeyDown(key->key(), key->modifiers()))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -6,7 +6,12 @@
 
 #include "INwViewerHost.h"
 
+#include <QPoint>
+
 #include <QWidget>
+
+class IXeViewer;
+class NwPageEditor;
 
 class frmBuilder : public QWidget, public INwViewerHost
 {
@@ -20,11 +25,21 @@ public:
     QWidget *pageContainer() const { return mContainer; }
     void setPageSize(const QSize &pixels);
     QSize pageSize() const;
-    // Centres the page horizontally in the frame, keeping its top.
-    void recentre();
+    // Places the page centred in the frame; a page larger than the frame
+    // starts at its top or left edge. Says whether the page is taller than
+    // the frame (the bottom bar's "Spostamento area" is usable then).
+    void Center();
+    void recentre() { Center(); }
+    bool pageTallerThanFrame() const;
     void setPageTop(int pixels);
     // The cursor of position mode.
     static Qt::CursorShape moveCursor() { return Qt::SizeAllCursor; }
+
+    // The editing of the page: the mouse and the keys of the page and of
+    // every viewer made from now on go to it.
+    void SetEditor(NwPageEditor *editor) { mEditor = editor; }
+    // A point of the builder, in twips of the page.
+    QPoint pageTwips(const QPointF &pixels) const;
 
     // --- INwViewerHost
     void PreparePage(const QSize &pixels) override;
@@ -33,10 +48,22 @@ public:
     void SetDocBorderVisible(bool visible) override;
     bool DocBorderVisible() const;
 
+signals:
+    // Center found the page taller than the frame, or not.
+    void areaMovableChanged(bool movable);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *mContainer = nullptr;
     QWidget *mDocBorder = nullptr;
+    NwPageEditor *mEditor = nullptr;
+    QPoint mLastPress;   // page twips of the last press on a viewer
 };

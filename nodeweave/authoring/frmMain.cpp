@@ -12,6 +12,7 @@
 #include "classAppEnvirom.h"
 #include "frmAppEnvirom.h"
 #include "frmBuilder.h"
+#include "NwPageEditor.h"
 #include "frmDownload.h"
 #include "frmInfo.h"
 #include "frmModels.h"
@@ -285,6 +286,29 @@ void frmMain::loadBuilder()
             [this](const QString &path) { mCtx.ui.openUrl(QUrl::fromLocalFile(path)); });
     mDisplay->Follow(mCtx.navigator);
     mCtx.page = mDisplay;
+    mEditor = new NwPageEditor(mCtx, *mDisplay, mBuilder->pageContainer(), this);
+    mBuilder->SetEditor(mEditor);
+    connect(mEditor, &NwPageEditor::windowTypeShown, this, [this](const QString &picture, const QString &caption, bool primary) {
+        // The caption is black for a primary window and red for any other.
+        mPanelWin->setText(caption);
+        mPanelWin->setProperty("picture", picture);
+        mPanelWin->setToolTip(picture.isEmpty() ? QStringLiteral("Tipo oggetto") : picture);
+        mPanelWin->setStyleSheet(primary ? QString() : QStringLiteral("color: red"));
+    });
+    connect(mEditor, &NwPageEditor::messageShown, mPanelMsg, &QLabel::setText);
+    connect(mEditor, &NwPageEditor::positionShown, mPanelPosition, &QLabel::setText);
+    connect(mEditor, &NwPageEditor::sizeShown, mPanelDimension, &QLabel::setText);
+    connect(mEditor, &NwPageEditor::popupRequested, this, [this](const QString &name) {
+        if (QMenu *popup = mMenus.value(name))
+            popup->popup(QCursor::pos());
+    });
+    // "Spostamento area" is usable while the page is taller than the frame.
+    connect(mBuilder, &frmBuilder::areaMovableChanged, this, [this](bool movable) {
+        if (QAction *area = toolButton(QStringLiteral("tlbBottomBar"), 1))
+            area->setChecked(false);
+        mCtx.pageController.setEnabled(QStringLiteral("moveArea"), movable);
+    });
+    mCtx.pageController.setEnabled(QStringLiteral("moveArea"), mBuilder->pageTallerThanFrame());
     // Nothing to edit until a document is open.
     mBuilder->pageContainer()->hide();
 }
@@ -340,8 +364,7 @@ void frmMain::connectCommands()
     });
     on("mnuOptPreferencies", [this] {
         if (const auto values = frmAppEnvirom::edit(mCtx.settings, mCtx.ui, this)) {
-            mCtx.moverGridX = values->gridXTwips();
-            mCtx.moverGridY = values->gridYTwips();
+            mCtx.applyGrid(*values);
         }
     });
     on("mnuOptJumptonode", [this] { mCommands.JumpToNode(); });
@@ -355,6 +378,30 @@ void frmMain::connectCommands()
         XeUtility::Wait(3);
         mCtx.startScreen->HideSplash();
     });
+    on("mnuEditDeleteObject", [this] { if (mEditor) mEditor->DeleteObject(); });
+    on("mnuEditDeleteAll", [this] { if (mEditor) mEditor->DeleteAll(); });
+    using A = NwPageEditor::Align;
+    const auto align = [this, &on](const char *name, A routine, int code) {
+        on(name, [this, routine, code] {
+            if (mEditor)
+                mEditor->Alignment(routine, code);
+        });
+    };
+    align("mnuFormatAlignLeft", A::AlignEdges, 1);
+    align("mnuFormatAlignVertical", A::AlignCentres, 1);
+    align("mnuFormatAlignRigth", A::AlignEdges, 2);
+    align("mnuFormatAlignTop", A::AlignEdges, 3);
+    align("mnuFormatAlignHorizontal", A::AlignCentres, 2);
+    align("mnuFormatAlignBottom", A::AlignEdges, 4);
+    align("mnuFormatAlignGrid", A::SnapToGrid, 1);
+    align("mnuFormatDimensionWidth", A::MakeSameSize, 1);
+    align("mnuFormatDimensionHeight", A::MakeSameSize, 2);
+    align("mnuFormatDimensionBoth", A::MakeSameSize, 3);
+    align("mnuFormatDimToGrid", A::SnapToGrid, 2);
+    align("mnuFormatAlignHorizDistribute", A::Distribute, 1);
+    align("mnuFormatAlignVertDistribute", A::Distribute, 2);
+    align("mnuFormatAlignCenterInFormHoriz", A::CenterInContainer, 1);
+    align("mnuFormatAlignCenterInFormVert", A::CenterInContainer, 2);
     on("moveArea", [this] { MoveArea(toolButton(QStringLiteral("tlbBottomBar"), 1)->isChecked()); });
 }
 

@@ -28,6 +28,7 @@ class QProgressBar;
 class QSizeGrip;
 class QToolBar;
 class frmBuilder;
+class NwPageEditor;
 class NwNodeDisplay;
 class frmToolbar;
 
@@ -90,6 +91,7 @@ public:
     QMenu *menu(const QString &name) const { return mMenus.value(name); }
     QAction *toolButton(const QString &bar, int index) const;
     frmBuilder *builder() const { return mBuilder; }
+    NwPageEditor *editor() const { return mEditor; }
     frmToolbar *palette() const { return mPalette; }
     classXeWndPrc &wndPrc() { return mWndPrc; }
     const XeImageList &images() const { return mImages; }
@@ -150,5 +152,6 @@ private:
     QSizeGrip *mSizeGrip = nullptr;
     frmBuilder *mBuilder = nullptr;
     NwNodeDisplay *mDisplay = nullptr;
+    NwPageEditor *mEditor = nullptr;
     frmToolbar *mPalette = nullptr;
 };

@@ -104,6 +104,8 @@ void tst_XeMoverGeometry::drag_data()
                                          << QPoint(5000, 0) << QRect(1500, 1500, 2000, 750);
     QTest::newRow("snapped size never below the minimum") << Setup{true, 1000, false, false, 300} << int(G::Right)
                                                           << QPoint(-1900, 0) << QRect(1500, 1500, 300, 750);
+    QTest::newRow("a click without a move stays off the grid") << Setup{true, 400} << int(G::NoHandle) << QPoint(0, 0)
+                                                                << QRect(1500, 1500, 1500, 750);
     QTest::newRow("grid step 0: no snapping, no division") << Setup{true, 0} << int(G::NoHandle) << QPoint(7, 9)
                                                           << QRect(1507, 1509, 1500, 750);
 }
@@ -123,7 +125,7 @@ void tst_XeMoverGeometry::drag()
     m.ProcessMouseMove(press + delta / 2);
     m.ProcessMouseUp(press + delta);
     QCOMPARE(m.Rect(), after);
-    QVERIFY(m.Modified());
+    QCOMPARE(m.Modified(), after != QRect(1500, 1500, 1500, 750));
     QCOMPARE(m.UsingHandle(), G::NoHandle);
     QVERIFY(!m.Dragging());
 }

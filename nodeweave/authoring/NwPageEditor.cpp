@@ -1,0 +1,807 @@
+#include "NwPageEditor.h"
+
+#include "Alignement.h"
+#include "links/LinkAction.h"
+#include "links/LinkData.h"
+#include "links/LinkDescription.h"
+#include "NwContext.h"
+#include "NwNodeDisplay.h"
+#include "NwSelectionMenus.h"
+#include "XeMoverSet.h"
+#include "XeTwips.h"
+#include "XeUtility.h"
+#include "XeSlide.h"
+#include "XeWinImage.h"
+#include "ui/UiServices.h"
+
+#include <QSet>
+
+namespace {
+
+template<class T> QRect rectOf(const T &object)
+{
+    return QRect(object.Left, object.top, object.Width, object.Height);
+}
+
+template<class T> bool place(T &object, const QRect &rect)
+{
+    if (rectOf(object) == rect)
+        return false;
+    object.Left = rect.x();
+    object.top = rect.y();
+    object.Width = rect.width();
+    object.Height = rect.height();
+    return true;
+}
+
+XeObjectHandle handleOf(const XeMover &mover)
+{
+    return mover.ControlData.value<XeObjectHandle>();
+}
+
+QString pixelsPosition(const QRect &twips)
+{
+    return QStringLiteral("%1,%2").arg(twips.x() / XeTwips::PerPixel).arg(twips.y() / XeTwips::PerPixel);
+}
+
+QString pixelsSize(const QRect &twips)
+{
+    return QStringLiteral("%1x%2").arg(twips.width() / XeTwips::PerPixel).arg(twips.height() / XeTwips::PerPixel);
+}
+
+// Puts `rect` (twips of the window) on the object; false when it is there already.
+bool placeObject(XeWindow &window, const XeObjectHandle &object, const QRect &rect)
+{
+    switch (object.ObjectKind) {
+    case XeObjectHandle::Button:
+        if (auto b = window.ButtonById(object.Id); b && place(*b, rect))
+            return window.SetButton(*b);
+        return false;
+    case XeObjectHandle::TextField:
+        if (auto f = window.TextFieldById(object.Id); f && place(*f, rect))
+            return window.SetTextField(*f);
+        return false;
+    case XeObjectHandle::ImageField:
+        if (auto f = window.ImageFieldById(object.Id); f && place(*f, rect))
+            return window.SetImageField(*f);
+        return false;
+    default:
+        return false;
+    }
+}
+
+// The windows a show-window link of `links` brings up, by id.
+void shownWindows(const XeLinkSet &links, QSet<qint16> &ids)
+{
+    for (int i = 1; i <= links.Count(); ++i)
+        if (links.Item(i).Action == ActShowWindow)
+            if (const int id = LinkData(links.Item(i)).number(LinkField::ShowWindow::WindowId))
+                ids.insert(qint16(id));
+}
+
+bool windowHasLinks(const XeWindow &window)
+{
+    if (!window.Lnk().isEmpty())
+        return true;
+    for (const XeButton &b : window.Btn())
+        if (!b.Links.isEmpty() || !b.CondLinks.isEmpty())
+            return true;
+    for (const XeTextField &f : window.Txf())
+        if (f.HasLink)
+            return true;
+    for (const XeImageField &f : window.Imf())
+        if (f.HasLink)
+            return true;
+    return false;
+}
+
+} // namespace
+
+NwPageEditor::NwPageEditor(NwContext &context, NwNodeDisplay &display, QWidget *surface, QObject *parent)
+    : QObject(parent), mCtx(context), mDisplay(display), mSurface(surface)
+{
+    // A node change, an undo or a mode change ends the selection.
+    const auto reset = [this] {
+        ClearSelection();
+        SelectWindow({});
+    };
+    connect(&mCtx.navigator, &classNavigator::nodeAboutToChange, this, reset);
+    connect(&mCtx.document, &XeDocumentController::nodeAboutToBeReplaced, this, reset);
+    connect(&mCtx.document, &XeDocumentController::documentAboutToBeReset, this, reset);
+    connect(&mCtx.pageController, &NwPageController::modeChanged, this, reset);
+}
+
+XeMoverSet &NwPageEditor::movers() const
+{
+    XeMoverSet &set = mCtx.movers();
+    if (set.Surface() != mSurface)
+        set.SetSurface(mSurface);
+    return set;
+}
+
+int NwPageEditor::currentNode() const
+{
+    return mCtx.navigator.CurrNode();
+}
+
+bool NwPageEditor::readerMode() const
+{
+    return mCtx.pageController.mode() == NwPageController::Mode::Reader;
+}
+
+const XeWindow *NwPageEditor::window(const XeWindowHandle &handle) const
+{
+    return handle.IsValid() ? mCtx.document.Model().Window(handle) : nullptr;
+}
+
+IXeViewer *NwPageEditor::viewerOf(const XeWindowHandle &handle) const
+{
+    const XeWindow *w = window(handle);
+    return w ? mDisplay.ViewerOf(w) : nullptr;
+}
+
+QList<XeObjectHandle> NwPageEditor::SelectedObjects() const
+{
+    QList<XeObjectHandle> objects;
+    if (mMovingWindow)
+        return objects;
+    for (const auto &mover : movers())
+        if (mover->HasControl())
+            objects.append(handleOf(*mover));
+    return objects;
+}
+
+// --- selection ------------------------------------------------------------
+
+void NwPageEditor::SelectWindow(const XeWindowHandle &handle)
+{
+    const XeWindow *w = window(handle);
+    NwPageController &page = mCtx.pageController;
+    if (!w) {
+        mWindow = {};
+        if (!readerMode()) {
+            clearPanels();
+            emit messageShown(QString());
+        }
+        NwSelectionMenus::NoWindow(page);
+        ClearSelection();
+        SelectObject({});
+        updateController();
+        return;
+    }
+    if (handle == mWindow) {
+        if (!readerMode() && page.state(QStringLiteral("mnuButton")).visible && !mObject.IsValid()) {
+            page.setVisible(QStringLiteral("mnuWin"), true);
+            page.setVisible(QStringLiteral("mnuButton"), false);
+        }
+        return;
+    }
+    mWindow = handle;
+    ClearSelection();
+    if (readerMode())
+        return;
+    NwSelectionMenus::ForWindow(page, *w);
+    showWindowPanels(*w);
+    updateController();
+}
+
+void NwPageEditor::showWindowPanels(const XeWindow &w)
+{
+    emit windowTypeShown(NwSelectionMenus::TypePicture(w.WinType), NwSelectionMenus::TypeCaption(w.WinType), w.Primary);
+    emit messageShown(w.FileName);
+    const IXeViewer *viewer = mDisplay.ViewerOf(&w);
+    showPlace(viewer ? viewer->GeometryTwips() : QRect(w.Left, w.top, w.Width, w.Height));
+}
+
+void NwPageEditor::clearPanels()
+{
+    emit windowTypeShown(QString(), QString(), true);
+    emit positionShown(QString());
+    emit sizeShown(QString());
+}
+
+void NwPageEditor::showPlace(const QRect &twips)
+{
+    emit positionShown(pixelsPosition(twips));
+    emit sizeShown(pixelsSize(twips));
+}
+
+void NwPageEditor::SelectObject(const XeObjectHandle &object)
+{
+    NwPageController &page = mCtx.pageController;
+    if (!object.IsValid() || object.IsWindow()) {
+        mObject = {};
+        NwSelectionMenus::ForObjects(page, 0, false);
+        updateController();
+        return;
+    }
+    if (object.ObjectKind == XeObjectHandle::Link) {
+        XeUtility::Log(QStringLiteral("Global.SelectObject: Oggetto non valido"));
+        return;
+    }
+    mObject = object;
+    int count = 0;
+    for (const auto &mover : movers())
+        count += mover->HasControl() ? 1 : 0;
+    NwSelectionMenus::ForObjects(page, qMax(1, count), object.ObjectKind != XeObjectHandle::Button);
+    describeObject(object);
+    updateController();
+}
+
+void NwPageEditor::describeObject(const XeObjectHandle &object)
+{
+    const XeWindow *w = window(object.Win);
+    if (!w)
+        return;
+    QString text;
+    if (object.ObjectKind == XeObjectHandle::Button) {
+        if (const auto b = w->ButtonById(object.Id)) {
+            if (!b->Links.isEmpty())
+                text = LinkDescription::Describe(b->Links.Item(1));
+            if (b->HasConditions())
+                text += QStringLiteral(" (condizioni: ")
+                        + QString(b->Conditions).replace(QLatin1Char('|'), QStringLiteral(", ")) + QLatin1Char(')');
+        }
+    } else if (object.ObjectKind == XeObjectHandle::TextField) {
+        if (const auto f = w->TextFieldById(object.Id)) {
+            if (f->HasLink)
+                text = LinkDescription::Describe(f->Link);
+            if (f->Combo)
+                text += QStringLiteral(" (Campo Lista)");
+        }
+    } else if (object.ObjectKind == XeObjectHandle::ImageField) {
+        text = QStringLiteral("Campo Anteprima ") + QString::number(object.Id);
+    }
+    emit messageShown(text);
+    showPlace(objectRect(object).translated(windowOrigin(object.Win)));
+}
+
+void NwPageEditor::ClearSelection()
+{
+    XeMoverSet &set = movers();
+    set.Clear();
+    mMovingWindow = false;
+    mDragging = false;
+    updateController();
+}
+
+// The page controller keeps the selection as handles for everybody else.
+void NwPageEditor::updateController()
+{
+    NwPageController &page = mCtx.pageController;
+    const QList<XeObjectHandle> objects = SelectedObjects();
+    if (!objects.isEmpty()) {
+        page.select(objects.first());
+        for (qsizetype i = 1; i < objects.size(); ++i)
+            page.select(objects.at(i), true);
+    } else if (mWindow.IsValid()) {
+        page.select(XeObjectHandle::ForWindow(mWindow));
+    } else {
+        page.clearSelection();
+    }
+}
+
+// --- hit tests and places ---------------------------------------------------
+
+XeWindowHandle NwPageEditor::windowAt(const QPoint &page) const
+{
+    const XeNode *node = mCtx.document.Model().Nodes(currentNode());
+    if (!node)
+        return {};
+    // The last window is drawn on top.
+    for (int i = node->WinCount(); i >= 1; --i) {
+        const XeWindow *w = node->Win(i);
+        const IXeViewer *viewer = mDisplay.ViewerOf(w);
+        if (viewer && viewer->isVisible() && viewer->GeometryTwips().contains(page))
+            return {currentNode(), w->Id};
+    }
+    return {};
+}
+
+XeObjectHandle NwPageEditor::objectAt(const XeWindow &w, const QPoint &inWindow) const
+{
+    const XeWindowHandle win{currentNode(), w.Id};
+    for (qsizetype i = w.Btn().size() - 1; i >= 0; --i)
+        if (rectOf(w.Btn().at(i)).contains(inWindow))
+            return {win, XeObjectHandle::Button, w.Btn().at(i).Id};
+    if (w.WinType != XeWindow::Background)
+        return {};
+    for (qsizetype i = w.Txf().size() - 1; i >= 0; --i)
+        if (rectOf(w.Txf().at(i)).contains(inWindow))
+            return {win, XeObjectHandle::TextField, w.Txf().at(i).Id};
+    for (qsizetype i = w.Imf().size() - 1; i >= 0; --i)
+        if (rectOf(w.Imf().at(i)).contains(inWindow))
+            return {win, XeObjectHandle::ImageField, w.Imf().at(i).Id};
+    return {};
+}
+
+QRect NwPageEditor::objectRect(const XeObjectHandle &object) const
+{
+    const XeWindow *w = window(object.Win);
+    if (!w)
+        return {};
+    switch (object.ObjectKind) {
+    case XeObjectHandle::Button:
+        if (const auto b = w->ButtonById(object.Id))
+            return rectOf(*b);
+        break;
+    case XeObjectHandle::TextField:
+        if (const auto f = w->TextFieldById(object.Id))
+            return rectOf(*f);
+        break;
+    case XeObjectHandle::ImageField:
+        if (const auto f = w->ImageFieldById(object.Id))
+            return rectOf(*f);
+        break;
+    default:
+        break;
+    }
+    return {};
+}
+
+QPoint NwPageEditor::windowOrigin(const XeWindowHandle &handle) const
+{
+    const IXeViewer *viewer = viewerOf(handle);
+    return viewer ? viewer->GeometryTwips().topLeft() : QPoint();
+}
+
+void NwPageEditor::take(XeMover &mover, const XeObjectHandle &object)
+{
+    IXeViewer *viewer = viewerOf(object.Win);
+    mover.Container = nullptr;
+    mover.ContainerDeltaX = mover.ContainerDeltaY = 0;
+    mover.MaxWidth = mover.MaxHeight = 0;
+    mover.KeepAspectRatio = false;
+    const int minimum = object.ObjectKind == XeObjectHandle::Button ? kMinButton : kMinField;
+    mover.MinWidth = mover.MinHeight = minimum;
+    mover.SetControl(viewer, objectRect(object).translated(windowOrigin(object.Win)), false);
+    mover.ControlData = QVariant::fromValue(object);
+}
+
+// --- position mode: windows ------------------------------------------------
+
+void NwPageEditor::PageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers keys, const QPoint &page)
+{
+    Q_UNUSED(button);
+    XeMover &first = movers().First();
+    const bool onHandle = mMovingWindow && first.HasControl() && first.HandleAt(page) != XeMover::NoHandle;
+    if (!onHandle)
+        SelectWindow(windowAt(page));
+    const XeWindow *w = window(mWindow);
+    if (!w || !mCtx.pageController.positionMode() || readerMode())
+        return;
+    if (w->WinType == XeWindow::Background) {
+        // The background covers the page and stays where it is.
+        emit positionShown(QStringLiteral("0,0"));
+        const QSize pagePixels(mCtx.document.Model().Prefs.Width, mCtx.document.Model().Prefs.Height);
+        emit sizeShown(QStringLiteral("%1x%2").arg(pagePixels.width()).arg(pagePixels.height()));
+        movers().Clear();
+        mMovingWindow = false;
+        return;
+    }
+    IXeViewer *viewer = mDisplay.ViewerOf(w);
+    if (!viewer)
+        return;
+    if (!onHandle) {
+        movers().Clear();
+        first.MinWidth = first.MinHeight = kMinWindow;
+        first.MaxWidth = first.MaxHeight = 0;
+        first.KeepAspectRatio = w->WinType == XeWindow::Image || w->WinType == XeWindow::Video;
+        first.SetControl(viewer, viewer->GeometryTwips(), true);
+        first.ControlData = QVariant::fromValue(XeObjectHandle::ForWindow(mWindow));
+    }
+    mMovingWindow = true;
+    mDragging = true;
+    first.ShowHandles(false);
+    first.Locked = keys.testFlag(Qt::ControlModifier);
+    first.ProcessMouseDown(page);
+}
+
+void NwPageEditor::PageMouseMove(const QPoint &page)
+{
+    if (!mDragging || !mMovingWindow || readerMode())
+        return;
+    XeMover &first = movers().First();
+    first.ProcessMouseMove(page);
+    showPlace(first.Rect());
+}
+
+void NwPageEditor::PageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers keys, const QPoint &page)
+{
+    Q_UNUSED(button);
+    Q_UNUSED(keys);
+    if (!mDragging || !mMovingWindow)
+        return;
+    mDragging = false;
+    XeMover &first = movers().First();
+    first.ProcessMouseUp(page);
+    first.ShowHandles(true);
+    first.Locked = false;
+    showPlace(first.Rect());
+    if (first.Modified())
+        commit(true, true);
+}
+
+// --- work mode: objects ------------------------------------------------------
+
+void NwPageEditor::ViewerMouseDown(IXeViewer *viewer, Qt::MouseButton button, Qt::KeyboardModifiers keys,
+                                   const QPoint &page)
+{
+    if (!viewer || !viewer->Window().IsValid())
+        return;
+    const XeWindowHandle handle = viewer->Window();
+    if (handle != mWindow)
+        ClearSelection();
+    SelectWindow(handle);
+    mPressPoint = page;
+    const XeWindow *w = window(handle);
+    if (!w || (w->WinType != XeWindow::Background && w->WinType != XeWindow::Image))
+        return;
+    XeMoverSet &set = movers();
+    // A press on a handle of a selected object sizes that object.
+    if (!mMovingWindow && !set.Empty()) {
+        for (int i = 1; i <= set.Count(); ++i) {
+            XeMover &m = set.Item(i);
+            if (m.HasControl() && m.HandleAt(page) != XeMover::NoHandle) {
+                mDragging = true;
+                for (const auto &other : set)
+                    other->ShowHandles(false);
+                m.Locked = keys.testFlag(Qt::ControlModifier);
+                m.ProcessMouseDown(page);
+                return;
+            }
+        }
+    }
+    const XeObjectHandle hit = readerMode() ? XeObjectHandle() : objectAt(*w, page - windowOrigin(handle));
+    if (!hit.IsValid()) {
+        ClearSelection();
+        SelectObject({});
+        return;
+    }
+    mMovingWindow = false;
+    const bool shift = keys.testFlag(Qt::ShiftModifier) && button == Qt::LeftButton;
+    const QVariant data = QVariant::fromValue(hit);
+    if (!set.First().HasControl()) {
+        take(set.First(), hit);
+    } else if (const int index = set.IndexOf(data)) {
+        if (set.Count() > 1 && shift) {
+            set.Item(index).Release();
+            set.Remove(index);
+            SelectObject(handleOf(set.Last()));
+            for (const auto &m : set)
+                m->ShowHandles(true);
+            return;
+        }
+    } else if (shift) {
+        XeMover &added = set.Add();
+        take(added, hit);
+        SelectObject(hit);
+        for (const auto &m : set)
+            m->ShowHandles(true);
+        return;
+    } else {
+        set.Clear();
+        take(set.First(), hit);
+    }
+    SelectObject(hit);
+    startDrag(keys, page);
+}
+
+void NwPageEditor::startDrag(Qt::KeyboardModifiers keys, const QPoint &page)
+{
+    XeMoverSet &set = movers();
+    mDragging = true;
+    const bool locked = keys.testFlag(Qt::ControlModifier);
+    for (const auto &m : set) {
+        if (!m->HasControl())
+            continue;
+        m->ShowHandles(false);
+        m->Locked = locked;
+        m->GridOn = set.First().GridOn;
+        m->GridX = set.First().GridX;
+        m->GridY = set.First().GridY;
+        m->ProcessMouseDown(page);
+    }
+}
+
+void NwPageEditor::ViewerMouseMove(const QPoint &page)
+{
+    if (!mDragging || mMovingWindow || readerMode())
+        return;
+    for (const auto &m : movers())
+        if (m->HasControl())
+            m->ProcessMouseMove(page);
+    showPlace(movers().First().Rect());
+}
+
+void NwPageEditor::ViewerMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers keys, const QPoint &page)
+{
+    if (mDragging && !mMovingWindow) {
+        mDragging = false;
+        bool modified = false;
+        for (const auto &m : movers()) {
+            if (!m->HasControl())
+                continue;
+            m->ProcessMouseUp(page);
+            modified = modified || m->Modified();
+        }
+        for (const auto &m : movers()) {
+            m->ShowHandles(m->HasControl());
+            m->Locked = false;
+        }
+        showPlace(movers().First().Rect());
+        if (modified)
+            commit(true, true);
+    }
+    if (button == Qt::RightButton && !keys.testFlag(Qt::ShiftModifier) && !readerMode())
+        emit popupRequested(mObject.IsValid() ? QStringLiteral("mnuButton") : QStringLiteral("mnuWin"));
+}
+
+// Copies what the movers hold into the document: one undo state, one edit.
+bool NwPageEditor::commit(bool saveUndo, bool onlyModified)
+{
+    XeMoverSet &set = movers();
+    if (set.Empty())
+        return false;
+    struct Change
+    {
+        XeObjectHandle object;
+        QRect rect;
+    };
+    QList<Change> changes;
+    for (const auto &m : set) {
+        if (!m->HasControl() || (onlyModified && !m->Modified()))
+            continue;
+        const XeObjectHandle object = handleOf(*m);
+        if (object.IsWindow())
+            changes.append({object, m->Rect()});
+        else
+            changes.append({object, m->Rect().translated(-windowOrigin(object.Win))});
+    }
+    if (changes.isEmpty())
+        return false;
+    const XeWindowHandle win = changes.first().object.Win;
+    const auto differs = [&](const XeWindow &w) {
+        for (const Change &c : changes) {
+            if (c.object.IsWindow() ? QRect(w.Left, w.top, w.Width, w.Height) != c.rect : objectRect(c.object) != c.rect)
+                return true;
+        }
+        return false;
+    };
+    const XeWindow *w = window(win);
+    if (!w || !differs(*w))
+        return false;
+    if (saveUndo)
+        mCtx.document.SaveUndo(win.Node);
+    const bool changed = mCtx.document.EditWindow(win, [&](XeWindow &target) {
+        bool any = false;
+        for (const Change &c : changes)
+            any = (c.object.IsWindow() ? place(target, c.rect) : placeObject(target, c.object, c.rect)) || any;
+        return any;
+    });
+    if (changed && !changes.first().object.IsWindow())
+        redrawObjects(win);
+    return changed;
+}
+
+// The viewer draws the window's objects where the document now has them.
+void NwPageEditor::redrawObjects(const XeWindowHandle &handle)
+{
+    const XeWindow *w = window(handle);
+    IXeViewer *viewer = viewerOf(handle);
+    if (!w || !viewer)
+        return;
+    if (auto *slide = qobject_cast<XeSlide *>(viewer)) {
+        slide->SetButtons(w->Btn());
+        slide->SetTextFields(w->Txf());
+        slide->SetImageFields(w->Imf());
+        slide->UpdateBackg(true);
+    } else if (auto *image = qobject_cast<XeWinImage *>(viewer)) {
+        image->SetButtons(w->Btn());
+    }
+}
+
+// --- keyboard ----------------------------------------------------------------
+
+bool NwPageEditor::KeyDown(int key, Qt::KeyboardModifiers keys)
+{
+    if (mDragging || readerMode())
+        return false;
+    const bool shift = keys.testFlag(Qt::ShiftModifier);
+    const bool ctrl = keys.testFlag(Qt::ControlModifier);
+    XeMover::Key arrow;
+    switch (key) {
+    case Qt::Key_Left: arrow = XeMover::KeyLeft; break;
+    case Qt::Key_Up: arrow = XeMover::KeyUp; break;
+    case Qt::Key_Right: arrow = XeMover::KeyRight; break;
+    case Qt::Key_Down: arrow = XeMover::KeyDown; break;
+    default: return false;
+    }
+    if (!shift && !ctrl)
+        return false;
+    XeMoverSet &set = movers();
+    if (set.Empty())
+        return false;
+    if (mCtx.pageController.positionMode()) {
+        if (!mMovingWindow)
+            return false;
+        XeMover &first = set.First();
+        first.ShowHandles(false);
+        first.ProcessKeyDown(arrow, shift, ctrl);
+        first.ShowHandles(true);
+    } else {
+        for (const auto &m : set)
+            if (m->HasControl())
+                m->ProcessKeyDown(arrow, shift, ctrl);
+    }
+    commit(false, true);
+    showPlace(set.First().Rect());
+    return true;
+}
+
+// --- double-clicks --------------------------------------------------------------
+
+void NwPageEditor::DoubleClick(IXeViewer *viewer, const QPoint &page)
+{
+    if (!viewer) {
+        if (!windowAt(page).IsValid())
+            mCtx.pageController.setPositionMode(false);
+        return;
+    }
+    const XeWindow *w = window(viewer->Window());
+    if (!w)
+        return;
+    if (w->WinType == XeWindow::Text && !mWindow.IsValid()) {
+        XeUtility::Log(QStringLiteral("Nodeweave.xewText_DblClick: nessuna finestra selezionata"));
+        return;
+    }
+    if (w->WinType != XeWindow::Background && w->WinType != XeWindow::Image)
+        return;
+    const XeObjectHandle hit = objectAt(*w, page - windowOrigin(viewer->Window()));
+    if (hit.ObjectKind != XeObjectHandle::Button)
+        return;
+    const auto button = w->ButtonById(hit.Id);
+    if (!button || (button->Links.isEmpty() && !button->HasConditions()))
+        return;
+    // Running a link belongs to link execution; the test says what it would run.
+    const QString what = button->Links.isEmpty() ? QStringLiteral("condizioni: ") + button->Conditions
+                                                 : LinkDescription::Describe(button->Links.Item(1));
+    XeUtility::Log(QStringLiteral("frmBuilder.TestLink: esecuzione dei collegamenti non disponibile (%1)").arg(what));
+}
+
+// --- deleting -------------------------------------------------------------------
+
+void NwPageEditor::DeleteObject()
+{
+    const QList<XeObjectHandle> objects = SelectedObjects();
+    if (!objects.isEmpty()) {
+        const XeWindowHandle win = objects.first().Win;
+        const XeWindow *w = window(win);
+        if (!w)
+            return;
+        // Windows the deleted buttons show go with them.
+        QSet<qint16> shown;
+        for (const XeObjectHandle &o : objects)
+            if (o.ObjectKind == XeObjectHandle::Button)
+                if (const auto b = w->ButtonById(o.Id)) {
+                    shownWindows(b->Links, shown);
+                    for (const XeLinkSet &set : b->CondLinks)
+                        shownWindows(set, shown);
+                }
+        mCtx.document.SaveUndo(win.Node);
+        ClearSelection();
+        mCtx.document.EditWindow(win, [&](XeWindow &target) {
+            bool any = false;
+            for (const XeObjectHandle &o : objects) {
+                if (o.ObjectKind == XeObjectHandle::Button)
+                    any = target.RemoveButton(o.Id) || any;
+                else if (o.ObjectKind == XeObjectHandle::TextField)
+                    any = target.RemoveTextField(o.Id) || any;
+                else if (o.ObjectKind == XeObjectHandle::ImageField)
+                    any = target.RemoveImageField(o.Id) || any;
+            }
+            return any;
+        });
+        for (qint16 id : shown) {
+            const XeWindowHandle linked{win.Node, id};
+            const XeWindow *lw = window(linked);
+            if (!lw || lw->Primary)
+                continue;
+            mDisplay.HideWindow(const_cast<XeWindow *>(lw), false);
+            mCtx.document.RemoveWindow(linked);
+        }
+        redrawObjects(win);
+        SelectObject({});
+        return;
+    }
+    const XeWindow *w = window(mWindow);
+    if (!w) {
+        mCtx.ui.showMessage(MessageIcon::Information, mCtx.title(), QStringLiteral("Non è stato selezionato nessun oggetto."));
+        return;
+    }
+    if (!w->Primary) {
+        mCtx.ui.showMessage(MessageIcon::Information, mCtx.title(),
+                            QStringLiteral("Per eliminare questa finestra è necessario eliminare il collegamento che la fa comparire."));
+        return;
+    }
+    if (windowHasLinks(*w)
+        && mCtx.ui.ask(MessageIcon::Question, mCtx.title(),
+                       QStringLiteral("Cancellando questa finestra verranno eliminati tutti i collegamenti. Vuoi procedere ugualmente?"),
+                       MessageButtons::YesNo, Answer::Yes)
+               != Answer::Yes)
+        return;
+    const XeWindowHandle handle = mWindow;
+    mCtx.document.SaveUndo(handle.Node);
+    ClearSelection();
+    SelectWindow({});
+    mDisplay.HideWindow(const_cast<XeWindow *>(w), false);
+    mCtx.document.RemoveWindow(handle);
+    mDisplay.ShowNode(false);
+}
+
+void NwPageEditor::DeleteAll()
+{
+    const XeNode *node = mCtx.document.Model().Nodes(currentNode());
+    if (!node || node->WinCount() == 0) {
+        mCtx.ui.showMessage(MessageIcon::Information, mCtx.title(), QStringLiteral("Nesuna finestra è presente nel nodo."));
+        return;
+    }
+    if (mCtx.ui.ask(MessageIcon::Question, mCtx.title(),
+                    QStringLiteral("Sei sicuro di voler cancellare l'intero contenuto di questo nodo?"), MessageButtons::YesNo, Answer::Yes)
+        != Answer::Yes)
+        return;
+    mCtx.document.SaveUndo(currentNode());
+    ClearSelection();
+    SelectWindow({});
+    mDisplay.HideAllViewers(true);
+    while (node->WinCount() > 0)
+        if (!mCtx.document.RemoveWindow({currentNode(), node->Win(node->WinCount())->Id}))
+            break;
+    mDisplay.ShowNode(false);
+}
+
+// --- the "F&ormato" routines ------------------------------------------------------
+
+void NwPageEditor::Alignment(Align routine, int code)
+{
+    XeMoverSet &set = movers();
+    IXeViewer *container = viewerOf(mWindow);
+    if (set.Empty() || !container || mCtx.busy.isBusy())
+        return;
+    NwBusyGuard busy(mCtx.busy);
+    QList<QRect> rects;
+    QList<XeMover *> items;
+    for (const auto &m : set)
+        if (m->HasControl()) {
+            items.append(m.get());
+            rects.append(m->Rect());
+        }
+    // The routines work in the container's own twips.
+    const QPoint origin = mMovingWindow ? QPoint() : windowOrigin(mWindow);
+    for (QRect &r : rects)
+        r.translate(-origin);
+    const QSize size = mMovingWindow ? container->parentWidget()->size() * XeTwips::PerPixel
+                                     : container->GeometryTwips().size();
+    switch (routine) {
+    case Align::CenterInContainer: rects = Alignement::CenterInContainer(code, rects, size); break;
+    case Align::AlignCentres: rects = Alignement::AlignCentres(code, rects); break;
+    case Align::MakeSameSize: rects = Alignement::MakeSameSize(code, rects); break;
+    case Align::SnapToGrid: rects = Alignement::SnapToGrid(code, rects, set.First().GridX, set.First().GridY); break;
+    case Align::AlignEdges: rects = Alignement::AlignEdges(code, rects); break;
+    case Align::Distribute: rects = Alignement::Distribute(code, rects); break;
+    }
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        // A snapped or copied size never goes below the object's minimum.
+        XeMover &m = *items[i];
+        QRect r = rects.at(i).translated(origin);
+        r.setWidth(qMax(r.width(), m.MinWidth));
+        r.setHeight(qMax(r.height(), m.MinHeight));
+        m.ShowHandles(false);
+        m.SetRect(r);
+    }
+    // Nothing moved leaves the document as it was, without an undo state.
+    commit(true, false);
+    for (XeMover *m : items)
+        m->ShowHandles(true);
+    showPlace(set.First().Rect());
+}

@@ -1,0 +1,424 @@
+// Selecting, moving, sizing, aligning and deleting on the page, run end to
+// end through the scripted mouse, keys and menus of the real main window.
+
+#include "NwContext.h"
+#include "NwPageEditor.h"
+#include "TestEnvironment.h"
+#include "XeDocument.h"
+#include "XeMoverSet.h"
+#include "XeTwips.h"
+#include "classAppEnvirom.h"
+#include "frmBuilder.h"
+#include "frmMain.h"
+#include "script/XeScriptRunner.h"
+#include "ui/ScriptedUiServices.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Arvendo Nodeweave");
+
+QRect px(int x, int y, int w, int h)
+{
+    return XeTwips::FromPixels(QRect(x, y, w, h));
+}
+
+// A node with a background holding three buttons and a text field, a
+// primary image window and a window only a link shows.
+struct Page
+{
+    TestEnvironment env;
+    ScriptedUiServices ui;
+    NwContext ctx{ui};
+    std::unique_ptr<frmMain> main;
+    XeScriptRunner runner{ui};
+    qsizetype mark = 0;
+
+    Page()
+    {
+        ctx.endProgram = [] {};
+        ctx.settings.setIniFile(QStringLiteral("arvendo60.ini"));
+        ctx.settings.setIniSection(QStringLiteral("Nodeweave"));
+        main = std::make_unique<frmMain>(ctx);
+        main->loadBuilder();
+        main->SetFullMenu(true);
+        main->resize(900, 700);
+        main->show();
+        QApplication::setActiveWindow(main.get());
+    }
+
+    QString picture(const QString &name, const QSize &size, const QColor &colour)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = env.path(QStringLiteral("Corso/") + name);
+        image.save(path);
+        return path;
+    }
+
+    void fill(int buttons = 3, bool withWindows = true)
+    {
+        const QString back = picture(QStringLiteral("sfondo.png"), QSize(640, 480), QColor(40, 70, 120));
+        const QString photo = picture(QStringLiteral("foto.png"), QSize(200, 150), QColor(200, 90, 30));
+        ctx.document.Reset([&](XeDocument &d) {
+            d.SetFileName(env.path(QStringLiteral("Corso/corso.dmt")));
+            d.Prefs.Width = 640;
+            d.Prefs.Height = 480;
+            XeNode *node = d.AddNode();
+            auto background = std::make_unique<XeWindow>(XeWindow::Background, &d);
+            background->FileName = back;
+            for (int i = 0; i < buttons; ++i) {
+                XeButton b;
+                const QRect r = px(20 + i * 140, 20, 100, 40);
+                b.Left = r.x(), b.top = r.y(), b.Width = r.width(), b.Height = r.height();
+                b.Caption = QStringLiteral("Tasto %1").arg(i + 1);
+                background->AddButton(b);
+            }
+            XeTextField field;
+            const QRect f = px(20, 300, 200, 30);
+            field.Left = f.x(), field.top = f.y(), field.Width = f.width(), field.Height = f.height();
+            background->AddTextField(field);
+            node->AddWindow(true, std::move(background));
+            if (!withWindows)
+                return;
+            auto image = std::make_unique<XeWindow>(XeWindow::Image, &d);
+            image->FileName = photo;
+            const QRect r = px(400, 200, 200, 150);
+            image->Left = r.x(), image->top = r.y(), image->Width = r.width(), image->Height = r.height();
+            node->AddWindow(true, std::move(image));
+            auto shown = std::make_unique<XeWindow>(XeWindow::Image, &d);
+            shown->FileName = photo;
+            node->AddWindow(false, std::move(shown));
+        });
+        int first = 1;
+        QVERIFY(ctx.navigator.JumpToNode(first, true, false));
+        mark = ui.transcript().size();
+    }
+
+    void run(const QStringList &lines)
+    {
+        // Run as a --script run would: a step a user could not take fails.
+        for (const XeScriptStep &step : XeScript::parse(lines.join(QLatin1Char('\n')))) {
+            const qsizetype before = ui.transcript().size();
+            runner.runStep(step);
+            const QStringList written = ui.transcript().mid(before).filter(QStringLiteral("STEP "));
+            QVERIFY2(written.size() == 1 && written.first().endsWith(QStringLiteral(" ok")),
+                     qPrintable(step.verb + QLatin1Char(' ') + step.text + QStringLiteral(": ") + written.join(QLatin1Char('|'))));
+        }
+    }
+
+    const XeWindow &window(int index) const { return *ctx.document.Model().Nodes(1)->Win(index); }
+    QRect button(int index) const
+    {
+        const XeButton &b = window(1).Btn().at(index - 1);
+        return QRect(b.Left, b.top, b.Width, b.Height);
+    }
+    QString panel(const char *name) const { return main->findChild<QLabel *>(QLatin1String(name))->text(); }
+    int selected() const { return int(main->editor()->SelectedObjects().size()); }
+    // Messages and questions since the node was shown.
+    QStringList messages() const { return ui.transcript().mid(mark).filter(QRegularExpression(QStringLiteral("^(MESSAGE|QUESTION)"))); }
+};
+
+} // namespace
+
+class tst_PageEditing : public QObject
+{
+    Q_OBJECT
+private slots:
+    void selectShiftAddRemoveDragDelete();
+    void sizeWithHandleAndKeys();
+    void windowsInPositionMode();
+    void ctrlLocksTheSize();
+    void refusals_data();
+    void refusals();
+    void deleteAllAsksFirst();
+    void alignThroughTheMenu_data();
+    void alignThroughTheMenu();
+    void alignmentThatMovesNothingLeavesTheDocument();
+    void snapToTheGrid_data();
+    void snapToTheGrid();
+    void sampleDocumentPage();
+};
+
+void tst_PageEditing::selectShiftAddRemoveDragDelete()
+{
+    Page page;
+    page.fill();
+    page.run({QStringLiteral("mouse press picContainer 30 30"), QStringLiteral("mouse release picContainer 30 30")});
+    QCOMPARE(page.selected(), 1);
+    QCOMPARE(page.panel("pnlStatusPosition"), QStringLiteral("20,20"));
+    QCOMPARE(page.panel("pnlStatusDimension"), QStringLiteral("100x40"));
+    QCOMPARE(page.panel("pnlStatusWin"), QStringLiteral("Sfondo"));
+    QVERIFY(page.main->menu(QStringLiteral("mnuButton"))->menuAction()->isVisible());
+    QVERIFY(!page.ctx.document.Modified());   // a click moves nothing
+
+    page.run({QStringLiteral("mouse press picContainer 170 30 shift"), QStringLiteral("mouse release picContainer 170 30 shift")});
+    QCOMPARE(page.selected(), 2);
+    QCOMPARE(page.ctx.movers().Count(), 2);
+    page.run({QStringLiteral("mouse press picContainer 170 30 shift"), QStringLiteral("mouse release picContainer 170 30 shift")});
+    QCOMPARE(page.selected(), 1);
+    QCOMPARE(page.ctx.pageController.selection().size(), 1);
+    page.run({QStringLiteral("mouse press picContainer 170 30 shift"), QStringLiteral("mouse release picContainer 170 30 shift")});
+    QCOMPARE(page.selected(), 2);
+    // Shift on the first selected object drops it; the other stays selected.
+    page.run({QStringLiteral("mouse press picContainer 30 30 shift"), QStringLiteral("mouse release picContainer 30 30 shift")});
+    const XeObjectHandle second{{1, page.window(1).Id}, XeObjectHandle::Button, 2};
+    QCOMPARE(page.main->editor()->SelectedObjects(), QList<XeObjectHandle>{second});
+    QCOMPARE(page.panel("pnlStatusPosition"), QStringLiteral("160,20"));
+    page.run({QStringLiteral("mouse press picContainer 30 30 shift"), QStringLiteral("mouse release picContainer 30 30 shift")});
+    QCOMPARE(page.selected(), 2);
+
+    // Dragging one of them drags both.
+    page.run({QStringLiteral("mouse press picContainer 30 30"), QStringLiteral("mouse move picContainer 45 40"),
+              QStringLiteral("mouse move picContainer 60 50"), QStringLiteral("mouse release picContainer 60 50")});
+    QCOMPARE(page.button(1), px(50, 40, 100, 40));
+    QCOMPARE(page.button(2), px(190, 40, 100, 40));
+    QCOMPARE(page.button(3), px(300, 20, 100, 40));
+    // The panels show item 1: button 2 since button 1 was dropped and added again.
+    QCOMPARE(page.panel("pnlStatusPosition"), QStringLiteral("190,40"));
+    QVERIFY(page.ctx.document.Modified());
+    QVERIFY(page.ctx.document.CanUndo());
+
+    page.run({QStringLiteral("trigger mnuEditDeleteObject")});
+    QCOMPARE(page.window(1).Btn().size(), 1);
+    QCOMPARE(page.window(1).Btn().first().Caption, QStringLiteral("Tasto 3"));
+    QCOMPARE(page.selected(), 0);
+    QVERIFY(page.messages().isEmpty());
+    // The undo state taken before the delete brings both back.
+    QVERIFY(page.ctx.document.UndoNode());
+    QCOMPARE(page.window(1).Btn().size(), 3);
+}
+
+void tst_PageEditing::sizeWithHandleAndKeys()
+{
+    Page page;
+    page.fill();
+    page.run({QStringLiteral("mouse press picContainer 30 30"), QStringLiteral("mouse release picContainer 30 30")});
+    // The bottom-right handle sits on the corner (120, 60).
+    page.run({QStringLiteral("mouse press picContainer 120 60"), QStringLiteral("mouse move picContainer 140 70"),
+              QStringLiteral("mouse release picContainer 140 70")});
+    QCOMPARE(page.button(1), px(20, 20, 120, 50));
+    QCOMPARE(page.panel("pnlStatusDimension"), QStringLiteral("120x50"));
+    // Ctrl with an arrow moves by a pixel, Shift sizes; an arrow alone does nothing.
+    page.main->builder()->pageContainer()->setFocus();
+    page.run({QStringLiteral("key Ctrl+Right"), QStringLiteral("key Shift+Down"), QStringLiteral("key Down")});
+    QCOMPARE(page.button(1), px(21, 20, 120, 51));
+    QCOMPARE(page.panel("pnlStatusPosition"), QStringLiteral("21,20"));
+}
+
+void tst_PageEditing::windowsInPositionMode()
+{
+    Page page;
+    page.fill();
+    // A click on the background selects it, which opens "&Finestra".
+    page.run({QStringLiteral("mouse press picContainer 300 420"), QStringLiteral("mouse release picContainer 300 420"),
+              QStringLiteral("trigger mnuWinPosition")});
+    QVERIFY(page.ctx.pageController.positionMode());
+    page.run({QStringLiteral("mouse press picContainer 450 250"), QStringLiteral("mouse move picContainer 460 260"),
+              QStringLiteral("mouse release picContainer 470 255")});
+    const XeWindow &image = page.window(2);
+    QCOMPARE(QRect(image.Left, image.top, image.Width, image.Height), px(420, 205, 200, 150));
+    QCOMPARE(page.panel("pnlStatusPosition"), QStringLiteral("420,205"));
+    QCOMPARE(page.panel("pnlStatusWin"), QStringLiteral("Immagine"));
+    QVERIFY(page.ctx.document.Modified());
+
+    // The background stays: the panels show the page.
+    page.run({QStringLiteral("mouse press picContainer 100 400"), QStringLiteral("mouse move picContainer 120 420"),
+              QStringLiteral("mouse release picContainer 120 420")});
+    QCOMPARE(page.panel("pnlStatusPosition"), QStringLiteral("0,0"));
+    QCOMPARE(page.panel("pnlStatusDimension"), QStringLiteral("640x480"));
+    QCOMPARE(page.button(1), px(20, 20, 100, 40));
+}
+
+void tst_PageEditing::ctrlLocksTheSize()
+{
+    Page page;
+    page.fill();
+    page.run({QStringLiteral("mouse press picContainer 300 420"), QStringLiteral("mouse release picContainer 300 420"),
+              QStringLiteral("trigger mnuWinPosition"), QStringLiteral("mouse press picContainer 450 250"),
+              QStringLiteral("mouse release picContainer 450 250")});
+    // Pulling the bottom-right handle with Ctrl held moves the window instead.
+    page.run({QStringLiteral("mouse press picContainer 600 350 ctrl"), QStringLiteral("mouse move picContainer 630 360 ctrl"),
+              QStringLiteral("mouse release picContainer 630 360 ctrl")});
+    const XeWindow &image = page.window(2);
+    QCOMPARE(QRect(image.Left, image.top, image.Width, image.Height), px(430, 210, 200, 150));
+    // Without Ctrl the handle sizes it, keeping the picture's aspect.
+    page.run({QStringLiteral("mouse press picContainer 630 360"), QStringLiteral("mouse move picContainer 670 390"),
+              QStringLiteral("mouse release picContainer 670 390")});
+    QCOMPARE(QRect(image.Left, image.top, image.Width, image.Height), px(430, 210, 240, 180));
+}
+
+void tst_PageEditing::refusals_data()
+{
+    QTest::addColumn<int>("window");   // 0: nothing selected
+    QTest::addColumn<QString>("message");
+    QTest::newRow("nothing selected") << 0 << QStringLiteral("Non è stato selezionato nessun oggetto.");
+    QTest::newRow("window a link shows")
+        << 3 << QStringLiteral("Per eliminare questa finestra è necessario eliminare il collegamento che la fa comparire.");
+}
+
+void tst_PageEditing::refusals()
+{
+    QFETCH(int, window);
+    QFETCH(QString, message);
+    Page page;
+    page.fill();
+    if (window) {
+        page.main->editor()->SelectWindow({1, page.window(window).Id});
+        page.run({QStringLiteral("trigger mnuEditDeleteObject")});
+    } else {
+        // Without a selection the item is off; the command still refuses.
+        QVERIFY(!page.main->action(QStringLiteral("mnuEditDeleteObject"))->isEnabled());
+        page.main->editor()->DeleteObject();
+    }
+    QCOMPARE(page.messages(), QStringList{QStringLiteral("MESSAGE information %1 | %2").arg(kTitle, message)});
+    QCOMPARE(page.ctx.document.Model().Nodes(1)->WinCount(), 3);
+    QVERIFY(!page.ctx.document.Modified());
+}
+
+void tst_PageEditing::deleteAllAsksFirst()
+{
+    Page page;
+    page.fill();
+    const QString question = QStringLiteral("QUESTION question %1 | Sei sicuro di voler cancellare l'intero contenuto di "
+                                            "questo nodo? -> %2");
+    page.run({QStringLiteral("answer no"), QStringLiteral("trigger mnuEditDeleteAll")});
+    QCOMPARE(page.ctx.document.Model().Nodes(1)->WinCount(), 3);
+    page.run({QStringLiteral("answer yes"), QStringLiteral("trigger mnuEditDeleteAll")});
+    QCOMPARE(page.ctx.document.Model().Nodes(1)->WinCount(), 0);
+    page.run({QStringLiteral("trigger mnuEditDeleteAll")});
+    QCOMPARE(page.messages(),
+             (QStringList{question.arg(kTitle, QStringLiteral("No")), question.arg(kTitle, QStringLiteral("Yes")),
+                          QStringLiteral("MESSAGE information %1 | Nesuna finestra è presente nel nodo.").arg(kTitle)}));
+    QVERIFY(page.ctx.document.UndoNode());
+    QCOMPARE(page.ctx.document.Model().Nodes(1)->WinCount(), 3);
+}
+
+void tst_PageEditing::alignThroughTheMenu_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QRect>("first");
+    QTest::addColumn<QRect>("second");
+    // Button 1 at (20,20 100x40), button 3 at (300,20 100x40) moved to (300,100) and sized 60x30 first.
+    QTest::newRow("left edges") << "mnuFormatAlignLeft" << px(20, 20, 100, 40) << px(20, 100, 60, 30);
+    QTest::newRow("right edges") << "mnuFormatAlignRigth" << px(260, 20, 100, 40) << px(300, 100, 60, 30);
+    QTest::newRow("top edges") << "mnuFormatAlignTop" << px(20, 20, 100, 40) << px(300, 20, 60, 30);
+    QTest::newRow("same size") << "mnuFormatDimensionBoth" << px(20, 20, 60, 30) << px(300, 100, 60, 30);
+    QTest::newRow("centres on one line") << "mnuFormatAlignVertical" << px(150, 20, 100, 40) << px(170, 100, 60, 30);
+}
+
+void tst_PageEditing::alignThroughTheMenu()
+{
+    QFETCH(QString, command);
+    QFETCH(QRect, first);
+    QFETCH(QRect, second);
+    Page page;
+    page.fill();
+    page.ctx.document.EditWindow({1, page.window(1).Id}, [](XeWindow &w) {
+        XeButton b = *w.ButtonById(3);
+        const QRect r = px(300, 100, 60, 30);
+        b.Left = r.x(), b.top = r.y(), b.Width = r.width(), b.Height = r.height();
+        return w.SetButton(b);
+    });
+    page.ctx.document.Save();
+    page.run({QStringLiteral("mouse press picContainer 30 30"), QStringLiteral("mouse release picContainer 30 30"),
+              QStringLiteral("mouse press picContainer 310 110 shift"), QStringLiteral("mouse release picContainer 310 110 shift"),
+              QStringLiteral("trigger ") + command});
+    QCOMPARE(page.button(1), first);
+    QCOMPARE(page.button(3), second);
+    QVERIFY(page.ctx.document.Modified());
+    QCOMPARE(page.selected(), 2);
+    // One undo state puts both back.
+    QVERIFY(page.ctx.document.UndoNode());
+    QCOMPARE(page.button(1), px(20, 20, 100, 40));
+    QCOMPARE(page.button(3), px(300, 100, 60, 30));
+}
+
+void tst_PageEditing::alignmentThatMovesNothingLeavesTheDocument()
+{
+    Page page;
+    page.fill(1, false);
+    // One object spread, or lined up with itself, stays where it is.
+    page.run({QStringLiteral("mouse press picContainer 30 30"), QStringLiteral("mouse release picContainer 30 30"),
+              QStringLiteral("trigger mnuFormatAlignHorizDistribute"), QStringLiteral("trigger mnuFormatAlignLeft")});
+    QCOMPARE(page.button(1), px(20, 20, 100, 40));
+    QVERIFY(!page.ctx.document.Modified());
+    QVERIFY(!page.ctx.document.CanUndo());
+}
+
+void tst_PageEditing::snapToTheGrid_data()
+{
+    QTest::addColumn<int>("step");   // pixels, from the preferences
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QRect>("expected");
+    // Button 1 is at (20,20) and 100 x 40 pixels.
+    QTest::newRow("step 0 moves nothing") << 0 << "mnuFormatAlignGrid" << px(20, 20, 100, 40);
+    QTest::newRow("step 0 sizes nothing") << 0 << "mnuFormatDimToGrid" << px(20, 20, 100, 40);
+    QTest::newRow("position down to the line") << 15 << "mnuFormatAlignGrid" << px(15, 15, 100, 40);
+    QTest::newRow("size never below the minimum") << 50 << "mnuFormatDimToGrid"
+                                                  << QRect(px(20, 20, 100, 40).topLeft(), QSize(1500, NwPageEditor::kMinButton));
+}
+
+void tst_PageEditing::snapToTheGrid()
+{
+    QFETCH(int, step);
+    QFETCH(QString, command);
+    QFETCH(QRect, expected);
+    Page page;
+    PreferenceValues grid;
+    grid.gridStepX = grid.gridStepY = step;
+    grid.gridOn = true;
+    page.ctx.applyGrid(grid);
+    page.fill();
+    page.run({QStringLiteral("mouse press picContainer 30 30"), QStringLiteral("mouse release picContainer 30 30"),
+              QStringLiteral("trigger ") + command});
+    QCOMPARE(page.button(1), expected);
+    QCOMPARE(page.ctx.document.Modified(), expected != px(20, 20, 100, 40));
+}
+
+// The sample document's first node: two of its buttons selected with Shift,
+// nudged with Ctrl+Right, sized with Shift+Down.
+void tst_PageEditing::sampleDocumentPage()
+{
+    const QString sample = QDir::cleanPath(QStringLiteral(ARVENDO_BIN_DIR "/../share/arvendo/Esempi/Benvenuto/Benvenuto.dmt"));
+    Page page;
+    QVERIFY2(page.ctx.document.Load(sample), qPrintable(page.ctx.document.LastError()));
+    page.main->SetFullMenu(true);
+    int first = 1;
+    QVERIFY(page.ctx.navigator.JumpToNode(first, true, false));
+    const XeNode &node = *page.ctx.document.Model().Nodes(1);
+    const XeWindow *background = nullptr;
+    for (int i = 1; i <= node.WinCount(); ++i)
+        if (node.Win(i)->WinType == XeWindow::Background)
+            background = node.Win(i);
+    QVERIFY(background && background->Btn().size() >= 2);
+    QList<QRect> before;
+    QStringList steps;
+    for (int i = 0; i < 2; ++i) {
+        const XeButton &b = background->Btn().at(i);
+        before << QRect(b.Left, b.top, b.Width, b.Height);
+        const QPoint centre = XeTwips::ToPixels(before.last()).center();
+        const QString keys = i ? QStringLiteral(" shift") : QString();
+        steps << QStringLiteral("mouse press picContainer %1 %2%3").arg(centre.x()).arg(centre.y()).arg(keys)
+              << QStringLiteral("mouse release picContainer %1 %2%3").arg(centre.x()).arg(centre.y()).arg(keys);
+    }
+    page.run(steps);
+    QCOMPARE(page.selected(), 2);
+    page.run({QStringLiteral("key Ctrl+Right"), QStringLiteral("key Shift+Down")});
+    for (int i = 0; i < 2; ++i) {
+        const XeButton &b = background->Btn().at(i);
+        QCOMPARE(QRect(b.Left, b.top, b.Width, b.Height), before.at(i).adjusted(15, 0, 15, 15));
+    }
+    QVERIFY(page.ctx.document.Modified());
+    // A person looking at it: ARVENDO_HOLD_MS keeps the window up for a screenshot.
+    if (const int hold = qEnvironmentVariableIntValue("ARVENDO_HOLD_MS"); hold > 0)
+        QTest::qWait(hold);
+}
+
+QTEST_MAIN(tst_PageEditing)
+#include "tst_PageEditing.moc"
