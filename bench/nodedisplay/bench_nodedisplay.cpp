@@ -105,6 +105,28 @@ void BM_NodeChange(benchmark::State &state)
 }
 BENCHMARK(BM_NodeChange)->Iterations(100)->Unit(benchmark::kMillisecond);
 
+// The same change as the program makes it: a jump through the navigator,
+// which the display follows (old node hidden, new one shown).
+void BM_JumpToNode(benchmark::State &state)
+{
+    ScriptedUiServices ui;
+    NwContext context(ui);
+    context.document.Reset(fill);
+    frmBuilder page;
+    page.resize(1100, 800);
+    page.show();
+    NwNodeDisplay display(context, page, *context.sound);
+    display.Follow(context.navigator);
+    int node = 1;
+    for (auto _ : state) {
+        node = 3 - node;
+        context.navigator.JumpToNode(node, true, false);
+        page.pageContainer()->repaint();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_JumpToNode)->Iterations(200)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)

@@ -41,7 +41,7 @@ public:
     // The page's mode, selection and command states, as data.
     NwPageController pageController;
     // What the navigator and the linker ask of the program.
-    NwLinkStage linkStage{pageController};
+    NwLinkStage linkStage{pageController, document, navigator};
     DocumentLinkHost linkHost{document};
     NwPage *page = nullptr;
 

@@ -277,6 +277,7 @@ void frmMain::loadBuilder()
             [this](const QString &path) { mCtx.ui.openUrl(QUrl::fromLocalFile(path)); });
     mDisplay->Follow(mCtx.navigator);
     mCtx.page = mDisplay;
+    mCtx.linkStage.SetDisplay(mDisplay);
     // Nothing to edit until a document is open.
     mBuilder->pageContainer()->hide();
 }
