@@ -33,15 +33,26 @@ void twoNodes(XeDocument &document)
     }
 }
 
-void BM_JumpToNode(benchmark::State &state)
+// The document of two nodes with a navigator in reader mode.
+struct Rig
 {
     ScriptedUiServices ui;
     XeDocumentController document;
-    document.Reset(twoNodes);
-    classNavigator navigator(document);
+    classNavigator navigator{document};
     ReaderStage stage;
-    navigator.SetUi(&ui, QStringLiteral("Nodeweave"));
-    navigator.SetStage(&stage);
+
+    Rig()
+    {
+        document.Reset(twoNodes);
+        navigator.SetUi(&ui, QStringLiteral("Nodeweave"));
+        navigator.SetStage(&stage);
+    }
+};
+
+void BM_JumpToNode(benchmark::State &state)
+{
+    Rig rig;
+    classNavigator &navigator = rig.navigator;
     int node = 1;
     for (auto _ : state) {
         node = 3 - node;
@@ -53,19 +64,13 @@ BENCHMARK(BM_JumpToNode)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_ExecuteLink100(benchmark::State &state)
 {
-    ScriptedUiServices ui;
-    XeDocumentController document;
-    document.Reset(twoNodes);
-    classNavigator navigator(document);
-    ReaderStage stage;
-    navigator.SetUi(&ui, QStringLiteral("Nodeweave"));
-    navigator.SetStage(&stage);
+    Rig rig;
     classLinker linker;
     classLinker::Services services;
-    services.ui = &ui;
-    services.navigator = &navigator;
-    services.document = &document;
-    services.stage = &stage;
+    services.ui = &rig.ui;
+    services.navigator = &rig.navigator;
+    services.document = &rig.document;
+    services.stage = &rig.stage;
     linker.SetServices(services);
     // A set holds four links: 25 sets make the 100 actions.
     XeLinkSet set;

@@ -83,15 +83,28 @@ void fill(XeDocument &document)
     }
 }
 
-void BM_NodeChange(benchmark::State &state)
+// The two nodes on a shown page with its display.
+struct Rig
 {
     ScriptedUiServices ui;
-    NwContext context(ui);
-    context.document.Reset(fill);
+    NwContext context{ui};
     frmBuilder page;
-    page.resize(1100, 800);
-    page.show();
-    NwNodeDisplay display(context, page, *context.sound);
+    NwNodeDisplay display{context, page, *context.sound};
+
+    Rig()
+    {
+        context.document.Reset(fill);
+        page.resize(1100, 800);
+        page.show();
+    }
+};
+
+void BM_NodeChange(benchmark::State &state)
+{
+    Rig rig;
+    NwContext &context = rig.context;
+    frmBuilder &page = rig.page;
+    NwNodeDisplay &display = rig.display;
     int node = 1;
     for (auto _ : state) {
         display.HideNode(false, false);
@@ -109,14 +122,10 @@ BENCHMARK(BM_NodeChange)->Iterations(100)->Unit(benchmark::kMillisecond);
 // which the display follows (old node hidden, new one shown).
 void BM_JumpToNode(benchmark::State &state)
 {
-    ScriptedUiServices ui;
-    NwContext context(ui);
-    context.document.Reset(fill);
-    frmBuilder page;
-    page.resize(1100, 800);
-    page.show();
-    NwNodeDisplay display(context, page, *context.sound);
-    display.Follow(context.navigator);
+    Rig rig;
+    NwContext &context = rig.context;
+    frmBuilder &page = rig.page;
+    rig.display.Follow(context.navigator);
     int node = 1;
     for (auto _ : state) {
         node = 3 - node;

@@ -12,6 +12,7 @@ NwContext::NwContext(UiServices &ui_)
     pageController.follow(document, navigator);
     navigator.SetUi(&ui, title());
     navigator.SetStage(&linkStage);
+    navigator.SetSound(&sound->Reader());
     navigator.SetStartLinks([this] { linker.RunStartLinks(); });
     classLinker::Services links;
     links.ui = &ui;

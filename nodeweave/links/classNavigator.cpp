@@ -1,6 +1,7 @@
 #include "classNavigator.h"
 
 #include "INavigatorStage.h"
+#include "IXeSound.h"
 #include "XeDocumentController.h"
 #include "XeUtility.h"
 
@@ -60,6 +61,15 @@ bool classNavigator::JumpToNode(int &iNode, bool bStoreNode, bool bChangeNode)
     if (mRouter.Recording() && !bChangeNode && mStage)
         mRouter.RecordOpenWindows(mStage->OpenLinkWindowIds().join(XeUtility::Separator()));
 
+    if (reader && mSound) {
+        const XeNode *leaving = model.Nodes(mCurrNode);
+        if (!bChangeNode && leaving && leaving->Prop.StopPrevSound) {
+            for (int channel : {XeSoundChannel::SlideSounds, XeSoundChannel::Outside, XeSoundChannel::NodeEntry,
+                                XeSoundChannel::LinkSound, XeSoundChannel::WindowSound})
+                mSound->StopSound(channel);
+        }
+        mSound->PauseSoundTrack(false);
+    }
     emit nodeAboutToChange(mCurrNode, node);
     if (mRouter.Recording())
         mRouter.RecordStep(model.FullPath(), node);

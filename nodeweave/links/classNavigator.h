@@ -22,6 +22,7 @@
 #include <functional>
 
 class INavigatorStage;
+class IXeSound;
 class XeDocumentController;
 
 class classNavigator : public QObject
@@ -33,6 +34,8 @@ public:
     // Messages and the password question; without them refusals are only logged.
     void SetUi(UiServices *ui, const QString &title) { mUi = ui; mTitle = title; }
     void SetStage(INavigatorStage *stage) { mStage = stage; }
+    // The reader's sound control: leaving a node may stop its sounds.
+    void SetSound(IXeSound *sound) { mSound = sound; }
     // Runs the start links of the node just shown (the linker's RunStartLinks).
     void SetStartLinks(std::function<void()> run) { mRunStartLinks = std::move(run); }
 
@@ -102,6 +105,7 @@ private:
     UiServices *mUi = nullptr;
     QString mTitle;
     INavigatorStage *mStage = nullptr;
+    IXeSound *mSound = nullptr;
     std::function<void()> mRunStartLinks;
     int mCurrNode = 1;
     XeTrail mTrail;

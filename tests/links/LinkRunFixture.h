@@ -118,6 +118,7 @@ struct LinkRun
         load(nodes, path);
         navigator.SetUi(&ui, QStringLiteral("Nodeweave"));
         navigator.SetStage(&stage);
+        navigator.SetSound(&sound);
         navigator.SetStartLinks([this] { linker.RunStartLinks(); });
         classLinker::Services s;
         s.ui = &ui;

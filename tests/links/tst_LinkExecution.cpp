@@ -31,6 +31,7 @@ private slots:
 
     void showWindowThenJump();
     void jumpThenPlaySound();
+    void leavingNodeStopsItsSounds();
     void soundTogglesOnSecondClick();
     void newNodeTwiceMakesOneNode();
     void showWindowByLinkClickTogglesAndIsInsertedOnce();
@@ -257,7 +258,19 @@ void tst_LinkExecution::jumpThenPlaySound()
     r.stage.reader = true;
     r.run({XeLink(ActJumpToNode, QStringLiteral("2")), XeLink(ActPlaySound, QStringLiteral("0|suoni/a.wav|0"))});
     QCOMPARE(r.navigator.CurrNode(), 2);
-    QCOMPARE(r.sound.log, QStringList{"play 22 /docs/suoni/a.wav"});
+    QCOMPARE(r.sound.log, (QStringList{"pause track 0", "play 22 /docs/suoni/a.wav"}));
+}
+
+void tst_LinkExecution::leavingNodeStopsItsSounds()
+{
+    TestEnvironment env;
+    LinkRun r(3);
+    r.stage.reader = true;
+    r.node(2).Prop.StopPrevSound = true;
+    QVERIFY(r.jump(2));
+    r.sound.log.clear();
+    QVERIFY(r.jump(3));
+    QCOMPARE(r.sound.log, (QStringList{"stop -2", "stop 11", "stop 20", "stop 22", "stop 23", "pause track 0"}));
 }
 
 void tst_LinkExecution::soundTogglesOnSecondClick()
@@ -455,8 +468,9 @@ void tst_LinkExecution::startLinksInAuthoringShowOnlyWindows()
     r.stage.reader = true;
     int home = 1;
     QVERIFY(r.navigator.JumpToNode(home, true, false));
+    r.sound.log.clear();
     QVERIFY(r.jump(2));
-    QCOMPARE(r.sound.log, QStringList{"play 22 /docs/a.wav"});
+    QCOMPARE(r.sound.log, (QStringList{"pause track 0", "play 22 /docs/a.wav"}));
 }
 
 QTEST_MAIN(tst_LinkExecution)
