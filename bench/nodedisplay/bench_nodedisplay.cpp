@@ -83,15 +83,28 @@ void fill(XeDocument &document)
     }
 }
 
-void BM_NodeChange(benchmark::State &state)
+// The two nodes on a shown page with its display.
+struct Rig
 {
     ScriptedUiServices ui;
-    NwContext context(ui);
-    context.document.Reset(fill);
+    NwContext context{ui};
     frmBuilder page;
-    page.resize(1100, 800);
-    page.show();
-    NwNodeDisplay display(context, page, *context.sound);
+    NwNodeDisplay display{context, page, *context.sound};
+
+    Rig()
+    {
+        context.document.Reset(fill);
+        page.resize(1100, 800);
+        page.show();
+    }
+};
+
+void BM_NodeChange(benchmark::State &state)
+{
+    Rig rig;
+    NwContext &context = rig.context;
+    frmBuilder &page = rig.page;
+    NwNodeDisplay &display = rig.display;
     int node = 1;
     for (auto _ : state) {
         display.HideNode(false, false);
@@ -104,6 +117,24 @@ void BM_NodeChange(benchmark::State &state)
     state.counters["windows"] = context.document.Model().Nodes(node)->WinCount();
 }
 BENCHMARK(BM_NodeChange)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+// The same change as the program makes it: a jump through the navigator,
+// which the display follows (old node hidden, new one shown).
+void BM_JumpToNode(benchmark::State &state)
+{
+    Rig rig;
+    NwContext &context = rig.context;
+    frmBuilder &page = rig.page;
+    rig.display.Follow(context.navigator);
+    int node = 1;
+    for (auto _ : state) {
+        node = 3 - node;
+        context.navigator.JumpToNode(node, true, false);
+        page.pageContainer()->repaint();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_JumpToNode)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "XeUtility.h"
 #include "ui/UiServices.h"
 
+#include <QDir>
 #include <QStandardPaths>
 
 std::optional<int> NwCommands::parseNodeNumber(const QString &text, int nodeCount)
@@ -88,6 +89,47 @@ bool NwCommands::OpenNotepad()
         return true;
     mContext.ui.showMessage(MessageIcon::Error, mContext.title(),
                             QStringLiteral("Non è possible avviare il Blocco Note di Windows."));
+    return false;
+}
+
+QString NwCommands::StorePath(const QString &caption)
+{
+    classNavigator &navigator = mContext.navigator;
+    if (caption == startRecordingCaption()) {
+        navigator.StartRecordingPath();
+        return stopRecordingCaption();
+    }
+    XeAutoRouter &router = navigator.AutoRouter();
+    router.StopRecording();
+    FileDialogRequest request;
+    request.title = QStringLiteral("Salva il percorso di navigazione");
+    request.filters = parseFileFilters(QStringLiteral("Percorso di navigazione (*.nav)|*.nav|"));
+    request.initialFolder = router.PathFolder();
+    request.defaultName = QStringLiteral("Percorso.nav");
+    request.saveMode = true;
+    if (const auto file = mContext.ui.chooseFile(request)) {
+        QString error;
+        if (!router.SavePath(*file, &error))
+            mContext.ui.showMessage(MessageIcon::Warning, mContext.title(), error);
+    }
+    return startRecordingCaption();
+}
+
+bool NwCommands::EditPath()
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("Scegli il percorso da modificare");
+    request.filters = parseFileFilters(QStringLiteral("Percorso di navigazione (*.nav)|*.nav|"));
+    request.initialFolder = mContext.document.Model().Path();
+    const auto file = mContext.ui.chooseFile(request);
+    if (!file)
+        return false;
+    const QString editor = findTextEditor();
+    if (!editor.isEmpty() && mContext.ui.startProgram(editor, {*file}, QString()))
+        return true;
+    mContext.ui.showMessage(MessageIcon::Warning, mContext.title(),
+                            QDir::toNativeSeparators(*file)
+                                + QStringLiteral("\n\nErrore nel caricamento del file.\nErrore 0 (nessun editor di testo trovato)."));
     return false;
 }
 

@@ -36,6 +36,15 @@ public:
     bool OpenNotepad();
     static QString findTextEditor();
 
+    // "&Avvia registrazione" / "Fine percorso...": starts recording a
+    // navigation path, or stops it and asks where to store the ".nav" file.
+    // Returns the caption the menu item shows next.
+    QString StorePath(const QString &caption);
+    // "&Modifica percorso...": a path file opened in the desktop's text editor.
+    bool EditPath();
+    static QString startRecordingCaption() { return QStringLiteral("&Avvia registrazione"); }
+    static QString stopRecordingCaption() { return QStringLiteral("Fine percorso..."); }
+
     // A command from a sibling program, the program already guarded:
     // true when it was one of ours.
     bool ExecuteLinkCommand(const QString &command);

@@ -13,6 +13,20 @@ NwContext::NwContext(UiServices &ui_)
     // The undo state belongs to the node it was taken in.
     QObject::connect(&navigator, &classNavigator::nodeAboutToChange, &document, &XeDocumentController::DiscardUndo);
     pageController.follow(document, navigator);
+    navigator.SetUi(&ui, title());
+    navigator.SetStage(&linkStage);
+    navigator.SetSound(&sound->Reader());
+    navigator.SetStartLinks([this] { linker.RunStartLinks(); });
+    classLinker::Services links;
+    links.ui = &ui;
+    links.title = title();
+    links.navigator = &navigator;
+    links.document = &document;
+    links.stage = &linkStage;
+    links.host = &linkHost;
+    links.sound = &sound->Reader();
+    links.installFolder = settings.InstallPath();
+    linker.SetServices(links);
 }
 
 NwContext::~NwContext() = default;

@@ -4,6 +4,7 @@
 // has (UI services, settings, message channel, end) is XeProgramContext's.
 
 #include "NwBusy.h"
+#include "NwLinkStage.h"
 #include "NwPageController.h"
 #include "XeDocumentController.h"
 #include "XeLanguage.h"
@@ -12,6 +13,7 @@
 #include "NwSound.h"
 #include "classNavigator.h"
 #include "program/XeProgramContext.h"
+#include "links/DocumentLinkHost.h"
 
 #include <functional>
 #include <memory>
@@ -41,6 +43,9 @@ public:
     std::unique_ptr<NwSound> sound;
     // The page's mode, selection and command states, as data.
     NwPageController pageController;
+    // What the navigator and the linker ask of the program.
+    NwLinkStage linkStage{pageController, document, navigator};
+    DocumentLinkHost linkHost{document};
     NwPage *page = nullptr;
 
     // The selection movers (item 1 always there). The start-up step

@@ -209,8 +209,8 @@ QList<NwMenuItem> buildItems()
         item("mnuOptNodePref", "mnuOpt", "Impostazioni &nodo...", G, "F12"),
         sep("mnuOptSep0", "mnuOpt"),
         item("mnuOptJumptonode", "mnuOpt", "&Vai al nodo", Now | G, "F9", "SaltaAlNodo"),
-        item("mnuOptStorePath", "mnuOpt", "&Avvia registrazione", G),
-        item("mnuOptEditPath", "mnuOpt", "&Modifica percorso...", G),
+        item("mnuOptStorePath", "mnuOpt", "&Avvia registrazione", Now | G),
+        item("mnuOptEditPath", "mnuOpt", "&Modifica percorso...", Now | G),
         sep("mnuOptSep1", "mnuOpt"),
         item("mnuOptNotepad", "mnuOpt", "Blocco &note", Now),
 
@@ -226,9 +226,9 @@ QList<NwMenuItem> buildItems()
         command("paletteWork", Now),
         command("paletteMove", Now),
         command("moveArea", Now),
-        command("navFirstNode"),
-        command("navPreviousSection"),
-        command("navPreviousNode"),
+        command("navFirstNode", Now | Guarded),
+        command("navPreviousSection", Now | Guarded),
+        command("navPreviousNode", Now | Guarded),
     };
 }
 

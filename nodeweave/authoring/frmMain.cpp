@@ -309,6 +309,7 @@ void frmMain::loadBuilder()
         mCtx.pageController.setEnabled(QStringLiteral("moveArea"), movable);
     });
     mCtx.pageController.setEnabled(QStringLiteral("moveArea"), mBuilder->pageTallerThanFrame());
+    mCtx.linkStage.SetDisplay(mDisplay);
     // Nothing to edit until a document is open.
     mBuilder->pageContainer()->hide();
 }
@@ -369,6 +370,17 @@ void frmMain::connectCommands()
     });
     on("mnuOptJumptonode", [this] { mCommands.JumpToNode(); });
     on("mnuOptNotepad", [this] { mCommands.OpenNotepad(); });
+    on("mnuOptStorePath", [this] {
+        QAction *item = mActions.value(QStringLiteral("mnuOptStorePath"));
+        item->setText(mCommands.StorePath(item->text()));
+    });
+    on("mnuOptEditPath", [this] { mCommands.EditPath(); });
+    on("navFirstNode", [this] {
+        int home = 1;
+        mCtx.navigator.JumpToNode(home, true, false);
+    });
+    on("navPreviousSection", [this] { mCtx.navigator.BackToPrevSection(); });
+    on("navPreviousNode", [this] { mCtx.navigator.BackToPrevNode(); });
     on("mnuHelpIndex", [this] { mCommands.ShowHelpContents(); });
     on("mnuHelpSearch", [this] { mCommands.ShowHelpSearch(); });
     on("mnuHelpWeb", [this] { mCommands.OpenWeb(); });

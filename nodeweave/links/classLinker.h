@@ -5,10 +5,19 @@
 
 #include "ILinker.h"
 
+#include "ui/UiServices.h"
+
+#include <QHash>
+
 #include <functional>
 #include <memory>
 
 class ILinkEditor;
+class ILinkHost;
+class INavigatorStage;
+class IXeSound;
+class XeDocumentController;
+class classNavigator;
 
 class classLinker : public ILinker
 {
@@ -48,7 +57,56 @@ public:
     QString LastSound() const { return mLastSound; }
     void SetLastSound(const QString &path) { mLastSound = path; }
 
+    // --- running links
+    // What ExecuteLink works with; without a navigator and a document it logs and does nothing.
+    struct Services
+    {
+        UiServices *ui = nullptr;
+        QString title;                      // message titles
+        classNavigator *navigator = nullptr;
+        const XeDocumentController *document = nullptr;
+        INavigatorStage *stage = nullptr;
+        ILinkHost *host = nullptr;           // rewrites (new nodes, link windows)
+        IXeSound *sound = nullptr;           // the reader's sound control
+        QString installFolder;               // "Registrazioni" lives under it
+    };
+    void SetServices(const Services &services) { mServices = services; }
+
+    // Performs the current set link by link (see docs/links.md).
+    void ExecuteLink();
+    // Runs the start links of the current node.
+    void RunStartLinks(bool capturing = false);
+    static constexpr int kMaxNesting = 128;
+
+    // The link windows shown in reader mode, most recent first.
+    const QList<int> &LinkWindows() const { return mLinkWindows; }
+    void ClearLinkWindows() { mLinkWindows.clear(); }
+    // A mouse press on the page: hides the most recent link window.
+    void HideLastLinkWindow();
+    // Forgets what the reader allowed or refused (the document closed).
+    void ForgetPermissions() { mPermissions.clear(); }
+
+    static QString ProgramQuestion(const QString &file);
+
 private:
+    enum class Step { Next, Stop };
+    Step perform(XeLink &link, int &textWindow);
+    Step showWindow(XeLink &link, int &textWindow);
+    Step shellFile(const XeLink &link);
+    Step delay(const XeLink &link);
+    Step playSound(const XeLink &link);
+    Step openAddress(const QString &address, const QString &failure);
+    Step laterTool(const XeLink &link, const QString &name, const QString &authoringText);
+    bool saveQuestions();
+    bool allowed(const QString &file);
+    bool readerMode() const;
+    QString resolve(const QString &name) const;
+    void message(MessageIcon icon, const QString &text);
+    void info(const QString &text) { message(MessageIcon::Information, text); }
+
+    Services mServices;
+    QList<int> mLinkWindows;
+    QHash<QString, bool> mPermissions;
     XeLinkSet mLinks;
     bool mHasLinks = false;
     bool mModified = false;

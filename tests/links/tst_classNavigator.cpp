@@ -1,5 +1,5 @@
 // The navigator: a jump announces itself before and after, a jump outside
-// the document is a caller's fault that is logged and changes nothing, and
+// the document is refused (logged when there is no one to tell) and changes nothing, and
 // leaving a node forgets that node's undo state (NwContext wires that).
 #include "TestEnvironment.h"
 #include "XeDocumentController.h"
@@ -69,7 +69,7 @@ void tst_classNavigator::jumpOutsideTheDocumentChangesNothing()
     QVERIFY(!navigator.JumpToNode(node, true, false));
     QCOMPARE(navigator.CurrNode(), 1);
     QCOMPARE(about.size() + changed.size(), 0);
-    QVERIFY(env.readLog().contains(QStringLiteral("classNavigator.JumpToNode: nodo inesistente (%1)").arg(node)));
+    QVERIFY(env.readLog().contains(QStringLiteral("classNavigator.JumpToNode: Il nodo richiesto non esiste.")));
 }
 
 QTEST_GUILESS_MAIN(tst_classNavigator)

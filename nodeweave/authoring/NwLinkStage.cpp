@@ -1,0 +1,60 @@
+#include "NwLinkStage.h"
+
+#include "NwNodeDisplay.h"
+#include "NwPageController.h"
+#include "XeDocumentController.h"
+#include "classNavigator.h"
+
+bool NwLinkStage::ReaderMode() const
+{
+    return mPage.mode() == NwPageController::Mode::Reader;
+}
+
+XeWindow *NwLinkStage::window(int id) const
+{
+    const XeNode *node = mDocument.Model().Nodes(mNavigator.CurrNode());
+    return node && id > 0 ? node->FindWinById(qint16(id)) : nullptr;
+}
+
+QStringList NwLinkStage::OpenLinkWindowIds() const
+{
+    QStringList ids;
+    const XeNode *node = mDocument.Model().Nodes(mNavigator.CurrNode());
+    if (!node || !mDisplay)
+        return ids;
+    for (int i = 1; i <= node->WinCount(); ++i) {
+        const XeWindow *w = node->Win(i);
+        if (w && !w->Primary && mDisplay->IsShown(w))
+            ids << QString::number(w->Id);
+    }
+    return ids;
+}
+
+bool NwLinkStage::HasWindow(int id) const
+{
+    return window(id) != nullptr;
+}
+
+bool NwLinkStage::ShowWindow(int id)
+{
+    XeWindow *w = window(id);
+    if (!w || !mDisplay)
+        return false;
+    mDisplay->ShowWindow(w, false);
+    return true;
+}
+
+bool NwLinkStage::HideWindow(int id)
+{
+    XeWindow *w = window(id);
+    if (!w || !mDisplay)
+        return false;
+    mDisplay->HideWindow(w, false);
+    return true;
+}
+
+bool NwLinkStage::WindowVisible(int id) const
+{
+    const XeWindow *w = window(id);
+    return w && mDisplay && mDisplay->IsShown(w);
+}

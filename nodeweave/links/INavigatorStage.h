@@ -1,0 +1,46 @@
+#pragma once
+// What the navigator and the linker ask of the program around them: the
+// mode, the page that shows nodes and windows, the document's opening and
+// saving, and the tools of later modules. The program implements it; tests
+// implement it with a recorder. Every member has a neutral default, so a
+// program part that is not there yet does nothing rather than claim work.
+
+#include <QString>
+#include <QStringList>
+
+class INavigatorStage
+{
+public:
+    virtual ~INavigatorStage() = default;
+
+    // True while the reader window shows the document.
+    virtual bool ReaderMode() const { return false; }
+
+    // --- the page
+    // Ids of the visible windows of the current node that are not primary.
+    virtual QStringList OpenLinkWindowIds() const { return {}; }
+    // Shows node `node` (the old node's windows are hidden first).
+    virtual void ShowNode(int node) { Q_UNUSED(node); }
+    // Shows, hides and reports a window of the current node by id; false
+    // when the node has no such window.
+    virtual bool HasWindow(int id) const { Q_UNUSED(id); return false; }
+    virtual bool ShowWindow(int id) { Q_UNUSED(id); return false; }
+    virtual bool HideWindow(int id) { Q_UNUSED(id); return false; }
+    virtual bool WindowVisible(int id) const { Q_UNUSED(id); return false; }
+
+    // --- the document
+    // Offers the changed text and OLE windows of the current node for
+    // saving; false when the author cancelled.
+    virtual bool AskSaveWindows() { return true; }
+    // Offers the modified document for saving; false when cancelled or when
+    // the save failed.
+    virtual bool AskSaveDocument() { return true; }
+    // Opens another document at `node`; false when it did not open.
+    virtual bool OpenDoc(const QString &path, int node, bool storeNode)
+    {
+        Q_UNUSED(path); Q_UNUSED(node); Q_UNUSED(storeNode);
+        return false;
+    }
+    // The end of the document in reader mode.
+    virtual void EndOfDocument() {}
+};
