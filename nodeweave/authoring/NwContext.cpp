@@ -1,5 +1,6 @@
 #include "NwContext.h"
 
+#include "frmLink.h"
 #include "ui/ScriptedUiServices.h"
 
 
@@ -10,6 +11,13 @@ NwContext::NwContext(UiServices &ui_)
     // The undo state belongs to the node it was taken in.
     QObject::connect(&navigator, &classNavigator::nodeAboutToChange, &document, &XeDocumentController::DiscardUndo);
     pageController.follow(document, navigator);
+    // The link editor opens on the current document: its nodes and folder.
+    linker.SetEditorFactory([this]() -> std::unique_ptr<ILinkEditor> {
+        LinkPageContext context;
+        context.nodeCount = document.Model().NodeCount();
+        context.documentFolder = document.Model().Path();
+        return std::make_unique<frmLink>(ui, context, title());
+    });
 }
 
 void NwContext::followInTranscript(ScriptedUiServices &transcript)

@@ -49,8 +49,8 @@ const Category kCategories[] = {
 
 } // namespace
 
-frmLink::frmLink(UiServices &ui, LinkPageContext context, QWidget *parent)
-    : QDialog(parent), mUi(ui), mContext(std::move(context))
+frmLink::frmLink(UiServices &ui, LinkPageContext context, QString messageTitle, QWidget *parent)
+    : QDialog(parent), mUi(ui), mContext(std::move(context)), mMessageTitle(std::move(messageTitle))
 {
     setObjectName(QStringLiteral("frmLink"));
     setWindowTitle(kTitle);
@@ -163,7 +163,7 @@ int frmLink::Show()
 
 void frmLink::warn(const QString &text)
 {
-    mUi.showMessage(MessageIcon::Warning, kTitle, text);
+    mUi.showMessage(MessageIcon::Warning, mMessageTitle, text);
 }
 
 void frmLink::updateTabPicture(int tab)
@@ -197,7 +197,7 @@ void frmLink::loadLink(const XeLink &link)
     }
     if (link.Action == ActShowWindow
         && LinkData(link.Data).number(LinkField::ShowWindow::Kind, 0) >= int(LinkPageTable::Page(ActShowWindow)->controls.at(0).choices.size())) {
-        mUi.showMessage(MessageIcon::Warning, kTitle,
+        mUi.showMessage(MessageIcon::Warning, mMessageTitle,
                         QStringLiteral("Non è possibile modificare questo collegamento con questa versione di Arvendo."));
     } else {
         for (LinkPage *page : mPages)
@@ -303,7 +303,7 @@ void frmLink::activeToggled(int tab, bool on)
 bool frmLink::Confirm()
 {
     if (!CurrentPage()) {
-        mUi.showMessage(MessageIcon::Information, kTitle,
+        mUi.showMessage(MessageIcon::Information, mMessageTitle,
                         QStringLiteral("Nessun collegamento scelto.\n"
                                        "E' necessario selezionare un tipo di collegamento prima di premere OK."));
         return false;
@@ -333,5 +333,5 @@ void frmLink::GetLinks(XeLinkSet &target)
     for (int i = 0; i < accepted; ++i)
         target.Add(links.at(i));
     if (accepted < links.size())
-        mUi.showMessage(MessageIcon::Warning, kTitle, LinkSetRules::IncompatibleMessage());
+        mUi.showMessage(MessageIcon::Warning, mMessageTitle, LinkSetRules::IncompatibleMessage());
 }

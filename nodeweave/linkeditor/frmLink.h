@@ -27,7 +27,8 @@ class frmLink : public QDialog, public ILinkEditor
 public:
     static constexpr int kTabs = 4;
 
-    frmLink(UiServices &ui, LinkPageContext context, QWidget *parent = nullptr);
+    // Messages carry `messageTitle`, the program's title.
+    frmLink(UiServices &ui, LinkPageContext context, QString messageTitle, QWidget *parent = nullptr);
 
     void SetIsStartLink(bool isStartLink) override { mIsStartLink = isStartLink; }
     void SetMaxLinks(qint16 maxLinks) override;
@@ -61,6 +62,7 @@ private:
 
     UiServices &mUi;
     LinkPageContext mContext;
+    QString mMessageTitle;
     bool mIsStartLink = false;
     qint16 mMaxLinks = kTabs;
     bool mModified = false;
