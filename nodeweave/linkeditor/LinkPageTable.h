@@ -37,6 +37,8 @@ struct LinkPageContext
     int nodeCount = 0;
     QString documentFolder;
     bool imageBrowserWindow = false;
+    // The file of the node's primary text window (full path), "" without one.
+    QString nodeTextFile;
 };
 
 // The page's values, one text per control in table order.

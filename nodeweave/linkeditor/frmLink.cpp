@@ -17,6 +17,10 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
+#include <QApplication>
+#include <QDir>
+#include <QFormLayout>
+#include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -84,6 +88,16 @@ frmLink::frmLink(UiServices &ui, LinkPageContext context, QString messageTitle, 
         connect(page, &LinkPage::edited, this, [this] { mModified = true; });
         mStack->addWidget(page);
         mPages.append(page);
+        if (spec.code == ActAnchorText) {
+            // The anchor is chosen by selecting words in the text; its number stays out of sight.
+            auto *form = static_cast<QFormLayout *>(page->layout());
+            form->setRowVisible(page->findChild<QWidget *>(QStringLiteral("txtAnchor")), false);
+            mAnchorText = new QTextEdit(page);
+            mAnchorText->setObjectName(QStringLiteral("rtfAnchor"));
+            mAnchorText->setReadOnly(true);
+            mAnchorText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            form->addRow(mAnchorText);
+        }
     }
 
     auto *buttons = new QDialogButtonBox(this);
@@ -219,6 +233,7 @@ bool frmLink::ChooseAction(qint32 code)
             for (LinkPage *page : mPages)
                 if (page->Code() == code)
                     mStack->setCurrentWidget(page);
+            pageShown(code);
             return true;
         }
     return false;
@@ -238,7 +253,65 @@ void frmLink::treeChosen(QTreeWidgetItem *item)
     for (LinkPage *page : mPages)
         if (page->Code() == code)
             mStack->setCurrentWidget(page);
+    pageShown(code);
     mModified = true;
+}
+
+void frmLink::pageShown(qint32 code)
+{
+    if (code == ActAnchorText)
+        loadAnchorText();
+}
+
+// The text of the first text window an earlier tab shows, otherwise the
+// node's own text.
+QString frmLink::anchorTextPath() const
+{
+    for (int t = 0; t < mCurrentTab; ++t) {
+        const LinkData data(mCopies[t].Data);
+        if (mActive[t]->isChecked() && mCopies[t].Action == ActShowWindow
+            && data.text(LinkField::ShowWindow::Kind) == QLatin1String("1")) {
+            const QString file = data.text(LinkField::ShowWindow::File);
+            return mContext.documentFolder.isEmpty() ? file : QDir(mContext.documentFolder).absoluteFilePath(file);
+        }
+    }
+    return mContext.nodeTextFile;
+}
+
+void frmLink::loadAnchorText()
+{
+    const QString path = anchorTextPath();
+    // New anchors chosen in this text wait for OK: the text is read once.
+    if (!(mAnchor.IsLoaded() && mAnchor.Path() == path)) {
+        mAnchorText->setDocument(nullptr);
+        if (mAnchor.Load(path)) {
+            mAnchorText->setDocument(mAnchor.Document());
+        } else {
+            mAnchorText->setPlainText(mAnchor.Message());
+            QTextCursor all(mAnchorText->document());
+            all.select(QTextCursor::Document);
+            QTextCharFormat red;
+            red.setForeground(Qt::red);
+            all.mergeCharFormat(red);
+        }
+    }
+    if (mLoadedCode != ActAnchorText || !mAnchor.IsLoaded())
+        return;
+    const int number = LinkData(mLoadedData).number(LinkField::AnchorText::Anchor, 0);
+    const int length = mAnchor.AnchorLength(number);
+    if (length == 0) {
+        QApplication::beep();
+        return;
+    }
+    SelectAnchorText(mAnchor.AnchorStart(number), mAnchor.AnchorStart(number) + length);
+}
+
+void frmLink::SelectAnchorText(int start, int end)
+{
+    QTextCursor cursor = mAnchorText->textCursor();
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    mAnchorText->setTextCursor(cursor);
 }
 
 bool frmLink::StoreLink(XeLink &link)
@@ -247,6 +320,10 @@ bool frmLink::StoreLink(XeLink &link)
     if (!page) {
         XeUtility::Log(QStringLiteral("frmLink.StoreLink: Azione sconosciuta"));
         return false;
+    }
+    if (page->Code() == ActAnchorText) {
+        const QTextCursor selection = mAnchorText->textCursor();
+        page->SetValues({QString::number(mAnchor.AnchorFor(selection.selectionStart(), selection.selectionEnd()))});
     }
     QString data;
     QString message;
@@ -308,12 +385,18 @@ bool frmLink::Confirm()
                                        "E' necessario selezionare un tipo di collegamento prima di premere OK."));
         return false;
     }
-    if (!mActive[mCurrentTab]->isChecked())
-        return true;
-    XeLink stored = mCopies[mCurrentTab];
-    if (!StoreLink(stored))
+    if (mActive[mCurrentTab]->isChecked()) {
+        XeLink stored = mCopies[mCurrentTab];
+        if (!StoreLink(stored))
+            return false;
+        mCopies[mCurrentTab] = stored;
+    }
+    // New anchors reach the text file only now.
+    QString error;
+    if (!mAnchor.Commit(&error)) {
+        warn(error);
         return false;
-    mCopies[mCurrentTab] = stored;
+    }
     return true;
 }
 

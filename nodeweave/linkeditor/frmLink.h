@@ -6,6 +6,7 @@
 
 #include "ILinkEditor.h"
 #include "LinkPageTable.h"
+#include "links/AnchorChoice.h"
 
 #include "XeLink.h"
 
@@ -17,6 +18,7 @@ class QCheckBox;
 class QLabel;
 class QStackedWidget;
 class QTabBar;
+class QTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 class UiServices;
@@ -49,6 +51,9 @@ public:
     bool ChooseAction(qint32 code);
     void SetTabActive(int tab, bool active);
     LinkPage *CurrentPage() const;
+    // The text anchors are chosen in, and the selection made there.
+    AnchorChoice &Anchors() { return mAnchor; }
+    void SelectAnchorText(int start, int end);
 
 private:
     void tabChanged(int index);
@@ -59,6 +64,9 @@ private:
     void showCategory(const QString &category);
     void updateTabPicture(int tab);
     void warn(const QString &text);
+    void pageShown(qint32 code);
+    void loadAnchorText();
+    QString anchorTextPath() const;
 
     UiServices &mUi;
     LinkPageContext mContext;
@@ -77,4 +85,6 @@ private:
     QStackedWidget *mStack = nullptr;
     QLabel *mInfo = nullptr;
     QList<LinkPage *> mPages;
+    AnchorChoice mAnchor;
+    QTextEdit *mAnchorText = nullptr;
 };
