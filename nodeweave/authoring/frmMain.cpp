@@ -3,6 +3,7 @@
 #include "NwContext.h"
 #include "NwMain.h"
 #include "NwMenuTable.h"
+#include "NwNodeDisplay.h"
 #include "NwToolButtons.h"
 #include "XeIconTheme.h"
 #include "XeTwips.h"
@@ -23,6 +24,7 @@
 #include <QProgressBar>
 #include <QSizeGrip>
 #include <QToolBar>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -91,7 +93,7 @@ frmMain::frmMain(NwContext &context, QWidget *parent)
 frmMain::~frmMain()
 {
     mCtx.busy.setListener({});
-    if (mCtx.page == mBuilder)
+    if (mCtx.page == mDisplay)
         mCtx.page = nullptr;
 }
 
@@ -270,7 +272,11 @@ void frmMain::loadBuilder()
         return;
     mBuilder = new frmBuilder(mPageFrame);
     mPageFrame->layout()->addWidget(mBuilder);
-    mCtx.page = mBuilder;
+    mDisplay = new NwNodeDisplay(mCtx, *mBuilder, *mCtx.sound, this);
+    connect(mDisplay, &NwNodeDisplay::openRequested, this,
+            [this](const QString &path) { mCtx.ui.openUrl(QUrl::fromLocalFile(path)); });
+    mDisplay->Follow(mCtx.navigator);
+    mCtx.page = mDisplay;
     // Nothing to edit until a document is open.
     mBuilder->pageContainer()->hide();
 }

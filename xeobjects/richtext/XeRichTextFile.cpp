@@ -1,5 +1,6 @@
 #include "richtext/XeRichTextFile.h"
 
+#include "XeFileRead.h"
 #include "XeSaveFile.h"
 #include "XeTextCodec.h"
 #include "XeUtility.h"
@@ -7,7 +8,6 @@
 #include "richtext/XeRtfReader.h"
 #include "richtext/XeRtfWriter.h"
 
-#include <QFile>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -18,8 +18,6 @@
 
 namespace {
 
-const QString kNotFound = QStringLiteral("File non trovato.");
-const QString kReadError = QStringLiteral("Errore nel caricamento del file.");
 const QString kWriteError = QStringLiteral("Errore nel salvataggio del file.");
 
 void setError(QString *error, const QString &text)
@@ -81,14 +79,10 @@ bool XeRichTextFile::loadBytes(QTextDocument *document, const QByteArray &bytes,
 
 bool XeRichTextFile::load(QTextDocument *document, const QString &path, Format format, QString *error)
 {
-    QFile file(path);
-    if (!file.exists())
-        return refuse(document, error, kNotFound);
-    if (!file.open(QIODevice::ReadOnly))
-        return refuse(document, error, kReadError);
-    if (file.size() > XeRtfReader::Limits().maxInputBytes)
-        return refuse(document, error, XeRtfReader::tooLargeText());
-    return loadBytes(document, file.readAll(), format, error);
+    const XeFileRead::Result file = XeFileRead::read(path, XeRtfReader::Limits().maxInputBytes);
+    if (!file.ok())
+        return refuse(document, error, XeFileRead::ProblemText(file));
+    return loadBytes(document, file.bytes, format, error);
 }
 
 bool XeRichTextFile::insert(QTextCursor &cursor, const QString &path, Format format, QString *error)
