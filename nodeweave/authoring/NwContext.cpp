@@ -1,5 +1,7 @@
 #include "NwContext.h"
 
+#include "XeNode.h"
+#include "XeWindow.h"
 #include "frmLink.h"
 #include "ui/ScriptedUiServices.h"
 
@@ -16,6 +18,10 @@ NwContext::NwContext(UiServices &ui_)
         LinkPageContext context;
         context.nodeCount = document.Model().NodeCount();
         context.documentFolder = document.Model().Path();
+        // Anchors are chosen in the text of the node's primary text window.
+        if (const XeNode *node = document.Model().Nodes(navigator.CurrNode()))
+            if (const int text = node->PrimaryPresent(XeWindow::Text))
+                context.nodeTextFile = node->Win(text)->FileName;
         return std::make_unique<frmLink>(ui, context, title());
     });
 }

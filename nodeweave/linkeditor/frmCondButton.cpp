@@ -1,5 +1,7 @@
 #include "frmCondButton.h"
 
+#include "OkCancelButtons.h"
+
 #include "frmCondButtonEdit.h"
 
 #include "ILinker.h"
@@ -52,14 +54,7 @@ frmCondButton::frmCondButton(UiServices &ui, ILinker &linker, QString messageTit
     side->addWidget(mDown);
     side->addStretch();
 
-    auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("&Annulla"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        if (Confirm())
-            accept();
-    });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox *buttons = OkCancelButtons(this, [this] { return Confirm(); });
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Elenco delle condizioni:"), this), 0, 0);

@@ -1,5 +1,7 @@
 #include "frmCondButtonEdit.h"
 
+#include "OkCancelButtons.h"
+
 #include "ui/UiServices.h"
 
 #include "XeEvaluator.h"
@@ -59,14 +61,7 @@ frmCondButtonEdit::frmCondButtonEdit(UiServices &ui, QString messageTitle, const
                                            "operatori è possibile inserirla automaticamente."),
                             this);
     note->setWordWrap(true);
-    auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("&Annulla"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        if (Confirm())
-            accept();
-    });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox *buttons = OkCancelButtons(this, [this] { return Confirm(); });
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(mCondition, 0, 0, 1, 2);

@@ -1,5 +1,7 @@
 #include "frmLink.h"
 
+#include "OkCancelButtons.h"
+
 #include "LinkPage.h"
 
 #include "ui/UiServices.h"
@@ -100,14 +102,7 @@ frmLink::frmLink(UiServices &ui, LinkPageContext context, QString messageTitle, 
         }
     }
 
-    auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("&Annulla"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        if (Confirm())
-            accept();
-    });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox *buttons = OkCancelButtons(this, [this] { return Confirm(); });
 
     auto *body = new QHBoxLayout;
     body->addWidget(mTree);
