@@ -3,6 +3,9 @@
 #include "XeUtility.h"
 #include "XeMoverSet.h"
 #include "frmAppEnvirom.h"
+#include "XeNode.h"
+#include "XeWindow.h"
+#include "frmLink.h"
 #include "ui/ScriptedUiServices.h"
 
 
@@ -27,6 +30,17 @@ NwContext::NwContext(UiServices &ui_)
     links.sound = &sound->Reader();
     links.installFolder = settings.InstallPath();
     linker.SetServices(links);
+    // The link editor opens on the current document: its nodes and folder.
+    linker.SetEditorFactory([this]() -> std::unique_ptr<ILinkEditor> {
+        LinkPageContext context;
+        context.nodeCount = document.Model().NodeCount();
+        context.documentFolder = document.Model().Path();
+        // Anchors are chosen in the text of the node's primary text window.
+        if (const XeNode *node = document.Model().Nodes(navigator.CurrNode()))
+            if (const int text = node->PrimaryPresent(XeWindow::Text))
+                context.nodeTextFile = node->Win(text)->FileName;
+        return std::make_unique<frmLink>(ui, context, title());
+    });
 }
 
 NwContext::~NwContext() = default;

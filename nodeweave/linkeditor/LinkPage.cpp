@@ -1,0 +1,143 @@
+#include "LinkPage.h"
+
+#include "ui/UiServices.h"
+
+#include "XeUtility.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// Drops the separator key with a beep.
+class SeparatorFilter : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent *>(event)->text().contains(XeUtility::Separator())) {
+            QApplication::beep();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+LinkPage::LinkPage(const LinkPageSpec &spec, UiServices &ui, const LinkPageContext &context, QWidget *parent)
+    : QWidget(parent), mSpec(spec), mUi(ui), mContext(context)
+{
+    setObjectName(QStringLiteral("picColleg%1").arg(spec.code));
+    auto *form = new QFormLayout(this);
+    for (int i = 0; i < spec.controls.size(); ++i) {
+        const LinkControlSpec &c = spec.controls.at(i);
+        QWidget *control = nullptr;
+        QWidget *row = nullptr;
+        switch (c.kind) {
+        case LinkControlSpec::Choice: {
+            auto *box = new QComboBox(this);
+            box->addItems(c.choices);
+            connect(box, &QComboBox::currentIndexChanged, this, &LinkPage::edited);
+            control = box;
+            break;
+        }
+        case LinkControlSpec::Check: {
+            auto *box = new QCheckBox(c.label, this);
+            connect(box, &QCheckBox::toggled, this, &LinkPage::edited);
+            control = box;
+            break;
+        }
+        case LinkControlSpec::File: {
+            auto *edit = new QLineEdit(this);
+            edit->setReadOnly(true);
+            auto *choose = new QPushButton(QStringLiteral("..."), this);
+            connect(choose, &QPushButton::clicked, this, [this, i] { chooseFile(i); });
+            connect(edit, &QLineEdit::textChanged, this, &LinkPage::edited);
+            row = new QWidget(this);
+            auto *line = new QHBoxLayout(row);
+            line->setContentsMargins(0, 0, 0, 0);
+            line->addWidget(edit);
+            line->addWidget(choose);
+            control = edit;
+            break;
+        }
+        case LinkControlSpec::Number:
+        case LinkControlSpec::Text: {
+            auto *edit = new QLineEdit(this);
+            if (c.kind == LinkControlSpec::Number)
+                edit->setValidator(new QIntValidator(c.minimum, c.maximum, edit));
+            if (c.refusesSeparator)
+                edit->installEventFilter(new SeparatorFilter(edit));
+            connect(edit, &QLineEdit::textEdited, this, &LinkPage::edited);
+            control = edit;
+            break;
+        }
+        }
+        control->setObjectName(c.name);
+        mControls.append(control);
+        if (c.kind == LinkControlSpec::Check)
+            form->addRow(control);
+        else
+            form->addRow(c.label, row ? row : control);
+    }
+}
+
+LinkPageValues LinkPage::Values() const
+{
+    LinkPageValues values;
+    for (QWidget *control : mControls) {
+        if (auto *box = qobject_cast<QComboBox *>(control))
+            values.append(QString::number(box->currentIndex()));
+        else if (auto *check = qobject_cast<QCheckBox *>(control))
+            values.append(check->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        else if (auto *edit = qobject_cast<QLineEdit *>(control))
+            values.append(edit->text());
+    }
+    return values;
+}
+
+void LinkPage::SetValues(const LinkPageValues &values)
+{
+    const QSignalBlocker blocker(this);
+    for (int i = 0; i < mControls.size(); ++i) {
+        QWidget *control = mControls.at(i);
+        const QString value = values.value(i);
+        if (auto *box = qobject_cast<QComboBox *>(control)) {
+            const QSignalBlocker quiet(box);
+            box->setCurrentIndex(qBound(0, value.toInt(), box->count() - 1));
+        } else if (auto *check = qobject_cast<QCheckBox *>(control)) {
+            const QSignalBlocker quiet(check);
+            check->setChecked(value == QLatin1String("1"));
+        } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+            const QSignalBlocker quiet(edit);
+            edit->setText(value);
+        }
+    }
+}
+
+// The chosen file is kept relative to the document's folder.
+void LinkPage::chooseFile(int index)
+{
+    const LinkControlSpec &c = mSpec.controls.at(index);
+    FileDialogRequest request;
+    request.title = c.chooserTitle;
+    request.filters = parseFileFilters(c.chooserFilters);
+    request.initialFolder = mContext.documentFolder;
+    const std::optional<QString> chosen = mUi.chooseFile(request);
+    if (!chosen)
+        return;
+    const QString relative = mContext.documentFolder.isEmpty() ? *chosen
+                                                               : QDir(mContext.documentFolder).relativeFilePath(*chosen);
+    static_cast<QLineEdit *>(mControls.at(index))->setText(relative);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// One page of the link editor, built from its entry in LinkPageTable: a
+// labelled control per table control, named as the table names it.
+
+#include "LinkPageTable.h"
+
+#include <QWidget>
+
+class UiServices;
+
+class LinkPage : public QWidget
+{
+    Q_OBJECT
+public:
+    LinkPage(const LinkPageSpec &spec, UiServices &ui, const LinkPageContext &context, QWidget *parent = nullptr);
+
+    qint32 Code() const { return mSpec.code; }
+    LinkPageValues Values() const;
+    void SetValues(const LinkPageValues &values);
+
+signals:
+    void edited();
+
+private:
+    void chooseFile(int index);
+
+    const LinkPageSpec &mSpec;
+    UiServices &mUi;
+    const LinkPageContext &mContext;
+    QList<QWidget *> mControls;
+};
