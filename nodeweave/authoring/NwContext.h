@@ -2,7 +2,7 @@
 // Nodeweave's program-wide objects, created once at start-up and handed to
 // whoever needs them, so that a test can build its own.
 
-#include "NwBusy.h"
+#include "XeBusy.h"
 #include "classAppEnvirom.h"
 #include "XeAppInfo.h"
 #include "XeDocument.h"
@@ -28,7 +28,7 @@ public:
     classAppEnvirom settings;
     XeLanguage language;
     std::unique_ptr<XeStartScreen> startScreen;
-    NwBusy busy;
+    XeBusy busy;
     // The current document: every command works on it.
     XeDocument document;
     // The node shown, 0 when none; the navigator takes it over when it arrives.

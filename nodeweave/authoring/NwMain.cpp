@@ -147,7 +147,7 @@ void NwMain::run(const QStringList &arguments)
         return true;
     });
     {
-        NwBusyGuard busy(mCtx.busy);
+        XeBusyGuard busy(mCtx.busy);
         step("Main.Show", [&] {
             mMain->show();
             mMain->activateWindow();

@@ -3,7 +3,8 @@
 #include "NwContext.h"
 #include "NwMain.h"
 #include "NwMenuTable.h"
-#include "NwToolButtons.h"
+#include "menus/XeMenuBuilder.h"
+#include "menus/XeToolButtons.h"
 #include "XeIconTheme.h"
 #include "XeTwips.h"
 #include "XeUtility.h"
@@ -95,57 +96,22 @@ frmMain::~frmMain()
 
 void frmMain::buildMenus()
 {
-    QMenuBar *bar = menuBar();
-    bar->setObjectName(QStringLiteral("mnuBar"));
-    for (const NwMenuItem &item : NwMenuTable::items()) {
-        QMenu *parentMenu = mMenus.value(item.parent);
-        switch (item.kind) {
-        case NwMenuItem::TopMenu:
-        case NwMenuItem::SubMenu: {
-            QMenu *menu = item.kind == NwMenuItem::TopMenu ? bar->addMenu(item.caption) : parentMenu->addMenu(item.caption);
-            menu->setObjectName(item.name);
-            menu->menuAction()->setObjectName(item.name + QStringLiteral("Action"));
-            menu->menuAction()->setVisible(!item.hidden);
-            if (item.kind == NwMenuItem::TopMenu)
-                connect(menu, &QMenu::aboutToShow, this, [this] { SetPositionMode(false); });
-            mMenus.insert(item.name, menu);
-            break;
-        }
-        case NwMenuItem::Separator: {
-            QAction *separator = parentMenu->addSeparator();
-            separator->setObjectName(item.name);
-            mActions.insert(item.name, separator);
-            break;
-        }
-        case NwMenuItem::Item: {
-            auto *action = new QAction(item.caption, this);
-            action->setObjectName(item.name);
-            if (!item.shortcut.isEmpty())
-                action->setShortcut(QKeySequence::fromString(item.shortcut, QKeySequence::PortableText));
-            action->setCheckable(item.checkable);
-            action->setChecked(item.checked);
-            action->setVisible(!item.hidden);
-            action->setEnabled(item.available);
-            if (!item.available)
-                action->setStatusTip(QStringLiteral("Comando non ancora disponibile"));
-            parentMenu->addAction(action);
-            const QString name = item.name;
-            connect(action, &QAction::triggered, this, [this, name] { runCommand(name); });
-            mActions.insert(item.name, action);
-            break;
-        }
-        }
-    }
+    XeMenuSet set = XeMenuBuilder::build(menuBar(), NwMenuTable::items(), this, [this](const QString &name) { runCommand(name); });
+    mActions = std::move(set.actions);
+    mMenus = std::move(set.menus);
+    for (const XeMenuItem &item : NwMenuTable::items())
+        if (item.kind == XeMenuItem::TopMenu)
+            connect(mMenus.value(item.name), &QMenu::aboutToShow, this, [this] { SetPositionMode(false); });
 }
 
-QToolBar *frmMain::makeToolBar(const QString &name, const QList<NwToolButton> &buttons)
+QToolBar *frmMain::makeToolBar(const QString &name, const QList<XeToolButton> &buttons)
 {
     auto *bar = new QToolBar(this);
     bar->setObjectName(name);
     bar->setIconSize(QSize(16, 16));
     bar->setMovable(false);
     bar->installEventFilter(this);
-    for (QAction *button : NwToolButtons::fill(bar, buttons, mImages)) {
+    for (QAction *button : XeToolButtons::fill(bar, buttons, mImages)) {
         if (!button)
             continue;
         const QString command = button->property("command").toString();
@@ -211,8 +177,8 @@ void frmMain::buildStatusBar()
 
 void frmMain::registerMenuIcons()
 {
-    for (const NwMenuItem &item : NwMenuTable::items())
-        if (item.kind == NwMenuItem::Item && !item.imageKey.isEmpty())
+    for (const XeMenuItem &item : NwMenuTable::items())
+        if (item.kind == XeMenuItem::Item && !item.imageKey.isEmpty())
             mWndPrc.AddMenuIcon(item.imageKey, item.caption);
     mWndPrc.SetMenuIcon(this, mImages);
     mWndPrc.EnableDragDrop(this, true);
@@ -280,7 +246,7 @@ void frmMain::runCommand(const QString &name)
         XeUtility::Log(QStringLiteral("frmMain.runCommand: comando senza esecuzione (%1)").arg(name));
         return;
     }
-    const NwMenuItem *item = NwMenuTable::find(name);
+    const XeMenuItem *item = NwMenuTable::find(name);
     if (item && item->guarded) {
         auto guard = mCtx.busy.enter();
         if (!guard)
@@ -341,8 +307,8 @@ void frmMain::SetFullMenu(bool on)
 
 void frmMain::ShowAllMenu(bool on)
 {
-    for (const NwMenuItem &item : NwMenuTable::items())
-        if (item.kind == NwMenuItem::TopMenu)
+    for (const XeMenuItem &item : NwMenuTable::items())
+        if (item.kind == XeMenuItem::TopMenu)
             mMenus.value(item.name)->menuAction()->setVisible(on && item.name != QLatin1String("mnuButton"));
 }
 

@@ -78,7 +78,7 @@ private:
     void onBusyChanged(bool busy);
     void layoutStatusBar();
     void showNodeNumber();
-    QToolBar *makeToolBar(const QString &name, const QList<struct NwToolButton> &buttons);
+    QToolBar *makeToolBar(const QString &name, const QList<struct XeToolButton> &buttons);
 
     NwContext &mCtx;
     NwCommands mCommands;

@@ -1,4 +1,4 @@
-#include "NwBusy.h"
+#include "XeBusy.h"
 #include "NwCommands.h"
 #include "NwContext.h"
 #include "NwMenuTable.h"
@@ -104,7 +104,7 @@ private slots:
 
 void tst_frmMain::busyGuardNests()
 {
-    NwBusy busy;
+    XeBusy busy;
     QStringList changes;
     busy.setListener([&](bool on) { changes << (on ? QStringLiteral("on") : QStringLiteral("off")); });
     {
@@ -113,7 +113,7 @@ void tst_frmMain::busyGuardNests()
         QVERIFY(!busy.enter()); // a second command from the user is refused
         bool innerRan = false;
         {
-            NwBusyGuard inner(busy); // a command called from inside runs
+            XeBusyGuard inner(busy); // a command called from inside runs
             innerRan = true;
         }
         QVERIFY(innerRan);
@@ -133,8 +133,8 @@ void tst_frmMain::busyGuardNests()
 void tst_frmMain::everyTableItemIsBuiltAsTabled()
 {
     Program p;
-    for (const NwMenuItem &item : NwMenuTable::items()) {
-        if (item.kind == NwMenuItem::TopMenu || item.kind == NwMenuItem::SubMenu) {
+    for (const XeMenuItem &item : NwMenuTable::items()) {
+        if (item.kind == XeMenuItem::TopMenu || item.kind == XeMenuItem::SubMenu) {
             QMenu *menu = p.main->findChild<QMenu *>(item.name);
             QVERIFY2(menu, qPrintable(item.name));
             QCOMPARE(menu->title(), item.caption);
@@ -142,7 +142,7 @@ void tst_frmMain::everyTableItemIsBuiltAsTabled()
         }
         QAction *action = p.main->findChild<QAction *>(item.name);
         QVERIFY2(action, qPrintable(item.name));
-        if (item.kind == NwMenuItem::Separator) {
+        if (item.kind == XeMenuItem::Separator) {
             QVERIFY(action->isSeparator());
             continue;
         }
@@ -156,14 +156,14 @@ void tst_frmMain::everyTableItemIsBuiltAsTabled()
     }
     // Shortcuts are unique: two commands on one key would be ambiguous.
     QStringList shortcuts;
-    for (const NwMenuItem &item : NwMenuTable::items())
+    for (const XeMenuItem &item : NwMenuTable::items())
         if (!item.shortcut.isEmpty()) {
             QVERIFY2(!shortcuts.contains(item.shortcut), qPrintable(item.shortcut));
             shortcuts << item.shortcut;
         }
     // Captions that carry a picture are unique too: the menu library refuses twins.
     QStringList pictured;
-    for (const NwMenuItem &item : NwMenuTable::items())
+    for (const XeMenuItem &item : NwMenuTable::items())
         if (!item.imageKey.isEmpty()) {
             QVERIFY2(!pictured.contains(item.caption), qPrintable(item.caption));
             pictured << item.caption;
@@ -182,8 +182,8 @@ void tst_frmMain::laterCommandsStayDisabled()
 {
     Program p;
     p.openDocument(3);
-    for (const NwMenuItem &item : NwMenuTable::items()) {
-        if (item.kind != NwMenuItem::Item)
+    for (const XeMenuItem &item : NwMenuTable::items()) {
+        if (item.kind != XeMenuItem::Item)
             continue;
         QAction *action = p.main->action(item.name);
         if (!item.available)
@@ -197,12 +197,12 @@ void tst_frmMain::toolBarsFollowTheirTables()
 {
     Program p;
     p.openDocument(3);
-    auto check = [&](const QString &bar, const QList<NwToolButton> &buttons) {
-        for (const NwToolButton &b : buttons) {
+    auto check = [&](const QString &bar, const QList<XeToolButton> &buttons) {
+        for (const XeToolButton &b : buttons) {
             QAction *button = p.main->toolButton(bar, b.index);
             QVERIFY2(button, qPrintable(QStringLiteral("%1 %2").arg(bar).arg(b.index)));
             QCOMPARE(button->toolTip(), b.toolTip);
-            const NwMenuItem *item = NwMenuTable::find(b.command);
+            const XeMenuItem *item = NwMenuTable::find(b.command);
             if (item && !item->available)
                 QVERIFY2(!button->isEnabled(), qPrintable(b.command));
         }
@@ -226,12 +226,12 @@ void tst_frmMain::toolBarsFollowTheirTables()
 void tst_frmMain::everyPictureKeyHasAPicture()
 {
     QStringList used;
-    for (const NwMenuItem &item : NwMenuTable::items())
+    for (const XeMenuItem &item : NwMenuTable::items())
         if (!item.imageKey.isEmpty())
             used << item.imageKey;
     for (const auto *table : {&NwMenuTable::mainToolBar(), &NwMenuTable::navigationBar(), &NwMenuTable::bottomBar(),
                               &NwMenuTable::insertPalette()})
-        for (const NwToolButton &b : *table)
+        for (const XeToolButton &b : *table)
             used << b.imageKey;
     const QStringList keys = XeIconTheme::keys();
     int fromTheme = 0;
@@ -367,7 +367,7 @@ void tst_frmMain::jumpToNodeIsGuarded()
     p.openDocument(5);
     p.ui.queueAnswer(QStringLiteral("3"));
     {
-        NwBusyGuard busy(p.ctx.busy); // e.g. a save letting events through
+        XeBusyGuard busy(p.ctx.busy); // e.g. a save letting events through
         p.main->action(QStringLiteral("mnuOptJumptonode"))->trigger();
         QVERIFY(p.ui.transcript().isEmpty());
     }
@@ -430,7 +430,7 @@ void tst_frmMain::busyProgramIgnoresLinkCommands()
     CountingPage page;
     p.ctx.page = &page;
     {
-        NwBusyGuard busy(p.ctx.busy);
+        XeBusyGuard busy(p.ctx.busy);
         QVERIFY(!p.main->LinkExecute(QStringLiteral("dmtReloadText")));
     }
     QCOMPARE(page.texts, 0);
@@ -515,8 +515,8 @@ void tst_frmMain::everyEnabledCommandRunsInBothMenuStates()
     if (full)
         p.openDocument(4);
     int ran = 0;
-    for (const NwMenuItem &item : NwMenuTable::items()) {
-        if (item.kind != NwMenuItem::Item || item.name == QLatin1String("mnuFileExit")
+    for (const XeMenuItem &item : NwMenuTable::items()) {
+        if (item.kind != XeMenuItem::Item || item.name == QLatin1String("mnuFileExit")
             || item.name == QLatin1String("mnuHelpAbout") || item.name == QLatin1String("mnuOptPreferencies"))
             continue;
         QAction *action = p.main->action(item.name);

@@ -7,14 +7,14 @@
 class QAction;
 class QToolBar;
 class XeImageList;
-struct NwToolButton;
+struct XeToolButton;
 
-namespace NwToolButtons {
+namespace XeToolButtons {
 
 // Adds the buttons of `table` to `bar` in index order, a separator in each
 // gap. Each button is named "<bar name>Button<index>", shows its picture and
 // tool tip, and carries its command in the "command" property. Returns the
 // buttons by index - 1, nullptr for the separators.
-QList<QAction *> fill(QToolBar *bar, const QList<NwToolButton> &table, const XeImageList &images);
+QList<QAction *> fill(QToolBar *bar, const QList<XeToolButton> &table, const XeImageList &images);
 
-} // namespace NwToolButtons
+} // namespace XeToolButtons

@@ -1,17 +1,17 @@
-#include "NwToolButtons.h"
+#include "menus/XeToolButtons.h"
 
-#include "NwMenuTable.h"
+#include "menus/XeMenuItem.h"
 #include "XeImageList.h"
 
 #include <QAction>
 #include <QToolBar>
 
-QList<QAction *> NwToolButtons::fill(QToolBar *bar, const QList<NwToolButton> &table, const XeImageList &images)
+QList<QAction *> XeToolButtons::fill(QToolBar *bar, const QList<XeToolButton> &table, const XeImageList &images)
 {
     QList<QAction *> buttons;
     const int length = table.isEmpty() ? 0 : table.last().index;
     for (int index = 1; index <= length; ++index) {
-        const auto hit = std::find_if(table.begin(), table.end(), [index](const NwToolButton &b) { return b.index == index; });
+        const auto hit = std::find_if(table.begin(), table.end(), [index](const XeToolButton &b) { return b.index == index; });
         if (hit == table.end()) {
             bar->addSeparator();
             buttons.append(nullptr);
