@@ -1,13 +1,14 @@
 #include "XeMessageServer.h"
 
 #include "XeMessageChannel.h"
+#include "XeMessageClient.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QVariant>
 
 XeMessageServer::XeMessageServer(QString application, QString topic, QObject *parent)
-    : QObject(parent), mPath(XeMessageChannel::socketPath(application, topic))
+    : QObject(parent), mApplication(application), mTopic(topic), mPath(XeMessageChannel::socketPath(application, topic))
 {
 }
 
@@ -28,14 +29,9 @@ bool XeMessageServer::listen()
         return true;
     // A socket file left by a program that crashed answers nobody: remove
     // it. One that answers belongs to a running instance: leave it alone.
-    {
-        QLocalSocket probe;
-        probe.connectToServer(mPath);
-        if (probe.waitForConnected(200)) {
-            probe.abort();
-            mError = QStringLiteral("already served: %1").arg(mPath);
-            return false;
-        }
+    if (XeMessageClient::isServed(mApplication, mTopic)) {
+        mError = QStringLiteral("already served: %1").arg(mPath);
+        return false;
     }
     QLocalServer::removeServer(mPath);
     mServer = new QLocalServer(this);

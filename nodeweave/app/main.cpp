@@ -4,56 +4,25 @@
 #include "NwContext.h"
 #include "NwMain.h"
 #include "frmMain.h"
-#include "script/XeScriptRunner.h"
-#include "ui/QtUiServices.h"
-#include "ui/ScriptedUiServices.h"
+#include "script/XeProgramStart.h"
 
 #include <QApplication>
-
-#include <cstdio>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QStringList arguments = app.arguments().mid(1);
-    QString scriptFile;
-    if (const int at = int(arguments.indexOf(QStringLiteral("--script"))); at >= 0 && at + 1 < arguments.size()) {
-        scriptFile = arguments.at(at + 1);
-        arguments.remove(at, 2);
-    }
+    XeProgramStart start(QStringLiteral("nodeweave"), app.arguments());
+    if (!start.loadScript())
+        return 2;
 
-    QtUiServices qtUi;
-    ScriptedUiServices scriptedUi([](const QString &line) {
-        std::fputs(line.toUtf8().constData(), stdout);
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
+    NwContext context(start.ui());
+    NwMain program(context);
+    start.attach(context, [&program] {
+        if (frmMain *window = program.mainWindow())
+            window->close();
     });
-    QList<XeScriptStep> steps;
-    if (!scriptFile.isEmpty()) {
-        QString error;
-        if (!XeScript::load(scriptFile, &steps, &error)) {
-            std::fprintf(stderr, "nodeweave: script %s: %s\n", qPrintable(scriptFile), qPrintable(error));
-            return 2;
-        }
-    }
-    UiServices &ui = scriptFile.isEmpty() ? static_cast<UiServices &>(qtUi) : scriptedUi;
-
-    NwContext context(ui);
-    NwMain start(context);
-    XeScriptRunner runner(scriptedUi);
-    if (!scriptFile.isEmpty()) {
-        runner.setSteps(steps);
-        runner.setQuitHandler([&start] {
-            if (frmMain *window = start.mainWindow())
-                window->close();
-        });
-        QObject::connect(&runner, &XeScriptRunner::finished, [&context] {
-            if (!context.ended)
-                context.endProgram();
-        });
-        start.setOnMainShown([&runner] { runner.start(); });
-    }
-    start.run(arguments);
+    program.setOnMainShown([&start] { start.runSteps(); });
+    program.run(start.arguments());
     if (context.ended)
         return 0;
     return app.exec();

@@ -1,18 +1,6 @@
 #include "NwContext.h"
 
-#include <QCoreApplication>
-
-NwContext::NwContext(UiServices &ui_)
-    : ui(ui_), settings(ui_, appInfo), startScreen(std::make_unique<XeStartScreen>())
-{
-    appInfo.Company = QStringLiteral("Arvendo");
-    appInfo.Title = QStringLiteral("Arvendo Nodeweave");
-    appInfo.ReleaseNum = QStringLiteral("6.0");
-    endProgram = [this] {
-        ended = true;
-        QCoreApplication::exit(0);
-    };
-}
+NwContext::NwContext(UiServices &ui_) : XeProgramContext(ui_, QStringLiteral("Arvendo Nodeweave"), QStringLiteral("6.0")) {}
 
 QString NwContext::documentCaption() const
 {

@@ -2,12 +2,9 @@
 // Nodeweave's program-wide objects, created once at start-up and handed to
 // whoever needs them, so that a test can build its own.
 
-#include "XeBusy.h"
-#include "classAppEnvirom.h"
-#include "XeAppInfo.h"
 #include "XeDocument.h"
 #include "XeLanguage.h"
-#include "XeStartScreen.h"
+#include "XeProgramContext.h"
 #include "classLinker.h"
 
 #include <functional>
@@ -16,19 +13,12 @@
 class NwPage;
 class UiServices;
 
-class NwContext
+class NwContext : public XeProgramContext
 {
 public:
     explicit NwContext(UiServices &ui);
-    NwContext(const NwContext &) = delete;
-    NwContext &operator=(const NwContext &) = delete;
 
-    UiServices &ui;
-    XeAppInfo appInfo;
-    classAppEnvirom settings;
     XeLanguage language;
-    std::unique_ptr<XeStartScreen> startScreen;
-    XeBusy busy;
     // The current document: every command works on it.
     XeDocument document;
     // The node shown, 0 when none; the navigator takes it over when it arrives.
@@ -41,12 +31,6 @@ public:
     int moverGridY = 0;
     bool playMode = false;
 
-    // Ends the program; tests replace it.
-    std::function<void()> endProgram;
-    bool ended = false;
-
-    // "Arvendo Nodeweave" - the title of message boxes.
-    QString title() const { return appInfo.Title; }
     // What the main window's caption names: the document's folder and file
     // name; "" while the document has no file.
     QString documentCaption() const;

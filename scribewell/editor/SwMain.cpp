@@ -1,0 +1,148 @@
+#include "SwMain.h"
+
+#include "SwContext.h"
+#include "SwDocument.h"
+#include "XeHelp.h"
+#include "XeLog.h"
+#include "XeUtility.h"
+#include "frmMain.h"
+#include "ipc/XeMessageChannel.h"
+#include "ipc/XeMessageServer.h"
+#include "ui/UiServices.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+#include <exception>
+
+SwMain::SwMain(SwContext &context) : mCtx(context) {}
+
+SwMain::~SwMain() = default;
+
+void SwMain::step(const char *name, const std::function<bool()> &body)
+{
+    bool ok = false;
+    try {
+        ok = body();
+    } catch (const std::exception &e) {
+        XeUtility::Log(QStringLiteral("Main.%1: %2").arg(QLatin1String(name), QString::fromUtf8(e.what())));
+        return;
+    } catch (...) {
+        XeUtility::Log(QStringLiteral("Main.%1: errore imprevisto").arg(QLatin1String(name)));
+        return;
+    }
+    if (!ok)
+        XeUtility::Log(QStringLiteral("Main.%1: passo non riuscito").arg(QLatin1String(name)));
+}
+
+SwMain::CommandLine SwMain::parseCommandLine(const QStringList &arguments)
+{
+    CommandLine line;
+    QStringList words;
+    for (const QString &argument : arguments)
+        if (!argument.startsWith(QLatin1String("--")))
+            words.append(argument);
+    if (!words.isEmpty() && words.first().compare(kSwitch, Qt::CaseInsensitive) == 0) {
+        line.calledByNodeweave = true;
+        words.removeFirst();
+    }
+    // A path with blanks may come as one argument or as several.
+    line.path = XeUtility::CleanCommandLine(words.join(QLatin1Char(' ')));
+    return line;
+}
+
+void SwMain::run(const QStringList &arguments)
+{
+    CommandLine commandLine;
+    step("Log", [&] {
+        XeLog::clear();
+        return true;
+    });
+    step("SetAppCode", [&] {
+        XeUtility::SetAppCode(XeUtility::Scribewell);
+        XeUtility::Log(QStringLiteral("AppName.Definition"), true);
+        return true;
+    });
+    step("CommandLine", [&] {
+        commandLine = parseCommandLine(arguments);
+        mCtx.calledByNodeweave = commandLine.calledByNodeweave;
+        return true;
+    });
+    step("AppEnvirom", [&] {
+        mCtx.settings.setIniFile(QStringLiteral("arvendo60.ini"));
+        mCtx.settings.setIniSection(QStringLiteral("Scribewell"));
+        XeUtility::Log(QStringLiteral("AppEnvirom"), true);
+        return true;
+    });
+    step("StartScreen", [&] {
+        XeStartScreen &screen = *mCtx.startScreen;
+        screen.SetTitle(QStringLiteral("Scribewell ") + mCtx.appInfo.ReleaseNum);
+        screen.SetIniFile(mCtx.settings.IniFile());
+        screen.SetIniSection(mCtx.settings.IniSection());
+        screen.SetHelpFile(XeHelp::pagePath(mCtx.settings.InstallPath(), QStringLiteral("Scribewell"), XeHelp::Mode::Contents));
+        screen.ShowSplash();
+        QApplication::processEvents();
+        return true;
+    });
+    step("Main.Load", [&] {
+        mMain = std::make_unique<frmMain>(mCtx);
+        XeUtility::Log(QStringLiteral("Main.Load"), true);
+        mServer = std::make_unique<XeMessageServer>(XeMessageChannel::kScribewellApplication, XeMessageChannel::kScribewellTopic);
+        frmMain *window = mMain.get();
+        mServer->setHandler([window](const QString &command) { return window->LinkExecute(command); });
+        if (!mServer->listen())
+            XeUtility::Log(QStringLiteral("Main.Load: comandi di Arvendo Nodeweave non disponibili (%1)").arg(mServer->errorString()));
+        return true;
+    });
+    if (!mMain)
+        return;
+    step("RestoreMainWinPosition", [&] {
+        mCtx.settings.RestoreMainWinPosition(mMain.get());
+        XeUtility::Log(QStringLiteral("RestoreMainWinPosition"), true);
+        return true;
+    });
+    {
+        XeBusyGuard busy(mCtx.busy);
+        step("Main.Show", [&] {
+            mMain->show();
+            mMain->activateWindow();
+            XeUtility::Log(QStringLiteral("Main.Show"), true);
+            QApplication::processEvents();
+            mCtx.startScreen->HideSplash();
+            return true;
+        });
+        if (mOnMainShown)
+            mOnMainShown();
+        step("OpenOrChoose", [&] {
+            openOrChoose(commandLine.path);
+            return true;
+        });
+        if (mCtx.calledByNodeweave && mMain)
+            mMain->ShowReturnItem(true);
+    }
+}
+
+void SwMain::openOrChoose(const QString &path)
+{
+    SwDocument &document = mMain->document();
+    if (!path.isEmpty()) {
+        if (QFileInfo(path).isFile())
+            document.OpenText(path);
+        else
+            mCtx.ui.showMessage(MessageIcon::Error, mCtx.title(), path + QStringLiteral("\r\rFile non trovato."));
+        return;
+    }
+    if (mCtx.ended)
+        return;
+    mCtx.startScreen->ShowChoice(mMain.get());
+    XeUtility::Log(QStringLiteral("StartUp.ShowStartUp"), true);
+    const QString result = mCtx.startScreen->Result();
+    if (result == XeStartScreen::kNothing)
+        return;
+    if (result == XeStartScreen::kNewDocument)
+        document.NewText();
+    else if (result == XeStartScreen::kOpenDialog)
+        document.OpenText(QString());
+    else
+        document.OpenText(result);
+}
