@@ -17,10 +17,7 @@ using SwCharFormat::Attribute;
 
 QString familyOf(const QTextCharFormat &format)
 {
-    const QStringList families = format.fontFamilies().toStringList();
-    if (!families.isEmpty())
-        return families.first();
-    return format.fontFamily();
+    return format.fontFamilies().toStringList().value(0);
 }
 
 int read(const QTextCharFormat &f, Attribute attribute)
