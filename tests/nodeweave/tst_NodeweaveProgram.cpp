@@ -1,7 +1,7 @@
 // The nodeweave program as a user and its sibling programs see it: scripted
 // runs of the real binary, and arvendo-send against it.
 
-#include "TestEnvironment.h"
+#include "ProgramRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,67 +11,14 @@
 
 namespace {
 
-struct Run
+// A scripted run of nodeweave.
+struct Run : ProgramRun
 {
-    TestEnvironment env;
-    QProcess process;
-    QString out;
-
     explicit Run(const QString &script, const QStringList &extra = {}, const QString &platform = QStringLiteral("offscreen"))
+        : ProgramRun(QStringLiteral("nodeweave"), script, extra, platform)
     {
-        const QString file = env.path(QStringLiteral("script.txt"));
-        QFile f(file);
-        f.open(QIODevice::WriteOnly);
-        f.write(script.toUtf8());
-        f.close();
-        const QString runtime = env.path(QStringLiteral("run/x")).section(QLatin1Char('/'), 0, -2);
-        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-        e.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-        e.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-        e.insert(QStringLiteral("ARVENDO_INI"), env.iniFile());
-        e.insert(QStringLiteral("ARVENDO_LOG_DIR"), env.logFolder());
-        process.setProcessEnvironment(e);
-        process.setProgram(QStringLiteral(ARVENDO_BIN_DIR "/nodeweave"));
-        process.setArguments(QStringList{QStringLiteral("--script"), file} + extra);
     }
-    void start() { process.start(); }
-    bool finish(int ms = 30000)
-    {
-        const bool ok = process.waitForFinished(ms);
-        out += QString::fromUtf8(process.readAllStandardOutput());
-        if (!ok)
-            process.kill();
-        return ok && process.exitCode() == 0;
-    }
-    // Reads stdout until `line` shows up.
-    bool waitFor(const QString &line, int ms = 15000)
-    {
-        QDeadlineTimer deadline(ms);
-        while (!out.contains(line) && !deadline.hasExpired()) {
-            process.waitForReadyRead(100);
-            out += QString::fromUtf8(process.readAllStandardOutput());
-        }
-        return out.contains(line);
-    }
-    QStringList lines() const { return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
-    // Log steps in order, without time stamps.
-    QStringList steps() const
-    {
-        QStringList s;
-        for (const QString &l : env.readLog().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            if (l.contains(QStringLiteral(" Passo: ")))
-                s << l.section(QStringLiteral(" Passo: "), 1);
-        return s;
-    }
-    QString send(const QString &command)
-    {
-        QProcess client;
-        client.setProcessEnvironment(process.processEnvironment());
-        client.start(QStringLiteral(ARVENDO_BIN_DIR "/arvendo-send"), {QStringLiteral("Arvendo Nodeweave|ArvendoDoc"), command});
-        client.waitForFinished(10000);
-        return QString::fromUtf8(client.readAllStandardOutput()).trimmed() + QStringLiteral(" ") + QString::number(client.exitCode());
-    }
+    QString send(const QString &command) { return ProgramRun::send(QStringLiteral("Arvendo Nodeweave|ArvendoDoc"), command); }
 };
 
 const QStringList kStartUpSteps = {"AppName", "CheckImageManVersion: False", "GlobalObject", "Application",
@@ -104,13 +51,8 @@ void tst_NodeweaveProgram::startsAndLogsItsSteps()
 {
     QFETCH(QString, platform);
     Run run(QStringLiteral("click cmdCancel\nquit\n"), {}, platform);
-    if (platform == QLatin1String("xcb")) {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-        if (xvfb.isEmpty())
-            QSKIP("xvfb-run is not installed");
-        run.process.setArguments(QStringList{QStringLiteral("-a"), run.process.program()} + run.process.arguments());
-        run.process.setProgram(xvfb);
-    }
+    if (platform == QLatin1String("xcb") && !run.useXvfb())
+        QSKIP("xvfb-run is not installed");
     run.start();
     QVERIFY2(run.finish(60000), qPrintable(run.out + run.process.readAllStandardError()));
     QCOMPARE(run.lines(), (QStringList{"CAPTION Arvendo Nodeweave 6.0", "STEP 1 ok", "STEP 2 ok"}));
