@@ -1,7 +1,15 @@
 #include "SwSymbolGrid.h"
 
+#include "XeTextCodec.h"
+
 #include <QKeyEvent>
 #include <QPainter>
+
+QChar SwSymbolGrid::character(int index)
+{
+    const QString decoded = XeTextCodec::decodeWindows1252(QByteArray(1, char(kFirstCode + qBound(0, index, kCells - 1))));
+    return decoded.isEmpty() ? QChar(kFirstCode + index) : decoded.at(0);
+}
 
 SwSymbolGrid::SwSymbolGrid(QWidget *parent) : QWidget(parent)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // The symbol dialog's grid (picSymbols): the 224 characters 32..255 of a
-// font, 28 to a row in 8 rows, neighbouring borders overlapping. A cell is
+// font (Windows-1252), 28 to a row in 8 rows, neighbouring borders overlapping. A cell is
 // chosen with the mouse or the arrow keys; a double click inserts it.
 
 #include <QFont>
@@ -20,7 +20,9 @@ public:
     QFont symbolFont() const { return mFont; }
     int selected() const { return mSelected; }
     void select(int index);
-    static QChar character(int index) { return QChar(kFirstCode + index); }
+    // The character of cell `index`: codes 32..255 as Windows-1252 has them
+    // (the euro sign at 128), the way a text's ANSI font shows them.
+    static QChar character(int index);
     // The cell's rectangle in the grid.
     QRect cellRect(int index) const;
     // Where an arrow key leads from `index`; `index` itself when nowhere.

@@ -310,6 +310,7 @@ void tst_SwEditing::symbolFontChosenAtStart()
     QCOMPARE(frmSymbols::initialFamily({}), -1);
     QCOMPARE(SwSymbolGrid::character(0), QChar(32));
     QCOMPARE(SwSymbolGrid::character(223), QChar(255));
+    QCOMPARE(SwSymbolGrid::character(128 - 32), QChar(0x20AC)); // the euro sign
 }
 
 void tst_SwEditing::symbolsInsertedInTheirFontAndTypingKeepsThePrevious()
