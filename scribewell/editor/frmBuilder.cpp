@@ -25,5 +25,9 @@ void frmBuilder::setBackColor(qint32 stored)
     setPalette(own);
     QPalette text = mEditor->palette();
     text.setColor(QPalette::Base, colour);
+    // While a command runs the editor is disabled, and its text stays as
+    // readable as before.
+    text.setColor(QPalette::Disabled, QPalette::Base, colour);
+    text.setColor(QPalette::Disabled, QPalette::Text, text.color(QPalette::Active, QPalette::Text));
     mEditor->setPalette(text);
 }
