@@ -443,6 +443,8 @@ void frmMain::connectEditor()
     SwTextEdit *edit = editor();
     connect(edit, &QTextEdit::cursorPositionChanged, this, &frmMain::showStatus);
     connect(edit, &QTextEdit::selectionChanged, this, &frmMain::showStatus);
+    // A selection may mix formats: the bar shows what it holds.
+    connect(edit, &QTextEdit::selectionChanged, this, &frmMain::showFormatState);
     connect(edit, &QTextEdit::currentCharFormatChanged, this, [this] {
         showFormatState();
         showAlignmentState();
