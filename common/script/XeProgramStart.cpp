@@ -4,9 +4,9 @@
 
 #include <cstdio>
 
-XeProgramStart::XeProgramStart(QString programName, const QStringList &arguments)
+XeProgramStart::XeProgramStart(QString programName, QString scriptFile)
     : mProgram(std::move(programName)),
-      mArguments(arguments.mid(1)),
+      mScriptFile(std::move(scriptFile)),
       mScriptedUi([](const QString &line) {
           std::fputs(line.toUtf8().constData(), stdout);
           std::fputc('\n', stdout);
@@ -14,10 +14,6 @@ XeProgramStart::XeProgramStart(QString programName, const QStringList &arguments
       }),
       mRunner(mScriptedUi)
 {
-    if (const int at = int(mArguments.indexOf(QStringLiteral("--script"))); at >= 0 && at + 1 < mArguments.size()) {
-        mScriptFile = mArguments.at(at + 1);
-        mArguments.remove(at, 2);
-    }
 }
 
 bool XeProgramStart::loadScript()

@@ -1,10 +1,10 @@
 #pragma once
-// What every program's main does before its own start-up: takes
-// "--script FILE" off the command line, chooses the UI services (real
-// dialogs, or the scripted ones writing the transcript on stdout), loads
-// the script and sets up its runner. A program's main is then:
+// What every program's main does before its own start-up, once its
+// command line is read (common/cli): chooses the UI services (real dialogs,
+// or the scripted ones writing the transcript on stdout), loads the script
+// and sets up its runner. A program's main is then:
 //
-//     XeProgramStart start(QStringLiteral("scribewell"), app.arguments());
+//     XeProgramStart start(QStringLiteral("scribewell"), commandLine.ScriptFile());
 //     if (!start.loadScript()) return 2;
 //     SwContext context(start.ui());
 //     ... start.attach(context, quit); main shown -> start.runSteps();
@@ -15,8 +15,6 @@
 #include "ui/QtUiServices.h"
 #include "ui/ScriptedUiServices.h"
 
-#include <QStringList>
-
 #include <functional>
 
 class XeProgramContext;
@@ -24,15 +22,13 @@ class XeProgramContext;
 class XeProgramStart
 {
 public:
-    // `arguments` as QCoreApplication gives them, the program first.
-    XeProgramStart(QString programName, const QStringList &arguments);
+    // No script file: a normal run with the real dialogs.
+    XeProgramStart(QString programName, QString scriptFile);
 
     // False (and the reason on stderr) when the script cannot be read.
     bool loadScript();
     bool scripted() const { return !mScriptFile.isEmpty(); }
     UiServices &ui();
-    // The command line without the program and without "--script FILE".
-    QStringList arguments() const { return mArguments; }
 
     // "quit" in a script calls `quit` (the program's own way to close);
     // when the steps run out the program ends unless it already did.
@@ -43,7 +39,6 @@ public:
 private:
     QString mProgram;
     QString mScriptFile;
-    QStringList mArguments;
     QList<XeScriptStep> mSteps;
     QtUiServices mQtUi;
     ScriptedUiServices mScriptedUi;

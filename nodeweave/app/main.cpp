@@ -3,15 +3,29 @@
 
 #include "NwContext.h"
 #include "NwMain.h"
+#include "cli/XeCommandLine.h"
 #include "frmMain.h"
 #include "script/XeProgramStart.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    XeCommandLine commandLine({QStringLiteral("nodeweave"), QStringLiteral("Arvendo Nodeweave"),
+                               QStringLiteral("creazione e lettura di documenti ipermediali."),
+                               QStringLiteral("[documento]"),
+                               {QStringLiteral("  documento         il documento (.dmt, .dmw, .dmc) da aprire al nodo 1")}});
+    if (const auto exitCode = commandLine.Preparse(argc, argv))
+        return *exitCode;
+
     QApplication app(argc, argv);
-    XeProgramStart start(QStringLiteral("nodeweave"), app.arguments());
+    if (!commandLine.Parse(app.arguments())) {
+        std::fprintf(stderr, "%s\n", qPrintable(commandLine.Error()));
+        return 2;
+    }
+    XeProgramStart start(QStringLiteral("nodeweave"), commandLine.ScriptFile());
     if (!start.loadScript())
         return 2;
 
@@ -22,7 +36,7 @@ int main(int argc, char *argv[])
             window->close();
     });
     program.setOnMainShown([&start] { start.runSteps(); });
-    program.run(start.arguments());
+    program.run(commandLine.Arguments());
     if (context.ended)
         return 0;
     return app.exec();
