@@ -1,5 +1,7 @@
 #include "menus/XeMenuBuilder.h"
 
+#include "classXeWndPrc.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -47,4 +49,14 @@ XeMenuSet XeMenuBuilder::build(QMenuBar *bar, const QList<XeMenuItem> &table, QO
         }
     }
     return set;
+}
+
+void XeMenuBuilder::installIcons(classXeWndPrc &wndPrc, const QList<XeMenuItem> &table, QWidget *window,
+                                 const XeImageList &images)
+{
+    for (const XeMenuItem &item : table)
+        if (item.kind == XeMenuItem::Item && !item.imageKey.isEmpty())
+            wndPrc.AddMenuIcon(item.imageKey, item.caption);
+    wndPrc.SetMenuIcon(window, images);
+    wndPrc.EnableDragDrop(window, true);
 }

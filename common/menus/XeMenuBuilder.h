@@ -13,6 +13,9 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QObject;
+class QWidget;
+class XeImageList;
+class classXeWndPrc;
 
 struct XeMenuSet
 {
@@ -26,5 +29,9 @@ namespace XeMenuBuilder {
 // actions belong to `owner`.
 XeMenuSet build(QMenuBar *bar, const QList<XeMenuItem> &table, QObject *owner,
                 const std::function<void(const QString &name)> &run);
+
+// Pairs each item's caption with its picture key and installs the menu
+// pictures and dropped files on `window` (XeWndPrc).
+void installIcons(classXeWndPrc &wndPrc, const QList<XeMenuItem> &table, QWidget *window, const XeImageList &images);
 
 } // namespace XeMenuBuilder

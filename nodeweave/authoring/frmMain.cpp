@@ -177,11 +177,7 @@ void frmMain::buildStatusBar()
 
 void frmMain::registerMenuIcons()
 {
-    for (const XeMenuItem &item : NwMenuTable::items())
-        if (item.kind == XeMenuItem::Item && !item.imageKey.isEmpty())
-            mWndPrc.AddMenuIcon(item.imageKey, item.caption);
-    mWndPrc.SetMenuIcon(this, mImages);
-    mWndPrc.EnableDragDrop(this, true);
+    XeMenuBuilder::installIcons(mWndPrc, NwMenuTable::items(), this, mImages);
 }
 
 void frmMain::loadBuilder()

@@ -4,6 +4,7 @@
 #include "SwDocument.h"
 #include "XeHelp.h"
 #include "XeLog.h"
+#include "XeStartUp.h"
 #include "XeUtility.h"
 #include "frmMain.h"
 #include "ipc/XeMessageChannel.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QFileInfo>
 
-#include <exception>
 
 SwMain::SwMain(SwContext &context) : mCtx(context) {}
 
@@ -21,18 +21,7 @@ SwMain::~SwMain() = default;
 
 void SwMain::step(const char *name, const std::function<bool()> &body)
 {
-    bool ok = false;
-    try {
-        ok = body();
-    } catch (const std::exception &e) {
-        XeUtility::Log(QStringLiteral("Main.%1: %2").arg(QLatin1String(name), QString::fromUtf8(e.what())));
-        return;
-    } catch (...) {
-        XeUtility::Log(QStringLiteral("Main.%1: errore imprevisto").arg(QLatin1String(name)));
-        return;
-    }
-    if (!ok)
-        XeUtility::Log(QStringLiteral("Main.%1: passo non riuscito").arg(QLatin1String(name)));
+    XeStartUp::Step(name, body);
 }
 
 SwMain::CommandLine SwMain::parseCommandLine(const QStringList &arguments)
@@ -75,13 +64,7 @@ void SwMain::run(const QStringList &arguments)
         return true;
     });
     step("StartScreen", [&] {
-        XeStartScreen &screen = *mCtx.startScreen;
-        screen.SetTitle(QStringLiteral("Scribewell ") + mCtx.appInfo.ReleaseNum);
-        screen.SetIniFile(mCtx.settings.IniFile());
-        screen.SetIniSection(mCtx.settings.IniSection());
-        screen.SetHelpFile(XeHelp::pagePath(mCtx.settings.InstallPath(), QStringLiteral("Scribewell"), XeHelp::Mode::Contents));
-        screen.ShowSplash();
-        QApplication::processEvents();
+        XeStartUp::ShowStartScreen(mCtx, QStringLiteral("Scribewell"), QStringLiteral("Scribewell"));
         return true;
     });
     step("Main.Load", [&] {

@@ -228,11 +228,7 @@ void frmMain::buildStatusBar()
 
 void frmMain::registerMenuIcons()
 {
-    for (const XeMenuItem &item : SwMenuTable::items())
-        if (item.kind == XeMenuItem::Item && !item.imageKey.isEmpty())
-            mWndPrc.AddMenuIcon(item.imageKey, item.caption);
-    mWndPrc.SetMenuIcon(this, mImages);
-    mWndPrc.EnableDragDrop(this, true);
+    XeMenuBuilder::installIcons(mWndPrc, SwMenuTable::items(), this, mImages);
 }
 
 // --- commands -----------------------------------------------------------

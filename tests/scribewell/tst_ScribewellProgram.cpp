@@ -40,15 +40,12 @@ struct Run : ProgramRun
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    QVERIFY(TestEnvironment::writeFile(path, bytes));
 }
 
 QByteArray readFile(const QString &path)
 {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    return TestEnvironment::readFile(path);
 }
 
 bool boldAt(const QString &path, const QString &word)

@@ -23,6 +23,11 @@ public:
     QByteArray readIni() const;
     QString readLog() const;
 
+    // Whole files, for fixtures and results; "<missing>" for a file that
+    // cannot be read.
+    static bool writeFile(const QString &path, const QByteArray &bytes);
+    static QByteArray readFile(const QString &path);
+
 private:
     QTemporaryDir mDir;
     QByteArray mOldIni, mOldLog, mOldConfig, mOldState;
