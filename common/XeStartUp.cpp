@@ -5,6 +5,7 @@
 #include "XeUtility.h"
 
 #include <QApplication>
+#include <QWidget>
 
 #include <exception>
 
@@ -33,4 +34,13 @@ void XeStartUp::ShowStartScreen(XeProgramContext &context, const QString &title,
     screen.SetHelpFile(XeHelp::pagePath(context.settings.InstallPath(), helpProgram, XeHelp::Mode::Contents));
     screen.ShowSplash();
     QApplication::processEvents();
+}
+
+void XeStartUp::ShowMain(XeProgramContext &context, QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    XeUtility::Log(QStringLiteral("Main.Show"), true);
+    QApplication::processEvents();
+    context.startScreen->HideSplash();
 }

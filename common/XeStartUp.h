@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QWidget;
 class XeProgramContext;
 
 class XeStartUp
@@ -19,4 +20,7 @@ public:
     // file, section and help page of the program (`helpProgram`, XeHelp)
     // and shows the splash.
     static void ShowStartScreen(XeProgramContext &context, const QString &title, const QString &helpProgram);
+    // Shows the main window in front, lets it paint, logs "Main.Show" and
+    // hides the splash.
+    static void ShowMain(XeProgramContext &context, QWidget *window);
 };

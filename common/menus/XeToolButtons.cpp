@@ -25,3 +25,19 @@ QList<QAction *> XeToolButtons::fill(QToolBar *bar, const QList<XeToolButton> &t
     }
     return buttons;
 }
+
+QToolBar *XeToolButtons::makeBar(QWidget *owner, const QString &name, const QList<XeToolButton> &table,
+                                 const XeImageList &images, const std::function<void(const QString &command)> &run)
+{
+    auto *bar = new QToolBar(owner);
+    bar->setObjectName(name);
+    bar->setIconSize(QSize(16, 16));
+    bar->setMovable(false);
+    for (QAction *button : fill(bar, table, images)) {
+        if (!button)
+            continue;
+        const QString command = button->property("command").toString();
+        QObject::connect(button, &QAction::triggered, bar, [run, command] { run(command); });
+    }
+    return bar;
+}

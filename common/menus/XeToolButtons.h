@@ -1,11 +1,14 @@
 #pragma once
-// Puts a tool-bar table (NwMenuTable) on a QToolBar: the main window's three
-// tool bars and the insert palette are all built this way.
+// Puts a tool-bar table (menus/XeMenuItem.h) on a QToolBar: every main
+// window's tool bars and Nodeweave's insert palette are built this way.
 
 #include <QList>
 
+#include <functional>
+
 class QAction;
 class QToolBar;
+class QWidget;
 class XeImageList;
 struct XeToolButton;
 
@@ -16,5 +19,9 @@ namespace XeToolButtons {
 // tool tip, and carries its command in the "command" property. Returns the
 // buttons by index - 1, nullptr for the separators.
 QList<QAction *> fill(QToolBar *bar, const QList<XeToolButton> &table, const XeImageList &images);
+// A new tool bar of `owner` named `name`, 16-pixel pictures, fixed in
+// place, filled from `table`; each button calls `run` with its command.
+QToolBar *makeBar(QWidget *owner, const QString &name, const QList<XeToolButton> &table, const XeImageList &images,
+                  const std::function<void(const QString &command)> &run);
 
 } // namespace XeToolButtons

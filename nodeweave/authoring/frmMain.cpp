@@ -106,21 +106,14 @@ void frmMain::buildMenus()
 
 QToolBar *frmMain::makeToolBar(const QString &name, const QList<XeToolButton> &buttons)
 {
-    auto *bar = new QToolBar(this);
-    bar->setObjectName(name);
-    bar->setIconSize(QSize(16, 16));
-    bar->setMovable(false);
+    QToolBar *bar = XeToolButtons::makeBar(this, name, buttons, mImages, [this](const QString &command) {
+        SetPositionMode(false);
+        runCommand(command);
+    });
     bar->installEventFilter(this);
-    for (QAction *button : XeToolButtons::fill(bar, buttons, mImages)) {
-        if (!button)
-            continue;
-        const QString command = button->property("command").toString();
-        button->setEnabled(NwMenuTable::isAvailable(command));
-        connect(button, &QAction::triggered, this, [this, command] {
-            SetPositionMode(false);
-            runCommand(command);
-        });
-    }
+    for (QAction *button : bar->actions())
+        if (const QString command = button->property("command").toString(); !command.isEmpty())
+            button->setEnabled(NwMenuTable::isAvailable(command));
     mToolBars.insert(name, bar);
     return bar;
 }

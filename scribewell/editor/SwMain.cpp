@@ -87,11 +87,7 @@ void SwMain::run(const QStringList &arguments)
     {
         XeBusyGuard busy(mCtx.busy);
         step("Main.Show", [&] {
-            mMain->show();
-            mMain->activateWindow();
-            XeUtility::Log(QStringLiteral("Main.Show"), true);
-            QApplication::processEvents();
-            mCtx.startScreen->HideSplash();
+            XeStartUp::ShowMain(mCtx, mMain.get());
             return true;
         });
         if (mOnMainShown)

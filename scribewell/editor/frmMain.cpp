@@ -136,17 +136,8 @@ void frmMain::buildMenus()
 
 QToolBar *frmMain::makeToolBar(const QString &name, const QList<XeToolButton> &buttons)
 {
-    auto *bar = new QToolBar(this);
-    bar->setObjectName(name);
-    bar->setIconSize(QSize(16, 16));
-    bar->setMovable(false);
+    QToolBar *bar = XeToolButtons::makeBar(this, name, buttons, mImages, [this](const QString &command) { runCommand(command); });
     bar->installEventFilter(this);
-    for (QAction *button : XeToolButtons::fill(bar, buttons, mImages)) {
-        if (!button)
-            continue;
-        const QString command = button->property("command").toString();
-        connect(button, &QAction::triggered, this, [this, command] { runCommand(command); });
-    }
     mToolBars.insert(name, bar);
     return bar;
 }
