@@ -1,5 +1,6 @@
 #include "XeSlide.h"
 
+#include "IXeSound.h"
 #include "XeTwips.h"
 #include "XeUtility.h"
 #include "slides/XeAnimationObject.h"
@@ -288,6 +289,10 @@ void XeSlide::playSound(const QString &name, bool loop, int volume, int holdInde
     const QString path = mSlide.ResolveFile(name);
     if (!QFileInfo(path).isFile()) {
         reportError(path, XeSlideError::NotFound());
+        return;
+    }
+    if (mSoundControl && !holdIndex) {
+        mSoundControl->PlaySlideSound(path, loop, volume);
         return;
     }
     Media media;
@@ -632,7 +637,11 @@ void XeSlide::mouseReleaseEvent(QMouseEvent *event)
     const QPoint at = toTwips(event->position());
     emit MouseUp(int(event->button()), int(event->modifiers()), at.x(), at.y());
     if (mPressedButton && overlayAt(at) == mPressedButton) {
-        if (!mButtonSound.trimmed().isEmpty())
+        if (mButtonSound.trimmed().isEmpty())
+            ;
+        else if (mSoundControl)
+            mSoundControl->PlayButtonSound(mSlide.ResolveFile(mButtonSound));
+        else
             playSound(mButtonSound, false, 100, 0);
         emit ButtonClick(mPressedButton);
     }

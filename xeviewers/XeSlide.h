@@ -19,6 +19,7 @@
 
 #include <memory>
 
+class IXeSound;
 class QAudioOutput;
 class QMediaPlayer;
 class QVideoSink;
@@ -72,6 +73,10 @@ public:
     void SetPlayMode(bool play) { mPlayMode = play; }
     // Played on every button click in play mode (the document's button sound).
     void SetButtonSound(const QString &file) { mButtonSound = file; }
+    // The reader's sound control: objects' sounds and the click sound then
+    // play there, under its switches and groups. A sound the slide's clock
+    // waits for stays with the slide. nullptr: the slide plays them itself.
+    void SetSoundControl(IXeSound *sound) { mSoundControl = sound; }
     bool PlayMode() const { return mPlayMode; }
     // Shows the slide given to SetSlide at scale 1.0.
     void Show(bool effects);
@@ -135,6 +140,7 @@ private:
     mutable XeSlideRenderer mRenderer;
     bool mLanguageSet = false;           // else the slide's source language
     QString mButtonSound;
+    IXeSound *mSoundControl = nullptr;
     double mZoom = 1.0;
     bool mRun = false;
     bool mEffects = false;

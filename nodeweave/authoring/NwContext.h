@@ -6,6 +6,7 @@
 #include "XeLanguage.h"
 #include "XeProgramContext.h"
 #include "classLinker.h"
+#include "NwSound.h"
 
 #include <functional>
 #include <memory>
@@ -24,6 +25,8 @@ public:
     // The node shown, 0 when none; the navigator takes it over when it arrives.
     int currentNode = 0;
     classLinker linker;
+    // Sound, speech, CD audio and the preview player.
+    std::unique_ptr<NwSound> sound;
     NwPage *page = nullptr;
 
     // The selection mover's grid (twips); the selection comes with the page.

@@ -392,6 +392,7 @@ void frmMain::QuitProgram()
         return;
     mQuitting = true;
     SetPositionMode(false);
+    mCtx.sound->Quit();
     mPalette->hide();
     mCtx.settings.SaveAppWinPosition(this);
     mCtx.startScreen->Finish();
@@ -400,6 +401,11 @@ void frmMain::QuitProgram()
     mWndPrc.ResetMenu();
     hide();
     mCtx.endProgram();
+}
+
+void frmMain::PlaySound(const QString &file)
+{
+    mCtx.sound->PlaySound(file);
 }
 
 // --- events -------------------------------------------------------------

@@ -45,6 +45,8 @@ public:
     // The message panel's width (twips) for a frame of that width.
     static int statusMessageWidth(int frameWidthTwips, int messageLeftTwips, int groupWidthTwips);
     void QuitProgram();
+    // The preview player: plays a sound file in authoring mode.
+    void PlaySound(const QString &file);
     // A command from a sibling program: refused while busy or when unknown.
     bool LinkExecute(const QString &command);
 

@@ -2,6 +2,7 @@
 // read with the real reader, name only files that lie beside it, and say
 // truly how many nodes it has.
 
+#include "LinkAction.h"
 #include "LinkDescription.h"
 #include "XeDocument.h"
 #include "XeNode.h"
@@ -61,6 +62,18 @@ QList<PlacedLink> allLinks(const XeDocument &doc)
     return links;
 }
 
+// Files that links name (a sound a button plays), resolved in the document's folder.
+QStringList linkedFiles(const XeDocument &doc)
+{
+    QStringList files;
+    for (const PlacedLink &placed : allLinks(doc)) {
+        const QStringList fields = placed.link.Data.split(QLatin1Char('|'));
+        if (placed.link.Action == ActPlaySound && fields.value(0) == QLatin1String("0"))
+            files << doc.Source.ResolveFile(fields.value(1));
+    }
+    return files;
+}
+
 } // namespace
 
 class tst_SampleDocument : public QObject
@@ -101,7 +114,7 @@ void tst_SampleDocument::nodeCountIsWhatTheSampleSays()
 
 void tst_SampleDocument::everyFileItNamesLiesBesideIt()
 {
-    const QStringList files = mDoc.Files();
+    const QStringList files = mDoc.Files() + linkedFiles(mDoc);
     QVERIFY(!files.isEmpty());
     for (const QString &file : files) {
         const QString clean = QDir::cleanPath(file);
@@ -124,7 +137,7 @@ void tst_SampleDocument::everyFileItNamesLiesBesideIt()
 void tst_SampleDocument::everyFileBesideItIsUsed()
 {
     QSet<QString> used;
-    for (const QString &file : mDoc.Files())
+    for (const QString &file : mDoc.Files() + linkedFiles(mDoc))
         used.insert(QDir::cleanPath(file));
     QDirIterator it(kFolder, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {

@@ -14,7 +14,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
+#include <QTextTable>
 #include <QUrl>
+
+#include <functional>
 
 using namespace XeRichFormat;
 
@@ -33,7 +36,64 @@ QString tabsText(const QList<QTextOption::Tab> &tabs)
     return out.join(QLatin1Char(','));
 }
 
-// Everything a reader or writer may lose, one line per paragraph and run.
+// The document's tables, in order, those inside other frames too.
+QList<QTextTable *> tables(const QTextDocument &doc)
+{
+    QList<QTextTable *> out;
+    std::function<void(QTextFrame *)> walk = [&](QTextFrame *frame) {
+        for (QTextFrame *child : frame->childFrames()) {
+            if (auto *table = qobject_cast<QTextTable *>(child))
+                out << table;
+            walk(child);
+        }
+    };
+    walk(doc.rootFrame());
+    return out;
+}
+
+QString cellText(const QTextTableCell &cell)
+{
+    QTextCursor c = cell.firstCursorPosition();
+    c.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return c.selectedText().replace(QChar(QChar::ParagraphSeparator), QLatin1Char('|'));
+}
+
+QString sideText(double width, int style, const QBrush &brush)
+{
+    return width > 0 && style != QTextFrameFormat::BorderStyle_None
+               ? QStringLiteral("%1/%2/%3").arg(pixelsToTwips(width)).arg(style).arg(brush.color().name())
+               : QStringLiteral("-");
+}
+
+// A table's grid, one line for the table and one for each cell. Column
+// widths are rounded to `widthStep` twips.
+QStringList tableSignature(const QTextTable *table, int widthStep = 1)
+{
+    QStringList out;
+    QStringList widths;
+    for (const QTextLength &l : table->format().columnWidthConstraints())
+        widths << QString::number(qRound(pixelsToTwips(l.rawValue()) / double(widthStep)) * widthStep);
+    out << QStringLiteral("T %1x%2 widths=%3").arg(table->rows()).arg(table->columns()).arg(widths.join(QLatin1Char(',')));
+    for (int r = 0; r < table->rows(); ++r) {
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            if (cell.row() != r || cell.column() != c)
+                continue;
+            const QTextTableCellFormat f = cell.format().toTableCellFormat();
+            out << QStringLiteral("  %1,%2 %3x%4 '%5' bg=%6 l=%7 t=%8 r=%9 b=%10")
+                       .arg(r).arg(c).arg(cell.rowSpan()).arg(cell.columnSpan()).arg(cellText(cell))
+                       .arg(f.hasProperty(QTextFormat::BackgroundBrush) ? f.background().color().name() : QString())
+                       .arg(sideText(f.leftBorder(), f.leftBorderStyle(), f.leftBorderBrush()))
+                       .arg(sideText(f.topBorder(), f.topBorderStyle(), f.topBorderBrush()))
+                       .arg(sideText(f.rightBorder(), f.rightBorderStyle(), f.rightBorderBrush()))
+                       .arg(sideText(f.bottomBorder(), f.bottomBorderStyle(), f.bottomBorderBrush()));
+        }
+    }
+    return out;
+}
+
+// Everything a reader or writer may lose, one line per paragraph and run,
+// then the tables' grids.
 QStringList signature(const QTextDocument &doc)
 {
     QStringList out;
@@ -63,6 +123,8 @@ QStringList signature(const QTextDocument &doc)
                        .arg(raise(c)).arg(shadow(c)).arg(c.intProperty(LinkId)).arg(c.intProperty(AnchorId));
         }
     }
+    for (const QTextTable *table : tables(doc))
+        out << tableSignature(table);
     return out;
 }
 
@@ -103,6 +165,15 @@ QTextImageFormat firstParagraphImage(const QTextDocument &doc)
         if (it.fragment().charFormat().isImageFormat())
             image = it.fragment().charFormat().toImageFormat();
     return image;
+}
+
+// The RTF with a default font: once written, every run of a text has one.
+QByteArray withFont(const QByteArray &rtf)
+{
+    QByteArray body = rtf.mid(6);
+    if (body.startsWith(' '))
+        body.remove(0, 1);
+    return "{\\rtf1\\deff0{\\fonttbl{\\f0 Arial;}}" + body;
 }
 
 QByteArray readRtf(const QByteArray &rtf, QTextDocument &doc, QString *error = nullptr)
@@ -172,6 +243,9 @@ private slots:
     void wordProcessorParagraphs();
     void wordProcessorDocumentWidth();
     void wordProcessorObjects();
+    void wordProcessorTables_data();
+    void wordProcessorTables();
+    void writtenTablesAreTheCheckedOnes();
 
     void roundTripKeepsEverything_data();
     void roundTripKeepsEverything();
@@ -182,6 +256,8 @@ private slots:
     void metafileKeptAsItCame();
     void emptyParagraphsSurvive_data();
     void emptyParagraphsSurvive();
+    void tablesAtTheEdges_data();
+    void tablesAtTheEdges();
 
     void characterSets_data();
     void characterSets();
@@ -194,6 +270,8 @@ private slots:
     void badInput();
     void deepNestingIsRefused();
     void oversizedPictureIsDropped();
+    void malformedTables_data();
+    void malformedTables();
 
     void plainText();
     void formatFromExtension_data();
@@ -368,11 +446,12 @@ void tst_RichTextFiles::wordProcessorObjects()
     // One picture, taken once although the file also carries a fallback copy.
     QCOMPARE(doc.toPlainText().count(QChar(QChar::ObjectReplacementCharacter)), 1);
     QCOMPARE(paragraphs.value(0), QStringLiteral("Before ") + QChar(QChar::ObjectReplacementCharacter) + QStringLiteral(" after"));
-    // Fields and links by their shown result; table rows as tabbed lines.
+    // Fields and links by their shown result; the table as a table.
     QCOMPARE(paragraphs.value(1), QStringLiteral("Date: 2/3/01 and link example."));
-    QCOMPARE(paragraphs.value(2), QStringLiteral("c11\tc12"));
-    QCOMPARE(paragraphs.value(3), QStringLiteral("c21\tc22"));
-    QCOMPARE(paragraphs.value(4), QStringLiteral("End"));
+    QCOMPARE(paragraphs.mid(2, 4), (QStringList{"c11", "c12", "c21", "c22"}));
+    QCOMPARE(paragraphs.value(6), QStringLiteral("End"));
+    QCOMPARE(tables(doc).size(), 1);
+    QCOMPARE(tableSignature(tables(doc).first()).value(0), QStringLiteral("T 2x2 widths=4819,4819"));
 
     const QTextImageFormat image = firstParagraphImage(doc);
     QVERIFY(image.isValid());
@@ -383,11 +462,71 @@ void tst_RichTextFiles::wordProcessorObjects()
     QCOMPARE(pixels.pixelColor(3, 2), QColor(255, 0, 0));
 }
 
+void tst_RichTextFiles::wordProcessorTables_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("written by LibreOffice") << "tables.rtf";
+    QTest::newRow("ours, read and written again by LibreOffice") << "tables-written-by-lo.rtf";
+}
+
+void tst_RichTextFiles::wordProcessorTables()
+{
+    QFETCH(QString, name);
+    QTextDocument doc;
+    QVERIFY(loadFixture(doc, name));
+    QStringList outside;
+    for (auto it = doc.rootFrame()->begin(); !it.atEnd(); ++it)
+        if (!it.currentFrame())
+            outside << it.currentBlock().text();
+    QCOMPARE(outside, (QStringList{"Before the table", "Between", "End"}));
+    const QList<QTextTable *> found = tables(doc);
+    QCOMPARE(found.size(), 2);
+    // Column widths 3, 5 and 4 cm; a heading over two columns; a cell two
+    // rows tall; a yellow cell; a cell with only a thick red bottom rule;
+    // two paragraphs with their own formatting in one cell.
+    const QString box = QStringLiteral("l=10/3/#000000 t=10/3/#000000 r=10/3/#000000 b=10/3/#000000");
+    // LibreOffice keeps widths in its own units: a twip either way.
+    QCOMPARE(tableSignature(found[0], 10), (QStringList{
+        "T 3x3 widths=1710,2830,2270",
+        "  0,0 1x2 'Merged heading' bg= " + box,
+        "  0,2 1x1 'Yellow' bg=#ffff00 " + box,
+        "  1,0 2x1 'Tall' bg= " + box,
+        "  1,1 1x1 'First bold line|Second italic line' bg= " + box,
+        "  1,2 1x1 'Red rule' bg= l=- t=- r=- b=30/3/#ff0000",
+        "  2,1 1x1 'b3' bg= " + box,
+        "  2,2 1x1 'città' bg= " + box}));
+    QCOMPARE(tableSignature(found[1], 10), (QStringList{
+        "T 2x2 widths=4820,4820",
+        "  0,0 1x1 'x1' bg= l=- t=- r=- b=-",
+        "  0,1 1x1 'y1' bg= l=- t=- r=- b=-",
+        "  1,0 1x1 'x2' bg= l=- t=- r=- b=-",
+        "  1,1 1x1 '' bg= l=- t=- r=- b=-"}));
+    const QTextTableCell twoParagraphs = found[0]->cellAt(1, 1);
+    QTextBlock first = doc.findBlock(twoParagraphs.firstPosition());
+    QCOMPARE(first.text(), QStringLiteral("First bold line"));
+    QVERIFY(formatOfWord(doc, QStringLiteral("First"), QStringLiteral("bold")).fontWeight() >= QFont::Bold);
+    QVERIFY(formatOfWord(doc, QStringLiteral("Second"), QStringLiteral("italic")).fontItalic());
+    QVERIFY(doc.findBlock(found[0]->cellAt(0, 0).firstPosition()).blockFormat().alignment() & Qt::AlignHCenter);
+}
+
+void tst_RichTextFiles::writtenTablesAreTheCheckedOnes()
+{
+    // LibreOffice read tables-written.rtf into tables-written-by-lo.rtf, which
+    // wordProcessorTables checks; the writer must still write those bytes.
+    // After a change to how tables are written, make both again as
+    // fixtures/README.md says.
+    QTextDocument doc;
+    QVERIFY(loadFixture(doc, QStringLiteral("tables.rtf")));
+    QFile checked(fixture(QStringLiteral("tables-written.rtf")));
+    QVERIFY(checked.open(QIODevice::ReadOnly));
+    QCOMPARE(XeRtfWriter::write(&doc), checked.readAll());
+}
+
 void tst_RichTextFiles::roundTripKeepsEverything_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("format");
-    for (const char *name : {"characters.rtf", "paragraphs.rtf", "objects.rtf"}) {
+    for (const char *name : {"characters.rtf", "paragraphs.rtf", "objects.rtf", "tables.rtf"}) {
         QTest::newRow(qPrintable(QStringLiteral("%1 as rtf").arg(QLatin1String(name)))) << name << int(XeRichTextFile::Rtf);
         QTest::newRow(qPrintable(QStringLiteral("%1 as atx").arg(QLatin1String(name)))) << name << int(XeRichTextFile::Atx);
     }
@@ -521,6 +660,49 @@ void tst_RichTextFiles::emptyParagraphsSurvive()
     }
 }
 
+void tst_RichTextFiles::tablesAtTheEdges_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<int>("count");
+    QTest::newRow("table first") << QByteArray("{\\rtf1\\trowd\\cellx1000\\intbl a\\cell\\row\\pard b\\par}") << 1;
+    QTest::newRow("table last") << QByteArray("{\\rtf1 a\\par\\trowd\\cellx1000\\intbl b\\cell\\row}") << 1;
+    QTest::newRow("only a table") << QByteArray("{\\rtf1\\trowd\\cellx1000\\cellx2000\\intbl a\\cell b\\cell\\row}") << 1;
+    QTest::newRow("two tables, an empty paragraph between")
+        << QByteArray("{\\rtf1\\trowd\\cellx1000\\intbl a\\cell\\row\\pard\\par\\trowd\\cellx1000\\intbl b\\cell\\row}") << 2;
+    QTest::newRow("formatting and a picture in a cell")
+        << QByteArray("{\\rtf1{\\colortbl;\\red0\\green0\\blue255;}\\trowd\\clcbpat1\\clvertalc\\cellx3000\\intbl{\\b bold} "
+                      "{\\pict\\pngblip 89504e470d0a1a0a0000000d49484452000000010000000108020000009077"
+                      "53de0000000c4944415408d763f8cfc0000003010100c9fe92ef0000000049454e44ae426082}\\par\\qc\\li300 "
+                      "{\\*\\xelink7 hot}\\cell\\row}") << 1;
+    QTest::newRow("two rows tall and two columns wide")
+        << QByteArray("{\\rtf1\\trowd\\clvmgf\\cellx2000\\cellx3000\\intbl a\\cell b\\cell\\row"
+                      "\\trowd\\clvmrg\\cellx2000\\cellx3000\\intbl\\cell c\\cell\\row"
+                      "\\trowd\\cellx3000\\intbl d\\cell\\row}") << 1;
+}
+
+void tst_RichTextFiles::tablesAtTheEdges()
+{
+    // Qt keeps a paragraph before a table that starts the text and after
+    // one that ends it: writing and reading again adds no further ones.
+    QFETCH(QByteArray, rtf);
+    QFETCH(int, count);
+    rtf = withFont(rtf);
+    QTextDocument doc;
+    QVERIFY(XeRichTextFile::loadBytes(&doc, rtf, XeRichTextFile::Atx));
+    QCOMPARE(tables(doc).size(), count);
+    for (auto format : {XeRichTextFile::Rtf, XeRichTextFile::Atx}) {
+        const QByteArray written = XeRichTextFile::toBytes(&doc, format);
+        QTextDocument again;
+        QVERIFY(XeRichTextFile::loadBytes(&again, written, format));
+        QCOMPARE(again.toPlainText(), doc.toPlainText());
+        if (format == XeRichTextFile::Atx)
+            QCOMPARE(signature(again), signature(doc));
+        else
+            QCOMPARE(tables(again).size(), count);
+        QCOMPARE(XeRichTextFile::toBytes(&again, format), written);
+    }
+}
+
 void tst_RichTextFiles::characterSets_data()
 {
     QTest::addColumn<QByteArray>("rtf");
@@ -631,6 +813,61 @@ void tst_RichTextFiles::badInput()
     if (!ok)
         QVERIFY(doc.isEmpty());
     QVERIFY(XeHotWords::anchors(&doc).isEmpty());
+}
+
+void tst_RichTextFiles::malformedTables_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("grid"); // each table's rows x columns
+    QTest::newRow("row without cells") << QByteArray("{\\rtf1 a\\par\\trowd\\cellx1000\\row\\pard b}") << "a\nb" << "";
+    QTest::newRow("cells without a row") << QByteArray("{\\rtf1 a\\cell b\\cell\\pard c\\par}") << "\na\nb\nc" << "1x2";
+    QTest::newRow("unclosed row at the end") << QByteArray("{\\rtf1\\trowd\\cellx1000\\cellx2000\\intbl a\\cell b") << "\na\nb\n" << "1x2";
+    QTest::newRow("unclosed row, then text") << QByteArray("{\\rtf1\\trowd\\cellx1000\\intbl a\\cell\\pard b\\par}") << "\na\nb" << "1x1";
+    QTest::newRow("table paragraphs, no cell") << QByteArray("{\\rtf1\\intbl a\\par b\\par\\pard c}") << "a\nb\nc" << "";
+    QTest::newRow("text after the last cell") << QByteArray("{\\rtf1\\trowd\\cellx1000\\intbl a\\cell b\\row}") << "\na\nb\n" << "1x2";
+    QTest::newRow("more cells than edges") << QByteArray("{\\rtf1\\trowd\\cellx1000\\intbl a\\cell b\\cell c\\cell\\row}") << "\na\nb\nc\n" << "1x3";
+    QTest::newRow("edges going back") << QByteArray("{\\rtf1\\trowd\\cellx500\\cellx400\\cellx-7\\cellx2147483647\\intbl a\\cell b\\cell c\\cell d\\cell\\row}")
+                                      << "\na\nb\nc\nd\n" << "1x4";
+    QTest::newRow("merges with nothing to merge with")
+        << QByteArray("{\\rtf1\\trowd\\clmrg\\clvmrg\\cellx1000\\clmrg\\cellx2000\\intbl a\\cell b\\cell\\row}") << "\na\nb\n" << "1x1";
+    QTest::newRow("rows of other edges") << QByteArray("{\\rtf1\\trowd\\cellx1000\\cellx3000\\intbl a\\cell b\\cell\\row"
+                                                      "\\trowd\\cellx2000\\cellx3000\\intbl c\\cell d\\cell\\row}")
+                                         << "\na\nb\nc\nd\n" << "2x3";
+    QTest::newRow("nested table inside its cell")
+        << QByteArray("{\\rtf1\\intbl a\\nestcell b\\nestcell{\\*\\nesttableprops\\trowd\\cellx100\\nestrow}{\\nonesttables\\par}c\\cell\\row}")
+        << "\na\tb\nc\n" << "1x1";
+    QByteArray wide = "{\\rtf1\\trowd";
+    QStringList numbers;
+    for (int i = 1; i <= 100; ++i) {
+        wide += "\\cellx" + QByteArray::number(i * 100);
+        numbers << QString::number(i);
+    }
+    wide += "\\intbl ";
+    for (int i = 1; i <= 100; ++i)
+        wide += QByteArray::number(i) + "\\cell ";
+    wide += "\\row}";
+    QTest::newRow("more cells than a row may have") << wide << "\n" + numbers.join(QLatin1Char('\n')) + "\n" << "1x63";
+}
+
+void tst_RichTextFiles::malformedTables()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, text);
+    QFETCH(QString, grid);
+    rtf = withFont(rtf);
+    QTextDocument doc;
+    QString error;
+    QVERIFY(XeRichTextFile::loadBytes(&doc, rtf, XeRichTextFile::Rtf, &error));
+    QCOMPARE(doc.toPlainText(), text);
+    QStringList grids;
+    for (const QTextTable *table : tables(doc))
+        grids << QStringLiteral("%1x%2").arg(table->rows()).arg(table->columns());
+    QCOMPARE(grids.join(QLatin1Char(' ')), grid);
+    // What was read is written and read again as it is.
+    QTextDocument again;
+    QVERIFY(XeRichTextFile::loadBytes(&again, XeRichTextFile::toBytes(&doc, XeRichTextFile::Atx), XeRichTextFile::Atx));
+    QCOMPARE(signature(again), signature(doc));
 }
 
 void tst_RichTextFiles::deepNestingIsRefused()
@@ -759,6 +996,14 @@ void tst_RichTextFiles::insertFileAtCursor()
     QCOMPARE(names.size(), 2);
     QCOMPARE(doc.resource(QTextDocument::ImageResource, QUrl(names[0])).value<QImage>().pixelColor(0, 0), QColor(Qt::green));
     QCOMPARE(doc.resource(QTextDocument::ImageResource, QUrl(names[1])).value<QImage>().pixelColor(0, 0), QColor(Qt::blue));
+
+    // Tables come along as tables, their merged cells merged.
+    QTextCursor at(&doc);
+    at.movePosition(QTextCursor::End);
+    QVERIFY(XeRichTextFile::insert(at, fixture(QStringLiteral("tables.rtf")), XeRichTextFile::Rtf));
+    QCOMPARE(tables(doc).size(), 2);
+    QCOMPARE(tables(doc).first()->cellAt(1, 0).rowSpan(), 2);
+    QCOMPARE(cellText(tables(doc).first()->cellAt(0, 2)), QStringLiteral("Yellow"));
 }
 
 QTEST_MAIN(tst_RichTextFiles)

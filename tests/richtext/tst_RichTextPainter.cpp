@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 
 using namespace XeRichFormat;
 
@@ -53,6 +54,26 @@ int countPixels(const QImage &image, const std::function<bool(QColor)> &match, Q
 
 bool isDark(QColor c) { return c.lightness() < 100; }
 
+// Text with the given formats in the second cell of a one-row table; returns
+// that cell's first block.
+QTextBlock fillCell(QTextDocument &doc, const QTextCharFormat &format, const QTextBlockFormat &block)
+{
+    doc.clear();
+    doc.setDocumentMargin(20);
+    QTextCursor c(&doc);
+    QTextTableFormat table;
+    table.setBorder(0);
+    table.setCellPadding(4);
+    table.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 100), QTextLength(QTextLength::FixedLength, 110)});
+    QTextTable *t = c.insertTable(1, 2, table);
+    QTextCursor cell = t->cellAt(0, 1).firstCursorPosition();
+    cell.setBlockFormat(block);
+    QTextCharFormat f = format;
+    f.setFontPointSize(16);
+    cell.insertText(QStringLiteral("MM HH"), f);
+    return cell.block();
+}
+
 } // namespace
 
 class tst_RichTextPainter : public QObject
@@ -65,6 +86,7 @@ private slots:
     void characterShadowUsesBothColours();
     void doubleUnderlineAddsASecondLine_data();
     void doubleUnderlineAddsASecondLine();
+    void insideTableCells();
 };
 
 void tst_RichTextPainter::borderSides_data()
@@ -167,6 +189,36 @@ void tst_RichTextPainter::doubleUnderlineAddsASecondLine()
     const QTextLine line = doc.begin().layout()->lineAt(0);
     QVERIFY(firstDifferentRow > doc.begin().layout()->position().y() + line.ascent());
     QVERIFY(extra > 80);
+}
+
+void tst_RichTextPainter::insideTableCells()
+{
+    // Borders and shadows of a paragraph in a cell are drawn round that
+    // paragraph, not where the cell's own layout would put it in the text.
+    QTextDocument doc;
+    QTextBlockFormat boxed;
+    setBorder(boxed, makeBorder(15, BorderValue::Thin, 1));
+    QTextCharFormat shadowed;
+    setShadow(shadowed, makeShadow(2, 3, 12, 9));
+    const QTextBlock block = fillCell(doc, shadowed, boxed);
+    const QImage image = render(doc);
+    const QRectF r = doc.documentLayout()->blockBoundingRect(block);
+    QVERIFY(r.left() > 100); // the second cell
+    const QRect around = r.adjusted(-6, -6, 6, 6).toAlignedRect();
+    auto red = [](QColor c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; };
+    auto blue = [](QColor c) { return c.blue() > 200 && c.red() < 80 && c.green() < 80; };
+    QVERIFY(countPixels(image, red, around) > 20);
+    QVERIFY(countPixels(image, blue, around) > 20);
+    QCOMPARE(countPixels(image, red), countPixels(image, red, around));
+    // The box's sides just outside the cell's text area, which ends well
+    // before the text width does.
+    const int midY = int(r.center().y());
+    QVERIFY(r.right() < 240);
+    QVERIFY(countPixels(image, isDark, QRect(int(r.left()) - 3, midY, 3, 1)) > 0);
+    QVERIFY(countPixels(image, isDark, QRect(int(r.right()), midY, 4, 1)) > 0);
+    QCOMPARE(countPixels(image, isDark, QRect(int(r.right()) + 8, 0, 300 - int(r.right()), image.height())), 0);
+    auto grey = [](QColor c) { return c == QColor(128, 128, 128); };
+    QVERIFY(countPixels(image, grey, around) > 20);
 }
 
 QTEST_MAIN(tst_RichTextPainter)

@@ -7,6 +7,7 @@
 #include "XeColor.h"
 #include "XeDocument.h"
 #include "XeNode.h"
+#include "XeWaveFile.h"
 #include "XeWindow.h"
 #include "richtext/XeHotWords.h"
 #include "richtext/XeRichTextFile.h"
@@ -19,6 +20,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextStream>
+
+#include <cmath>
 
 namespace {
 
@@ -82,6 +85,15 @@ struct Sample
         }
         QDir().mkpath(QFileInfo(file(relative)).path());
         return XeRichTextFile::save(&doc, file(relative), XeRichTextFile::formatForSave(relative), &error);
+    }
+
+    // A wave file of 16-bit samples at Tone::Rate.
+    bool sound(const QString &relative, const QByteArray &samples)
+    {
+        QDir().mkpath(QFileInfo(file(relative)).path());
+        XeWaveFile wave;
+        wave.SampleRate = 22050;
+        return wave.Write(file(relative), samples, &error);
     }
 
     XeButton button(const QString &caption, int left, int top, XeLink link, bool pictured = false) const
@@ -196,6 +208,36 @@ QImage buttonPicture(bool pressed)
     return image;
 }
 
+// Struck notes: each a frequency with its start and length in seconds,
+// partials at two and three times the frequency, dying away.
+struct Note
+{
+    double frequency, start, length;
+};
+
+QByteArray chime(const QList<Note> &notes, double seconds)
+{
+    constexpr int rate = 22050;
+    const int count = int(seconds * rate);
+    QByteArray samples(count * 2, '\0');
+    for (int i = 0; i < count; ++i) {
+        const double t = double(i) / rate;
+        double value = 0;
+        for (const Note &n : notes) {
+            const double local = t - n.start;
+            if (local < 0 || local > n.length)
+                continue;
+            const double envelope = std::exp(-4.0 * local / n.length) * std::min(1.0, local * 200);
+            const double phase = 2 * M_PI * n.frequency * local;
+            value += envelope * (std::sin(phase) + 0.4 * std::sin(2 * phase) + 0.15 * std::sin(3 * phase));
+        }
+        const auto sample = qint16(std::clamp(value * 9000.0, -32767.0, 32767.0));
+        samples[2 * i] = char(sample & 0xff);
+        samples[2 * i + 1] = char((sample >> 8) & 0xff);
+    }
+    return samples;
+}
+
 struct Stop
 {
     QString name;        // the program
@@ -221,7 +263,10 @@ bool build(Sample &s)
     if (!s.picture(QStringLiteral("immagini/sfondo.png"), backgroundPicture())
         || !s.picture(QStringLiteral("immagini/logo.png"), logoPicture())
         || !s.picture(QStringLiteral("immagini/pulsante.png"), buttonPicture(false))
-        || !s.picture(QStringLiteral("immagini/pulsante-premuto.png"), buttonPicture(true)))
+        || !s.picture(QStringLiteral("immagini/pulsante-premuto.png"), buttonPicture(true))
+        || !s.sound(QStringLiteral("suoni/benvenuto.wav"), chime({{659.3, 0, 0.5}, {880.0, 0.25, 1.0}}, 1.3))
+        || !s.sound(QStringLiteral("suoni/campanella.wav"),
+                    chime({{523.3, 0, 2.5}, {659.3, 0.6, 2.5}, {784.0, 1.2, 2.5}, {1046.5, 1.8, 2.7}}, 4.5)))
         return false;
 
     const QList<Stop> stops = {
@@ -271,6 +316,7 @@ bool build(Sample &s)
                  QStringLiteral("Scrivi il tuo nome nel campo qui sotto: lo ritroverai alla fine.")}))
         return false;
     XeNode *welcome = s.node(QStringLiteral("Benvenuto: presentazione della suite Arvendo"));
+    welcome->SndFile = s.file(QStringLiteral("suoni/benvenuto.wav"));
     XeWindow *back = s.background(welcome);
     XeTextField name;
     name.Left = 600;
@@ -290,7 +336,10 @@ bool build(Sample &s)
     logo.Transparent = true;
     if (!back->AddTextField(name, &s.error) || !back->AddImageField(logo, &s.error)
         || !back->AddButton(s.button(QStringLiteral("Inizia il giro"), 4800, 6300, XeLink(ActJumpToNode, QStringLiteral("2")), true), &s.error)
-        || !back->AddButton(s.button(QStringLiteral("Esci"), 7200, 6300, XeLink(ActQuitProgram, QString())), &s.error))
+        || !back->AddButton(s.button(QStringLiteral("Esci"), 7200, 6300, XeLink(ActQuitProgram, QString())), &s.error)
+        // A second click stops the sound.
+        || !back->AddButton(s.button(QStringLiteral("Ascolta"), 600, 6300,
+                                     XeLink(ActPlaySound, QStringLiteral("0|suoni/campanella.wav|0"))), &s.error))
         return false;
     XeWindow *welcomeText = s.textWindow(welcome, QStringLiteral("testi/benvenuto.atx"), 600, 1200, 6150, 3900);
     for (int i = 0; i < stops.size(); ++i)
@@ -347,7 +396,18 @@ bool build(Sample &s)
     seen.Width = 1500;
     seen.Alignment = 1;
     seen.Link = XeLink(ActTxtPercent, QStringLiteral("0"));
+    // The node's speech field, read aloud by "Leggi".
+    XeTextField spoken = greeting;
+    spoken.top = 5100;
+    spoken.Width = 6000;
+    spoken.Height = 900;
+    spoken.MultiLine = true;
+    spoken.Text = QStringLiteral("Grazie per aver seguito il giro di Arvendo! Premi \"Ricomincia\" per rivederlo, "
+                                 "oppure \"Esci\" per chiudere il programma.");
+    spoken.Link = XeLink(ActTxfSpeak, QString());
     if (!endBack->AddTextField(greeting, &s.error) || !endBack->AddTextField(seen, &s.error)
+        || !endBack->AddTextField(spoken, &s.error)
+        || !endBack->AddButton(s.button(QStringLiteral("Leggi"), 600, 6300, XeLink(ActSpeak, QStringLiteral("0||5|5"))), &s.error)
         || !endBack->AddButton(s.button(QStringLiteral("Ricomincia"), 4800, 6300, XeLink(ActJumpToNode, QStringLiteral("1")), true), &s.error)
         || !endBack->AddButton(s.button(QStringLiteral("Esci"), 7200, 6300, XeLink(ActQuitProgram, QString())), &s.error))
         return false;

@@ -6,8 +6,10 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextTable>
 
 using namespace XeRichFormat;
 
@@ -20,11 +22,27 @@ bool visible(const QRectF &clip, const QRectF &rect)
     return clip.isNull() || clip.intersects(rect.adjusted(-20, -20, 20, 20));
 }
 
-// The box a border is drawn round: the paragraph between its indents.
+// Where a block's layout sits in the document. A block in a table cell has
+// its layout placed relative to the cell, which the bounding rectangle
+// the document layout gives already takes into account.
+QPointF layoutOrigin(QTextDocument *document, const QTextBlock &block)
+{
+    return document->documentLayout()->blockBoundingRect(block).topLeft() - block.layout()->boundingRect().topLeft();
+}
+
+// The box a border is drawn round: the paragraph between its indents, in a
+// table cell between the cell's own edges.
 QRectF borderBox(QTextDocument *document, const QTextBlock &block)
 {
     const QRectF r = document->documentLayout()->blockBoundingRect(block);
     const QTextBlockFormat f = block.blockFormat();
+    if (QTextCursor(block).currentTable()) {
+        const QPointF origin = layoutOrigin(document, block);
+        const QTextLayout *tl = block.layout();
+        const double right = tl->lineCount() > 0 ? origin.x() + tl->lineAt(0).x() + tl->lineAt(0).width() : r.right();
+        return QRectF(QPointF(origin.x() + f.leftMargin() - 2, r.top() + f.topMargin() - 1),
+                      QPointF(right + 2, r.bottom() - f.bottomMargin() + 1));
+    }
     const double margin = document->documentMargin();
     const double width = document->textWidth() > 0 ? document->textWidth() : document->idealWidth();
     return QRectF(QPointF(margin + f.leftMargin() - 2, r.top() + f.topMargin() - 1),
@@ -73,6 +91,7 @@ void forEachFragmentLine(QTextDocument *document, const QRectF &clip, Fn fn)
         if (!visible(clip, rect))
             continue;
         QTextLayout *tl = block.layout();
+        const QPointF origin = layoutOrigin(document, block);
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const int start = fragment.position() - block.position();
@@ -82,7 +101,7 @@ void forEachFragmentLine(QTextDocument *document, const QRectF &clip, Fn fn)
                 const int from = qMax(start, line.textStart());
                 const int to = qMin(end, line.textStart() + line.textLength());
                 if (from < to)
-                    fn(fragment.charFormat(), tl, line, from, to);
+                    fn(fragment.charFormat(), tl, origin, line, from, to);
             }
         }
     }
@@ -103,18 +122,18 @@ void XeRichTextPainter::drawBehind(QPainter *painter, QTextDocument *document, c
     });
     // Character shadow: the glyphs again, offset up-left in the upper colour
     // and down-right in the lower one, under the text itself.
-    forEachFragmentLine(document, clip, [&](const QTextCharFormat &f, QTextLayout *tl, const QTextLine &, int from, int to) {
+    forEachFragmentLine(document, clip, [&](const QTextCharFormat &f, QTextLayout *tl, QPointF origin, const QTextLine &, int from, int to) {
         const ShadowValue s = getShadow(shadow(f));
         if (s.isNone())
             return;
         for (const QGlyphRun &run : tl->glyphRuns(from, to - from)) {
             if (s.upper > 0) {
                 painter->setPen(paletteColor(s.upperColor));
-                painter->drawGlyphRun(tl->position() - QPointF(s.upper, s.upper), run);
+                painter->drawGlyphRun(origin - QPointF(s.upper, s.upper), run);
             }
             if (s.lower > 0) {
                 painter->setPen(paletteColor(s.lowerColor));
-                painter->drawGlyphRun(tl->position() + QPointF(s.lower, s.lower), run);
+                painter->drawGlyphRun(origin + QPointF(s.lower, s.lower), run);
             }
         }
     });
@@ -129,15 +148,15 @@ void XeRichTextPainter::drawOver(QPainter *painter, QTextDocument *document, con
             drawBorder(painter, box, b);
     });
     // Qt draws one underline; a double one gets its second line here.
-    forEachFragmentLine(document, clip, [&](const QTextCharFormat &f, QTextLayout *tl, const QTextLine &line, int from, int to) {
+    forEachFragmentLine(document, clip, [&](const QTextCharFormat &f, QTextLayout *, QPointF origin, const QTextLine &line, int from, int to) {
         const UnderlineValue u = getUnderline(f.intProperty(Underline));
         if (!u.isDouble || u.kind == UnderlineValue::None)
             return;
         const QFontMetricsF metrics(f.font());
         const double width = qMax(1.0, metrics.lineWidth());
-        const double y = tl->position().y() + line.y() + line.ascent() + metrics.underlinePos() + 2 * width + 1;
-        const double x1 = tl->position().x() + line.cursorToX(from);
-        const double x2 = tl->position().x() + line.cursorToX(to);
+        const double y = origin.y() + line.y() + line.ascent() + metrics.underlinePos() + 2 * width + 1;
+        const double x1 = origin.x() + line.cursorToX(from);
+        const double x2 = origin.x() + line.cursorToX(to);
         // Without a colour of its own the line takes the text's (black by default).
         const QColor color = f.hasProperty(QTextFormat::TextUnderlineColor) ? f.underlineColor()
                                                                             : f.foreground().color();

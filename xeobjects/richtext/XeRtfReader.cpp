@@ -3,6 +3,7 @@
 #include "XeTextCodec.h"
 #include "XeTwips.h"
 #include "richtext/XeRichFormat.h"
+#include "richtext/XeRtfTable.h"
 
 #include <QBuffer>
 #include <QHash>
@@ -64,6 +65,7 @@ struct ParaState {
     int borderLine = BorderValue::Thin;
     int borderShadow = 0;
     qint32 xeBorder = -1;
+    bool inTable = false; // \intbl: the paragraph belongs to a table cell
 };
 
 struct State {
@@ -86,13 +88,6 @@ struct Picture {
     int picw = 0, pich = 0, goalw = 0, goalh = 0, scalex = 100, scaley = 100;
     bool oversized = false;
     int hexHigh = -1;
-};
-
-struct Item {
-    QString text;
-    QTextCharFormat format;
-    bool isImage = false;
-    QTextImageFormat image;
 };
 
 constexpr int kMaxTabs = 64;
@@ -173,6 +168,10 @@ private:
     void placeCellTab();
     void endParagraph();
     void emitParagraph(bool last);
+    XeRtfTable::Paragraph takeParagraph();
+    void endTable();
+    void endDocument();
+    bool tableWord(const QByteArray &w, int p);
     QTextCharFormat charFormat(const CharState &c);
     QTextBlockFormat blockFormat(const ParaState &p);
     QColor tableColor(int index) const;
@@ -202,8 +201,13 @@ private:
     Picture mPict;
     int mPictureCount = 0;
 
-    std::vector<Item> mItems;
+    std::vector<XeRtfTable::Run> mItems;
     bool mFirstBlock = true;
+    bool mFreshBlock = true; // the cursor's block is empty and takes the next paragraph
+    XeRtfTable mTable;
+    XeRtfTable::RowDef mRowDef;   // the row definition in force (\trowd ... \cellx)
+    XeRtfTable::CellDef mCellDef; // the cell being defined, until its \cellx
+    int mCellBorderSide = -1;     // the cell side the next border words describe
     bool mDone = false;
     bool mBreakBeforeNext = false;
     bool mPendingCellTab = false;
@@ -333,7 +337,7 @@ bool Parser::run()
         return false;
     flushBytes();
     if (!mDone)
-        emitParagraph(true);
+        endDocument();
     if (mPaperW > 0)
         setDocumentWidth(mDoc, qMax(0, mPaperW - mMargL - mMargR));
     if (mDefTab > 0) {
@@ -361,7 +365,7 @@ bool Parser::closeGroup()
     if (mStack.size() == 2) {
         // The document's own group ends: its last paragraph takes the
         // properties in force here.
-        emitParagraph(true);
+        endDocument();
         mDone = true;
     }
     const State closing = mStack.back();
@@ -569,6 +573,8 @@ void Parser::controlWord(const QByteArray &w, bool hasParam, int p)
         para = ParaState();
         return;
     }
+    if (w == "intbl") { para.inTable = on != 0; return; }
+    if (w == "itap") { para.inTable = p > 0; return; }
     if (w == "ql") { para.align = 0; return; }
     if (w == "qr") { para.align = 1; return; }
     if (w == "qc") { para.align = 2; return; }
@@ -597,7 +603,14 @@ void Parser::controlWord(const QByteArray &w, bool hasParam, int p)
     if (w == "box") { para.borderSideNow = 0xF; para.borderSides = 0xF; return; }
     if (w.startsWith("clbrdr") || w.startsWith("trbrdr") || w.startsWith("chbrdr") || w == "brdrbtw"
         || w == "brdrbar" || w.startsWith("pgbrdr")) {
-        para.borderSideNow = 0; // borders of cells, rows and pages are not ours
+        para.borderSideNow = 0; // not the paragraph's: cells take theirs below
+        mCellBorderSide = -1;
+        if (w == "clbrdrl") mCellBorderSide = XeRtfTable::Left;
+        else if (w == "clbrdrt") mCellBorderSide = XeRtfTable::Top;
+        else if (w == "clbrdrr") mCellBorderSide = XeRtfTable::Right;
+        else if (w == "clbrdrb") mCellBorderSide = XeRtfTable::Bottom;
+        if (mCellBorderSide >= 0)
+            mCellDef.borders[mCellBorderSide] = XeRtfTable::Border();
         return;
     }
     if (para.borderSideNow) {
@@ -616,8 +629,8 @@ void Parser::controlWord(const QByteArray &w, bool hasParam, int p)
         mBreakBeforeNext = true;
         return;
     }
-    if (w == "cell" || w == "nestcell") { mPendingCellTab = true; return; }
-    if (w == "row" || w == "nestrow") { mPendingCellTab = false; endParagraph(); return; }
+    if (tableWord(w, p))
+        return;
     if (w == "tab") { textChar(QChar('\t')); return; }
     if (w == "line") { textChar(QChar(QChar::LineSeparator)); return; }
     if (w == "emdash") { textChar(QChar(0x2014)); return; }
@@ -709,10 +722,10 @@ void Parser::appendText(const QString &text)
         mItems.back().text.append(text);
         return;
     }
-    Item item;
-    item.text = text;
-    item.format = f;
-    mItems.push_back(std::move(item));
+    XeRtfTable::Run run;
+    run.text = text;
+    run.format = f;
+    mItems.push_back(std::move(run));
 }
 
 QTextCharFormat Parser::charFormat(const CharState &c)
@@ -800,36 +813,158 @@ void Parser::placeCellTab()
     appendText(QStringLiteral("\t"));
 }
 
+// A paragraph ends: in the open table cell when it is marked as a table's,
+// else after the table in progress, which it ends.
 void Parser::endParagraph()
 {
     mPendingCellTab = false;
+    if (top().para.inTable) {
+        mTable.addParagraph(takeParagraph());
+        return;
+    }
+    endTable();
     emitParagraph(false);
+}
+
+XeRtfTable::Paragraph Parser::takeParagraph()
+{
+    XeRtfTable::Paragraph p;
+    p.block = blockFormat(top().para);
+    if (mBreakBeforeNext) {
+        p.block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        mBreakBeforeNext = false;
+    }
+    p.mark = charFormat(top().ch);
+    p.runs = std::move(mItems);
+    mItems.clear();
+    return p;
 }
 
 void Parser::emitParagraph(bool last)
 {
     if (last && mItems.empty() && !mFirstBlock)
         return; // text ending with \par has no further paragraph
-    QTextBlockFormat bf = blockFormat(top().para);
-    if (mBreakBeforeNext) {
-        bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        mBreakBeforeNext = false;
-    }
-    const QTextCharFormat mark = charFormat(top().ch);
-    if (mFirstBlock) {
-        mCursor.setBlockFormat(bf);
-        mCursor.setBlockCharFormat(mark);
+    XeRtfTable::insertParagraph(mCursor, takeParagraph(), mFreshBlock);
+    mFirstBlock = false;
+    mFreshBlock = false;
+}
+
+// The table in progress goes into the document. A row left open ends
+// here; paragraphs marked as a table's that no cell took follow the table
+// as they are.
+void Parser::endTable()
+{
+    std::vector<XeRtfTable::Paragraph> loose;
+    if (mTable.rowHasCells())
+        mTable.endRow(mRowDef);
+    else
+        loose = mTable.takeLooseParagraphs();
+    if (!mTable.isEmpty()) {
+        mTable.insert(mCursor);
         mFirstBlock = false;
-    } else {
-        mCursor.insertBlock(bf, mark);
+        mFreshBlock = true;
     }
-    for (const Item &item : mItems) {
-        if (item.isImage)
-            mCursor.insertImage(item.image);
-        else
-            mCursor.insertText(item.text, item.format);
+    for (const XeRtfTable::Paragraph &p : loose) {
+        XeRtfTable::insertParagraph(mCursor, p, mFreshBlock);
+        mFirstBlock = false;
+        mFreshBlock = false;
     }
-    mItems.clear();
+}
+
+// Rows, cells and their definitions. Nested tables (\itap 2 and deeper)
+// stay inside their outer cell as tab-separated lines.
+bool Parser::tableWord(const QByteArray &w, int p)
+{
+    using T = XeRtfTable;
+    if (w == "cell") {
+        mTable.addParagraph(takeParagraph());
+        mTable.endCell();
+        return true;
+    }
+    if (w == "row") {
+        if (!mItems.empty())
+            mTable.addParagraph(takeParagraph());
+        mTable.endRow(mRowDef);
+        return true;
+    }
+    if (w == "nestcell") { mPendingCellTab = true; return true; }
+    if (w == "nestrow") { endParagraph(); return true; }
+    if (w == "trowd") {
+        mRowDef = T::RowDef();
+        mCellDef = T::CellDef();
+        mCellBorderSide = -1;
+        return true;
+    }
+    if (w == "cellx") {
+        if (int(mRowDef.cells.size()) < T::MaxColumns) {
+            mCellDef.right = p;
+            mRowDef.cells.push_back(mCellDef);
+        }
+        mCellDef = T::CellDef();
+        mCellBorderSide = -1;
+        return true;
+    }
+    if (w == "trleft") { mRowDef.left = p; return true; }
+    if (w == "trgaph") { mRowDef.gap = qMax(0, p); return true; }
+    if (w == "trql") { mRowDef.align = Qt::AlignLeft; return true; }
+    if (w == "trqc") { mRowDef.align = Qt::AlignHCenter; return true; }
+    if (w == "trqr") { mRowDef.align = Qt::AlignRight; return true; }
+    if (w == "clmgf") { mCellDef.hMerge = T::MergeFirst; return true; }
+    if (w == "clmrg") { mCellDef.hMerge = T::MergeNext; return true; }
+    if (w == "clvmgf") { mCellDef.vMerge = T::MergeFirst; return true; }
+    if (w == "clvmrg") { mCellDef.vMerge = T::MergeNext; return true; }
+    if (w == "clvertalt") { mCellDef.vAlign = Qt::AlignTop; return true; }
+    if (w == "clvertalc") { mCellDef.vAlign = Qt::AlignVCenter; return true; }
+    if (w == "clvertalb") { mCellDef.vAlign = Qt::AlignBottom; return true; }
+    if (w == "clcbpat") { mCellDef.background = tableColor(p); return true; }
+    if (w == "clshdng") {
+        // A shade of the pattern colour (black unless given) over the background.
+        const double share = qBound(0, p, 10000) / 10000.0;
+        const QColor under = mCellDef.background.isValid() ? mCellDef.background : QColor(Qt::white);
+        if (share > 0)
+            mCellDef.background = QColor::fromRgbF(float(under.redF() * (1 - share)), float(under.greenF() * (1 - share)),
+                                                   float(under.blueF() * (1 - share)));
+        return true;
+    }
+    static const struct { const char *word; int side; } paddings[] = {
+        {"clpadl", T::Left}, {"clpadt", T::Top}, {"clpadr", T::Right}, {"clpadb", T::Bottom}};
+    for (const auto &pad : paddings) {
+        if (w == pad.word) {
+            mCellDef.padding[pad.side] = qMax(0, p);
+            return true;
+        }
+    }
+    if (mCellBorderSide >= 0) {
+        T::Border &b = mCellDef.borders[mCellBorderSide];
+        static const struct { const char *word; QTextFrameFormat::BorderStyle style; } styles[] = {
+            {"brdrs", QTextFrameFormat::BorderStyle_Solid}, {"brdrth", QTextFrameFormat::BorderStyle_Solid},
+            {"brdrdb", QTextFrameFormat::BorderStyle_Double}, {"brdrtriple", QTextFrameFormat::BorderStyle_Double},
+            {"brdrdot", QTextFrameFormat::BorderStyle_Dotted}, {"brdrdash", QTextFrameFormat::BorderStyle_Dashed},
+            {"brdrdashsm", QTextFrameFormat::BorderStyle_Dashed}, {"brdrdashd", QTextFrameFormat::BorderStyle_DotDash},
+            {"brdrdashdd", QTextFrameFormat::BorderStyle_DotDotDash}, {"brdrinset", QTextFrameFormat::BorderStyle_Inset},
+            {"brdroutset", QTextFrameFormat::BorderStyle_Outset}, {"brdrnone", QTextFrameFormat::BorderStyle_None}};
+        for (const auto &st : styles) {
+            if (w == st.word) {
+                b.style = st.style;
+                if (b.style == QTextFrameFormat::BorderStyle_None)
+                    b.width = 0;
+                else if (b.width == 0)
+                    b.width = w == "brdrth" ? 30 : 15;
+                return true;
+            }
+        }
+        if (w == "brdrw") { b.width = b.style == QTextFrameFormat::BorderStyle_None ? 0 : qBound(0, p, 1440); return true; }
+        if (w == "brdrcf") { b.color = tableColor(p); return true; }
+    }
+    return false;
+}
+
+void Parser::endDocument()
+{
+    if (top().para.inTable && !mItems.empty())
+        mTable.addParagraph(takeParagraph());
+    endTable();
+    emitParagraph(true);
 }
 
 void Parser::pictureHex(char c)
@@ -950,10 +1085,10 @@ void Parser::endPicture()
         f.setProperty(PictureH, pict.pich);
     }
     placeCellTab();
-    Item item;
-    item.isImage = true;
-    item.image = f;
-    mItems.push_back(std::move(item));
+    XeRtfTable::Run run;
+    run.isImage = true;
+    run.image = f;
+    mItems.push_back(std::move(run));
 }
 
 } // namespace

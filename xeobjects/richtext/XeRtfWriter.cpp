@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QTextTable>
 #include <QUrl>
 
 #include <cmath>
@@ -28,7 +29,12 @@ private:
     void collectTables();
     int fontIndex(const QString &family);
     int colorIndex(const QColor &color);
-    void writeParagraph(const QTextBlockFormat &f);
+    void writeFrame(QTextFrame *frame);
+    void writeTable(QTextTable *table);
+    void writeRowDefinition(QTextTable *table, int row, const QList<int> &edges);
+    void writeCellBorder(const char *side, double width, QTextFrameFormat::BorderStyle style, const QBrush &brush);
+    void writeBlock(const QTextBlock &b, bool inTable, const char *end);
+    void writeParagraph(const QTextBlockFormat &f, bool inTable);
     void writeChar(const QTextCharFormat &f);
     void writeText(const QString &text);
     void writeImage(const QTextImageFormat &f);
@@ -70,6 +76,44 @@ int Writer::colorIndex(const QColor &color)
     return int(mColors.size());
 }
 
+// Every table of the document, those inside other frames too.
+template <typename Fn>
+void forEachRtfTable(QTextFrame *frame, Fn fn)
+{
+    for (QTextFrame *child : frame->childFrames()) {
+        if (auto *table = qobject_cast<QTextTable *>(child))
+            fn(table);
+        forEachRtfTable(child, fn);
+    }
+}
+
+// Each side of a cell as written: the cell's own border, else the table's.
+struct RtfCellSide {
+    const char *word;
+    QTextFormat::Property width, style, brush;
+};
+constexpr RtfCellSide kRtfCellSides[] = {
+    {"clbrdrt", QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellTopBorderBrush},
+    {"clbrdrl", QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle, QTextFormat::TableCellLeftBorderBrush},
+    {"clbrdrb", QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle, QTextFormat::TableCellBottomBorderBrush},
+    {"clbrdrr", QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle, QTextFormat::TableCellRightBorderBrush},
+};
+
+double rtfSideWidth(const QTextTableCellFormat &cell, const QTextTableFormat &table, const RtfCellSide &side)
+{
+    return cell.hasProperty(side.width) ? cell.doubleProperty(side.width) : table.border();
+}
+
+QTextFrameFormat::BorderStyle rtfSideStyle(const QTextTableCellFormat &cell, const QTextTableFormat &table, const RtfCellSide &side)
+{
+    return cell.hasProperty(side.style) ? QTextFrameFormat::BorderStyle(cell.intProperty(side.style)) : table.borderStyle();
+}
+
+QBrush rtfSideBrush(const QTextTableCellFormat &cell, const QTextTableFormat &table, const RtfCellSide &side)
+{
+    return cell.hasProperty(side.brush) ? cell.brushProperty(side.brush) : table.borderBrush();
+}
+
 void Writer::collectTables()
 {
     for (QTextBlock b = mDoc->begin(); b.isValid(); b = b.next()) {
@@ -86,6 +130,19 @@ void Writer::collectTables()
                 colorIndex(f.underlineColor());
         }
     }
+    forEachRtfTable(mDoc->rootFrame(), [&](QTextTable *table) {
+        const QTextTableFormat tf = table->format();
+        for (int r = 0; r < table->rows(); ++r) {
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextTableCellFormat cf = table->cellAt(r, c).format().toTableCellFormat();
+                for (const RtfCellSide &side : kRtfCellSides)
+                    if (rtfSideWidth(cf, tf, side) > 0 && rtfSideBrush(cf, tf, side).style() != Qt::NoBrush)
+                        colorIndex(rtfSideBrush(cf, tf, side).color());
+                if (cf.hasProperty(QTextFormat::BackgroundBrush))
+                    colorIndex(cf.background().color());
+            }
+        }
+    });
     if (mFonts.isEmpty())
         mFonts.append(mDoc->defaultFont().family().isEmpty() ? QStringLiteral("Arial") : mDoc->defaultFont().family());
 }
@@ -116,38 +173,170 @@ QByteArray Writer::run()
         word("deftab", twips(tabStep));
     mOut += '\n';
 
-    QTextBlock last = mDoc->lastBlock();
-    for (QTextBlock b = mDoc->begin(); b.isValid(); b = b.next()) {
-        writeParagraph(b.blockFormat());
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QTextCharFormat f = fragment.charFormat();
-            if (f.isImageFormat()) {
-                // One object character per picture; a fragment may hold several.
-                for (int i = 0; i < fragment.length(); ++i)
-                    writeImage(f.toImageFormat());
-                continue;
-            }
-            mOut += '{';
-            writeChar(f);
-            mOut += ' ';
-            writeText(fragment.text());
-            mOut += '}';
-        }
-        const bool isLast = b == last;
-        if (!isLast || (b.length() <= 1 && b != mDoc->begin())) {
-            mOut += '{';
-            writeChar(b.charFormat());
-            mOut += "\\par}\n";
-        }
-    }
+    writeFrame(mDoc->rootFrame());
     mOut += "}\n";
     return mOut;
 }
 
-void Writer::writeParagraph(const QTextBlockFormat &f)
+void Writer::writeFrame(QTextFrame *frame)
+{
+    const QTextBlock first = mDoc->begin();
+    const QTextBlock last = mDoc->lastBlock();
+    bool afterTable = false;
+    for (auto it = frame->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame *child = it.currentFrame()) {
+            if (auto *table = qobject_cast<QTextTable *>(child)) {
+                writeTable(table);
+                afterTable = true;
+            } else {
+                writeFrame(child);
+            }
+            continue;
+        }
+        const QTextBlock b = it.currentBlock();
+        // A table that starts or ends the text has an empty paragraph before
+        // or after it in a QTextDocument, not in RTF.
+        const bool empty = b.length() <= 1;
+        if (empty && b == first) {
+            auto next = it;
+            ++next;
+            if (!next.atEnd() && qobject_cast<QTextTable *>(next.currentFrame()))
+                continue;
+        }
+        if (empty && b == last && afterTable)
+            continue;
+        afterTable = false;
+        writeBlock(b, false, b != last || (empty && b != first) ? "par" : nullptr);
+    }
+}
+
+// One paragraph; `end` is the word that ends it (\par, \cell), if any.
+void Writer::writeBlock(const QTextBlock &b, bool inTable, const char *end)
+{
+    writeParagraph(b.blockFormat(), inTable);
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const QTextCharFormat f = fragment.charFormat();
+        if (f.isImageFormat()) {
+            // One object character per picture; a fragment may hold several.
+            for (int i = 0; i < fragment.length(); ++i)
+                writeImage(f.toImageFormat());
+            continue;
+        }
+        mOut += '{';
+        writeChar(f);
+        mOut += ' ';
+        writeText(fragment.text());
+        mOut += '}';
+    }
+    if (!end)
+        return;
+    mOut += '{';
+    // The first paragraph of a cell carries the cell's format, not a mark's.
+    writeChar(b.charFormat().isTableCellFormat() ? QTextCharFormat() : b.charFormat());
+    word(end);
+    mOut += "}\n";
+}
+
+// Each row as RTF has it: its cell definitions, then its cells' paragraphs.
+// A cell spanning columns is one wide cell; one spanning rows is marked
+// first (\clvmgf) and continued, empty, in the rows below (\clvmrg).
+void Writer::writeTable(QTextTable *table)
+{
+    const QTextTableFormat tf = table->format();
+    const QList<QTextLength> constraints = tf.columnWidthConstraints();
+    const int available = documentWidth(mDoc);
+    QList<int> edges{twips(tf.leftMargin())};
+    for (int c = 0; c < table->columns(); ++c) {
+        const QTextLength length = constraints.value(c);
+        int width = available / qMax(1, table->columns());
+        if (length.type() == QTextLength::FixedLength)
+            width = twips(length.rawValue());
+        else if (length.type() == QTextLength::PercentageLength)
+            width = qRound(available * length.rawValue() / 100.0);
+        edges.append(edges.last() + qMax(1, width));
+    }
+    for (int r = 0; r < table->rows(); ++r) {
+        writeRowDefinition(table, r, edges);
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            if (cell.column() != c)
+                continue;
+            if (cell.row() != r) {
+                word("pard");
+                word("intbl");
+                mOut += "{\\cell}\n";
+                continue;
+            }
+            const QTextBlock last = mDoc->findBlock(cell.lastPosition());
+            for (QTextBlock b = mDoc->findBlock(cell.firstPosition()); b.isValid(); b = b.next()) {
+                writeBlock(b, true, b == last ? "cell" : "par");
+                if (b == last)
+                    break;
+            }
+        }
+        mOut += "\\row\n";
+    }
+}
+
+void Writer::writeRowDefinition(QTextTable *table, int row, const QList<int> &edges)
+{
+    const QTextTableFormat tf = table->format();
+    word("trowd");
+    if (edges.first() != 0)
+        word("trleft", edges.first());
+    const Qt::Alignment a = tf.alignment() & Qt::AlignHorizontal_Mask;
+    if (a & Qt::AlignHCenter) word("trqc");
+    else if (a & Qt::AlignRight) word("trqr");
+    for (int c = 0; c < table->columns(); ++c) {
+        const QTextTableCell cell = table->cellAt(row, c);
+        if (cell.column() != c)
+            continue;
+        const QTextTableCellFormat cf = cell.format().toTableCellFormat();
+        if (cell.row() != row) word("clvmrg");
+        else if (cell.rowSpan() > 1) word("clvmgf");
+        if (cf.verticalAlignment() == QTextCharFormat::AlignMiddle) word("clvertalc");
+        else if (cf.verticalAlignment() == QTextCharFormat::AlignBottom) word("clvertalb");
+        for (const RtfCellSide &side : kRtfCellSides)
+            writeCellBorder(side.word, rtfSideWidth(cf, tf, side), rtfSideStyle(cf, tf, side), rtfSideBrush(cf, tf, side));
+        static const struct { const char *pad, *unit; QTextFormat::Property property; } paddings[] = {
+            {"clpadl", "clpadfl", QTextFormat::TableCellLeftPadding}, {"clpadt", "clpadft", QTextFormat::TableCellTopPadding},
+            {"clpadr", "clpadfr", QTextFormat::TableCellRightPadding}, {"clpadb", "clpadfb", QTextFormat::TableCellBottomPadding}};
+        for (const auto &p : paddings) {
+            word(p.pad, twips(cf.hasProperty(p.property) ? cf.doubleProperty(p.property) : tf.cellPadding()));
+            word(p.unit, 3); // twips
+        }
+        if (cf.hasProperty(QTextFormat::BackgroundBrush))
+            word("clcbpat", colorIndex(cf.background().color()));
+        word("cellx", edges.value(qMin(c + cell.columnSpan(), int(edges.size()) - 1)));
+    }
+    mOut += '\n';
+}
+
+void Writer::writeCellBorder(const char *side, double width, QTextFrameFormat::BorderStyle style, const QBrush &brush)
+{
+    if (width <= 0 || style == QTextFrameFormat::BorderStyle_None || brush.style() == Qt::NoBrush)
+        return;
+    word(side);
+    switch (style) {
+    case QTextFrameFormat::BorderStyle_Double: word("brdrdb"); break;
+    case QTextFrameFormat::BorderStyle_Dotted: word("brdrdot"); break;
+    case QTextFrameFormat::BorderStyle_Dashed: word("brdrdash"); break;
+    case QTextFrameFormat::BorderStyle_DotDash: word("brdrdashd"); break;
+    case QTextFrameFormat::BorderStyle_DotDotDash: word("brdrdashdd"); break;
+    case QTextFrameFormat::BorderStyle_Inset: word("brdrinset"); break;
+    case QTextFrameFormat::BorderStyle_Outset: word("brdroutset"); break;
+    default: word("brdrs"); break;
+    }
+    word("brdrw", qMax(1, twips(width)));
+    word("brdrcf", colorIndex(brush.color()));
+}
+
+void Writer::writeParagraph(const QTextBlockFormat &f, bool inTable)
 {
     word("pard");
+    if (inTable)
+        word("intbl");
     const qint32 packed = border(f);
     if (mAtx && packed != 0)
         mOut += "{\\*\\xeborder" + QByteArray::number(packed) + "}";
