@@ -13,10 +13,15 @@ class ILinker
 public:
     virtual ~ILinker() = default;
 
-    // The set worked on; the linker edits it in place and does not own it.
-    virtual XeLinkSet *Links() const = 0;
-    // Replaces the current set (nullptr for none) and clears Modified.
-    virtual void SetLinks(XeLinkSet *links) = 0;
+    // The set worked on: the linker's own copy of its owner's set. After a
+    // ShowDialog that reports Modified, the caller writes it back to its
+    // owner through the document controller; nothing is edited in place.
+    virtual const XeLinkSet &Links() const = 0;
+    virtual bool HasLinks() const = 0;
+    // Takes a copy of `links` as the current set and clears Modified.
+    virtual void SetLinks(const XeLinkSet &links) = 0;
+    // No current set; clears Modified.
+    virtual void ClearLinks() = 0;
     // True after ShowDialog closed with OK and a changed set.
     virtual bool Modified() const = 0;
     // Opens the link editor on the current set. Start links are run on

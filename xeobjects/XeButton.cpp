@@ -1,6 +1,7 @@
 #include "XeButton.h"
 
 #include "XeUtility.h"
+#include "links/LinkData.h"
 
 QStringList XeButton::ConditionList() const
 {
@@ -21,13 +22,16 @@ XeLinkSet XeButton::ConditionLinks(int k) const
     return set;
 }
 
-QStringList XeButton::Files() const
+QStringList XeButton::Files(const QString &linkFolder) const
 {
     QStringList files{UpImage, DownImage, MousemoveImage, Pointer, SndFile};
     if (AnimEnabled)
         files += AnimFrames;
     if (!FxEffect.SndFile.isEmpty())
         files += FxEffect.SndFile;
+    files += LinkData::Files(Links, linkFolder);
+    for (const XeLinkSet &set : CondLinks)
+        files += LinkData::Files(set, linkFolder);
     return files;
 }
 

@@ -68,8 +68,10 @@ public:
     QStringList ConditionList() const;
     // Links of condition k (from 1) without the code-1000 placeholders.
     XeLinkSet ConditionLinks(int k) const;
-    // Every file the button uses, pictures and sound first, then the frames.
-    QStringList Files() const;
+    // Every file the button uses: pictures and sound first, then the frames,
+    // then the files its links name (LinkData::Files), resolved against
+    // `linkFolder` when given.
+    QStringList Files(const QString &linkFolder = {}) const;
     // The style of `source` (everything but position, id, links and
     // conditions), as the style dialog hands it to other selected buttons.
     void InitializeStyle(const XeButton &source);

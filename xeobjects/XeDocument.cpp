@@ -44,6 +44,27 @@ int XeDocument::IndexOf(const XeNode *node) const
     return 0;
 }
 
+XeWindow *XeDocument::Window(const XeWindowHandle &handle) const
+{
+    const XeNode *node = Nodes(handle.Node);
+    return node ? node->FindWinById(handle.WindowId) : nullptr;
+}
+
+bool XeDocument::Contains(const XeObjectHandle &handle) const
+{
+    const XeWindow *window = Window(handle.Win);
+    if (!window)
+        return false;
+    switch (handle.ObjectKind) {
+    case XeObjectHandle::Window: return true;
+    case XeObjectHandle::Button: return window->ButtonById(handle.Id).has_value();
+    case XeObjectHandle::Link: return !window->FindLnkById(handle.Id).isEmpty();
+    case XeObjectHandle::TextField: return window->TextFieldById(handle.Id).has_value();
+    case XeObjectHandle::ImageField: return window->ImageFieldById(handle.Id).has_value();
+    }
+    return false;
+}
+
 QString XeDocument::VariableValue(const QString &name) const
 {
     for (const QString &entry : Variables) {

@@ -8,6 +8,7 @@
 
 #include "XeDocPrefs.h"
 #include "XeDocSource.h"
+#include "XeHandle.h"
 #include "XeNode.h"
 
 #include <QString>
@@ -39,6 +40,10 @@ public:
     // Empties node `index`: no windows, default settings.
     bool ClearNode(int index);
     int IndexOf(const XeNode *node) const;      // from 1; 0 when absent
+    // The window a handle names; nullptr when its node or window is gone.
+    XeWindow *Window(const XeWindowHandle &handle) const;
+    // True when the object a handle names is there.
+    bool Contains(const XeObjectHandle &handle) const;
 
     // --- variables: entries "name|value", in the author's order
     QStringList Variables;
@@ -79,9 +84,12 @@ public:
     QByteArray ToJson(const QString &folder) const;
     bool FromJson(const QByteArray &bytes, const QString &folder);
 
+    // Takes every node, variable and preference of `other`, which is left
+    // empty; the file name and source stay.
+    void TakeContentsOf(XeDocument &other);
+
 private:
     friend class XeDocumentFile;
-    void TakeContentsOf(XeDocument &other);
 
     std::vector<std::unique_ptr<XeNode>> mNodes;
     QString mFileName;

@@ -5,6 +5,7 @@
 
 #include <QtGlobal>
 #include <QHashFunctions>
+#include <QMetaType>
 
 // One window: its node (from 1) and its id inside that node.
 struct XeWindowHandle
@@ -40,3 +41,6 @@ inline size_t qHash(const XeObjectHandle &h, size_t seed = 0)
 {
     return qHashMulti(seed, h.Win, int(h.ObjectKind), h.Id);
 }
+
+Q_DECLARE_METATYPE(XeWindowHandle)
+Q_DECLARE_METATYPE(XeObjectHandle)

@@ -1,6 +1,8 @@
 #include "XeNode.h"
 
+#include "XeDocument.h"
 #include "XeNextFreeId.h"
+#include "links/LinkData.h"
 
 #include <QSet>
 
@@ -113,17 +115,6 @@ XeWindow *XeNode::FindWinById(qint16 id) const
     return nullptr;
 }
 
-XeWindow *XeNode::FindWinByViewer(const QObject *viewer) const
-{
-    if (!viewer)
-        return nullptr;
-    for (const auto &w : mWin) {
-        if (w->Viewer.data() == viewer)
-            return w.get();
-    }
-    return nullptr;
-}
-
 XeLinkSet XeNode::FindLnkById(qint16 id) const
 {
     for (const auto &w : mWin) {
@@ -148,6 +139,7 @@ QStringList XeNode::Files() const
     QStringList files;
     if (!SndFile.isEmpty())
         files += SndFile;
+    files += LinkData::Files(Prop.StartLink, mDocument ? mDocument->Path() : QString());
     for (const auto &w : mWin)
         files += w->Files();
     return files;

@@ -50,14 +50,14 @@ public:
     int IndexOf(const XeWindow *window) const;   // from 1; 0 when absent
 
     XeWindow *FindWinById(qint16 id) const;
-    XeWindow *FindWinByViewer(const QObject *viewer) const;
     // The links bearing `id` in the first window that has any.
     XeLinkSet FindLnkById(qint16 id) const;
     // Index of the node's primary window of that kind, 0 when none.
     int PrimaryPresent(int kind) const;
     qint16 NextWindowId() const;
 
-    // Every file the node uses: its sound, then each window's files.
+    // Every file the node uses: its sound, the files its start links name
+    // (resolved against the document's folder), then each window's files.
     QStringList Files() const;
 
 private:

@@ -1,6 +1,8 @@
 #include "XeWindow.h"
 
+#include "XeDocument.h"
 #include "XeNextFreeId.h"
+#include "links/LinkData.h"
 #include "XeUtility.h"
 
 #include <QSet>
@@ -18,21 +20,34 @@ qsizetype indexOfId(const List &items, qint16 id)
 }
 
 template <typename T>
-T *findById(QList<T> &items, qint16 id)
+std::optional<T> findById(const QList<T> &items, qint16 id)
 {
     const qsizetype i = indexOfId(items, id);
-    return i < 0 ? nullptr : &items[i];
+    if (i < 0)
+        return std::nullopt;
+    return items.at(i);
 }
 
-// Appends a copy; an id of 0 or one already in use becomes the next free id.
+// Appends a copy; an id of 0 or one already in use becomes the next free id,
+// which is returned.
 template <typename T>
-T *appendWithFreeId(QList<T> &items, const T &item)
+qint16 appendWithFreeId(QList<T> &items, const T &item)
 {
     T stored = item;
     if (stored.Id <= 0 || indexOfId(items, stored.Id) >= 0)
         stored.Id = XeNextFreeId(items, [](const T &i) { return i.Id; });
     items.append(stored);
-    return &items.last();
+    return stored.Id;
+}
+
+template <typename T>
+bool replaceById(QList<T> &items, const T &item)
+{
+    const qsizetype i = indexOfId(items, item.Id);
+    if (i < 0)
+        return false;
+    items[i] = item;
+    return true;
 }
 
 template <typename T>
@@ -80,7 +95,6 @@ void XeWindow::Initialize(const XeWindow &source, XeDocument *document)
     // belongs to the source alone is dropped.
     if (&source != this)
         *this = source;
-    Viewer.clear();
     Modified = false;
     mDocument = document;
 }
@@ -103,23 +117,30 @@ bool XeWindow::Refuse(const char *routine, const QString &what, QString *error) 
 
 // --- buttons
 
-XeButton *XeWindow::Button(int index)
+std::optional<XeButton> XeWindow::Button(int index) const
 {
-    return index >= 1 && index <= mBtn.size() ? &mBtn[index - 1] : nullptr;
+    if (index < 1 || index > mBtn.size())
+        return std::nullopt;
+    return mBtn.at(index - 1);
 }
 
-XeButton *XeWindow::ButtonById(qint16 id)
+std::optional<XeButton> XeWindow::ButtonById(qint16 id) const
 {
     return findById(mBtn, id);
 }
 
-XeButton *XeWindow::AddButton(const XeButton &button, QString *error)
+qint16 XeWindow::AddButton(const XeButton &button, QString *error)
 {
     if (!KindHasButtons(WinType)) {
         Refuse("AddButton", QStringLiteral("pulsanti"), error);
-        return nullptr;
+        return 0;
     }
     return appendWithFreeId(mBtn, button);
+}
+
+bool XeWindow::SetButton(const XeButton &button)
+{
+    return replaceById(mBtn, button);
 }
 
 bool XeWindow::RemoveButton(qint16 id, QString *error)
@@ -185,18 +206,23 @@ XeLinkSet XeWindow::FindLnkById(qint16 id) const
 
 // --- fields
 
-XeTextField *XeWindow::TextFieldById(qint16 id)
+std::optional<XeTextField> XeWindow::TextFieldById(qint16 id) const
 {
     return findById(mTxf, id);
 }
 
-XeTextField *XeWindow::AddTextField(const XeTextField &field, QString *error)
+qint16 XeWindow::AddTextField(const XeTextField &field, QString *error)
 {
     if (!KindHasFields(WinType)) {
         Refuse("AddTextField", QStringLiteral("campi testo"), error);
-        return nullptr;
+        return 0;
     }
     return appendWithFreeId(mTxf, field);
+}
+
+bool XeWindow::SetTextField(const XeTextField &field)
+{
+    return replaceById(mTxf, field);
 }
 
 bool XeWindow::RemoveTextField(qint16 id, QString *error)
@@ -206,18 +232,23 @@ bool XeWindow::RemoveTextField(qint16 id, QString *error)
     return removeById(mTxf, id);
 }
 
-XeImageField *XeWindow::ImageFieldById(qint16 id)
+std::optional<XeImageField> XeWindow::ImageFieldById(qint16 id) const
 {
     return findById(mImf, id);
 }
 
-XeImageField *XeWindow::AddImageField(const XeImageField &field, QString *error)
+qint16 XeWindow::AddImageField(const XeImageField &field, QString *error)
 {
     if (!KindHasFields(WinType)) {
         Refuse("AddImageField", QStringLiteral("campi immagine"), error);
-        return nullptr;
+        return 0;
     }
     return appendWithFreeId(mImf, field);
+}
+
+bool XeWindow::SetImageField(const XeImageField &field)
+{
+    return replaceById(mImf, field);
 }
 
 bool XeWindow::RemoveImageField(qint16 id, QString *error)
@@ -229,15 +260,23 @@ bool XeWindow::RemoveImageField(qint16 id, QString *error)
 
 QStringList XeWindow::Files() const
 {
+    const QString linkFolder = mDocument ? mDocument->Path() : QString();
     QStringList files{FileName};
     files += FxEffect.SndFile;
     files += CustomScrollH.Files();
     files += CustomScrollV.Files();
     for (const XeButton &b : mBtn)
-        files += b.Files();
+        files += b.Files(linkFolder);
+    for (const XeLink &link : mLnk)
+        files += LinkData::Files(link, linkFolder);
+    for (const XeTextField &f : mTxf)
+        if (f.HasLink)
+            files += LinkData::Files(f.Link, linkFolder);
     for (const XeImageField &f : mImf) {
         files += f.FileName;
         files += f.FxEffect.SndFile;
+        if (f.HasLink)
+            files += LinkData::Files(f.Link, linkFolder);
     }
     files.removeAll(QString());
     return files;

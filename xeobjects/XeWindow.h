@@ -14,11 +14,10 @@
 #include "XeZoomProp.h"
 
 #include <QList>
-#include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class XeDocument;
 
@@ -51,8 +50,8 @@ public:
 
     explicit XeWindow(int kind = Background, XeDocument *document = nullptr);
 
-    // Becomes a full copy of `source` belonging to `document`; the viewer is
-    // not copied (a copy is not shown anywhere yet).
+    // Becomes a full copy of `source` belonging to `document`. Viewers are
+    // the page's (XeViewerSet binds them by handle); the model holds none.
     void Initialize(const XeWindow &source, XeDocument *document);
     std::unique_ptr<XeWindow> Clone(XeDocument *document) const;
     XeDocument *Document() const { return mDocument; }
@@ -66,9 +65,6 @@ public:
     qint32 top = 0;
     qint32 Width = 0;
     qint32 Height = 0;
-
-    // The control showing the window; set by the page, never owned here.
-    QPointer<QObject> Viewer;
 
     qint32 BackColor = 0xFFFFFF;
     qint32 ScrollBars = 0;   // 0 none, 1 horizontal, 2 vertical, 3 both
@@ -118,12 +114,16 @@ public:
     bool Modified = false;
 
     // --- buttons (background and image windows)
+    // Objects are handed out and taken back as values: nothing outside the
+    // window keeps a pointer into its lists (XeHandle.h names them).
     const QList<XeButton> &Btn() const { return mBtn; }
-    XeButton *Button(int index);            // from 1
-    XeButton *ButtonById(qint16 id);
+    std::optional<XeButton> Button(int index) const;   // from 1
+    std::optional<XeButton> ButtonById(qint16 id) const;
     // Appends a copy; an id of 0 or one already used gets the next free id.
-    // Returns the stored button, or nullptr with `error` set.
-    XeButton *AddButton(const XeButton &button, QString *error = nullptr);
+    // Returns the stored button's id, or 0 with `error` set.
+    qint16 AddButton(const XeButton &button, QString *error = nullptr);
+    // Replaces the button bearing `button.Id`; false when there is none.
+    bool SetButton(const XeButton &button);
     bool RemoveButton(qint16 id, QString *error = nullptr);
     // Moves the button at position `from` to position `to` (both from 1).
     bool ShiftButton(int from, int to, QString *error = nullptr);
@@ -139,16 +139,19 @@ public:
 
     // --- fields (background windows)
     const QList<XeTextField> &Txf() const { return mTxf; }
-    XeTextField *TextFieldById(qint16 id);
-    XeTextField *AddTextField(const XeTextField &field, QString *error = nullptr);
+    std::optional<XeTextField> TextFieldById(qint16 id) const;
+    qint16 AddTextField(const XeTextField &field, QString *error = nullptr);
+    bool SetTextField(const XeTextField &field);
     bool RemoveTextField(qint16 id, QString *error = nullptr);
     const QList<XeImageField> &Imf() const { return mImf; }
-    XeImageField *ImageFieldById(qint16 id);
-    XeImageField *AddImageField(const XeImageField &field, QString *error = nullptr);
+    std::optional<XeImageField> ImageFieldById(qint16 id) const;
+    qint16 AddImageField(const XeImageField &field, QString *error = nullptr);
+    bool SetImageField(const XeImageField &field);
     bool RemoveImageField(qint16 id, QString *error = nullptr);
 
     // Every file the window uses (its own, its custom bars, its buttons and
-    // image fields); empty entries left out.
+    // image fields, and what its links name, resolved against the document's
+    // folder); empty entries left out.
     QStringList Files() const;
 
 private:

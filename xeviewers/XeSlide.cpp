@@ -3,6 +3,7 @@
 #include "IXeSound.h"
 #include "XeTwips.h"
 #include "XeUtility.h"
+#include "XeWindow.h"
 #include "slides/XeAnimationObject.h"
 #include "slides/XeTextObject.h"
 #include "slides/XeVideoObject.h"
@@ -35,7 +36,7 @@ qint64 entranceMs(const XeSlideObject &object)
 }
 } // namespace
 
-XeSlide::XeSlide(QWidget *parent) : QWidget(parent)
+XeSlide::XeSlide(QWidget *parent) : IXeViewer(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -51,6 +52,28 @@ XeSlide::~XeSlide()
 QSize XeSlide::sizeHint() const
 {
     return XeSlideRenderer::PixelSize(mSlide, mZoom);
+}
+
+// ---------------------------------------------------------------- viewer
+
+int XeSlide::Kind() const
+{
+    return XeWindow::Background;
+}
+
+bool XeSlide::Load(const XeWindow &window)
+{
+    XeSlideDoc slide;
+    const bool loaded = slide.LoadBackground(window.FileName, window.Width, window.Height, window.FxEffect);
+    if (!loaded)
+        emit FileError(slide.ErrorText());
+    SetSlide(slide);
+    SetButtons(window.Btn());
+    SetTextFields(window.Txf());
+    SetImageFields(window.Imf());
+    Show(false);
+    MoveTwips(QRect(window.Left, window.top, window.Width, window.Height));
+    return loaded;
 }
 
 // ---------------------------------------------------------------- showing

@@ -3,8 +3,10 @@
 // animations and videos going, plays the entrance effects and the objects'
 // sounds only when the caller asks, draws a node's buttons and fields over
 // the slide and reports mouse events in twips. Files that cannot be shown
-// are reported (FileError) and the rest of the slide is still drawn.
+// are reported (FileError) and the rest of the slide is still drawn. As a
+// node's background it is the viewer of background windows (IXeViewer).
 
+#include "IXeViewer.h"
 #include "XeButton.h"
 #include "XeImageField.h"
 #include "XeTextField.h"
@@ -15,7 +17,6 @@
 #include <QHash>
 #include <QImage>
 #include <QTimer>
-#include <QWidget>
 
 #include <memory>
 
@@ -24,7 +25,7 @@ class QAudioOutput;
 class QMediaPlayer;
 class QVideoSink;
 
-class XeSlide : public QWidget
+class XeSlide : public IXeViewer
 {
     Q_OBJECT
 public:
@@ -41,7 +42,7 @@ public:
     void ClearSlide(bool erase);
     void SetRunning(bool run, bool restart = false);
     bool Running() const { return mRunning; }
-    void StopMedia();
+    void StopMedia() override;
     void StopEffect();
     void TestEffect(const XeSlideObject &object);
     // Where the object is drawn, in pixels of this control; empty when it is not.
@@ -70,14 +71,21 @@ public:
     // False holds redrawing while the page changes many things; True draws again.
     void UpdateBackg(bool update, bool full = false);
     void Clear(bool erase) { ClearSlide(erase); }
-    void SetPlayMode(bool play) { mPlayMode = play; }
     // Played on every button click in play mode (the document's button sound).
     void SetButtonSound(const QString &file) { mButtonSound = file; }
     // The reader's sound control: objects' sounds and the click sound then
     // play there, under its switches and groups. A sound the slide's clock
     // waits for stays with the slide. nullptr: the slide plays them itself.
     void SetSoundControl(IXeSound *sound) { mSoundControl = sound; }
-    bool PlayMode() const { return mPlayMode; }
+
+    // --- IXeViewer: a background window
+    int Kind() const override;
+    // The window's slide or picture at its size, with its effect, buttons
+    // and fields, shown without entrance effects.
+    bool Load(const XeWindow &window) override;
+    void Clear() override { ClearSlide(true); }
+    void SetPlayMode(bool play) override { mPlayMode = play; }
+    bool PlayMode() const override { return mPlayMode; }
     // Shows the slide given to SetSlide at scale 1.0.
     void Show(bool effects);
 
@@ -91,14 +99,7 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    // Positions in twips of the slide; shift as Qt keyboard modifiers.
-    void MouseDown(int button, int shift, int x, int y);
-    void MouseMove(int button, int shift, int x, int y);
-    void MouseUp(int button, int shift, int x, int y);
-    void Click();
-    void DblClick();
-    void ButtonClick(int id);
-    void FileError(const QString &message);
+    // Mouse, clicks and file errors are IXeViewer's signals, in twips of the slide.
     void EffectsFinished();
 
 protected:

@@ -23,6 +23,8 @@ XeMenuSet XeMenuBuilder::build(QMenuBar *bar, const QList<XeMenuItem> &table, QO
             set.menus.insert(item.name, menu);
             break;
         }
+        case XeMenuItem::Command:
+            break; // a button's own command: bound with the button
         case XeMenuItem::Separator: {
             QAction *separator = parentMenu->addSeparator();
             separator->setObjectName(item.name);

@@ -52,6 +52,16 @@ XeMenuItem item(const char *name, const char *parent, const char *caption, int f
     return i;
 }
 
+XeMenuItem command(const char *name, int flags)
+{
+    XeMenuItem i;
+    i.kind = XeMenuItem::Command;
+    i.name = QLatin1String(name);
+    i.available = flags & Now;
+    i.guarded = flags & Guarded;
+    return i;
+}
+
 const XeMenuItem *find(const QList<XeMenuItem> &table, const QString &name)
 {
     for (const XeMenuItem &i : table)

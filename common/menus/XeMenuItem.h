@@ -2,14 +2,16 @@
 // A main window's menus, menu items and tool-bar buttons as data: object
 // name, caption, shortcut, picture key, tool tip, whether it runs under the
 // busy guard, and whether this build carries it out. Each program keeps its
-// own table; XeMenuBuilder and XeToolButtons turn a table into widgets.
+// own table; XeMenuBuilder and XeToolButtons turn a table into widgets. A
+// button stands for a menu item's command or for a command of its own (kind
+// Command, in no menu).
 
 #include <QList>
 #include <QString>
 
 struct XeMenuItem
 {
-    enum Kind { TopMenu, SubMenu, Item, Separator };
+    enum Kind { TopMenu, SubMenu, Item, Separator, Command };
 
     Kind kind = Item;
     QString name;     // objectName: "mnuFileOpen"
@@ -43,6 +45,8 @@ XeMenuItem sub(const char *name, const char *parent, const char *caption);
 XeMenuItem sep(const char *name, const char *parent);
 XeMenuItem item(const char *name, const char *parent, const char *caption, int flags = Later,
                 const char *shortcut = "", const char *imageKey = "");
+// A command only a button gives (a palette's modes, a navigation bar).
+XeMenuItem command(const char *name, int flags = Later);
 
 // The row named `name`, or nullptr.
 const XeMenuItem *find(const QList<XeMenuItem> &table, const QString &name);

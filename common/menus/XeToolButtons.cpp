@@ -26,13 +26,19 @@ QList<QAction *> XeToolButtons::fill(QToolBar *bar, const QList<XeToolButton> &t
     return buttons;
 }
 
-QToolBar *XeToolButtons::makeBar(QWidget *owner, const QString &name, const QList<XeToolButton> &table,
-                                 const XeImageList &images, const std::function<void(const QString &command)> &run)
+QToolBar *XeToolButtons::newBar(QWidget *owner, const QString &name)
 {
     auto *bar = new QToolBar(owner);
     bar->setObjectName(name);
     bar->setIconSize(QSize(16, 16));
     bar->setMovable(false);
+    return bar;
+}
+
+QToolBar *XeToolButtons::makeBar(QWidget *owner, const QString &name, const QList<XeToolButton> &table,
+                                 const XeImageList &images, const std::function<void(const QString &command)> &run)
+{
+    QToolBar *bar = newBar(owner, name);
     for (QAction *button : fill(bar, table, images)) {
         if (!button)
             continue;

@@ -19,8 +19,10 @@ namespace XeToolButtons {
 // tool tip, and carries its command in the "command" property. Returns the
 // buttons by index - 1, nullptr for the separators.
 QList<QAction *> fill(QToolBar *bar, const QList<XeToolButton> &table, const XeImageList &images);
-// A new tool bar of `owner` named `name`, 16-pixel pictures, fixed in
-// place, filled from `table`; each button calls `run` with its command.
+// A new, empty tool bar of `owner` named `name`, 16-pixel pictures, fixed
+// in place.
+QToolBar *newBar(QWidget *owner, const QString &name);
+// newBar filled from `table`; each button calls `run` with its command.
 QToolBar *makeBar(QWidget *owner, const QString &name, const QList<XeToolButton> &table, const XeImageList &images,
                   const std::function<void(const QString &command)> &run);
 

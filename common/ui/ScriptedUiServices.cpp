@@ -113,7 +113,7 @@ void ScriptedUiServices::captionChanged(const QString &caption)
     record(QStringLiteral("CAPTION %1").arg(caption));
 }
 
-void ScriptedUiServices::nodeChanged(int node)
+void ScriptedUiServices::nodeShown(int node)
 {
     record(QStringLiteral("NODE %1").arg(node));
 }

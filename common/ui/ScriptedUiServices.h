@@ -36,7 +36,9 @@ public:
     bool startProgram(const QString &program, const QStringList &arguments,
                       const QString &workingFolder) override;
     void captionChanged(const QString &caption) override;
-    void nodeChanged(int node) override;
+    // The NODE line: a program connects it to its navigator's announcement
+    // (the UI services carry no change events of their own).
+    void nodeShown(int node);
 
     // A line break inside a text is written "\n".
     static QString escaped(const QString &text);

@@ -55,8 +55,6 @@ public:
 
     // The caption the program's main window shows; scripted runs record it.
     virtual void captionChanged(const QString &caption) {}
-    // The node now shown in the main window; scripted runs record it.
-    virtual void nodeChanged(int node) {}
 };
 
 // "Programma (*.exe)|*.exe|Tutti (*.*)|*.*|" -> filters, in list order.

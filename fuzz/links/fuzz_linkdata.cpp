@@ -2,11 +2,11 @@
 // string must describe, read and rewrite without a fault, and reading then
 // writing must give the string back unchanged.
 // Input: first byte = action code index, the rest = UTF-8 data string.
-#include "ILinkHost.h"
-#include "LinkAction.h"
-#include "LinkData.h"
-#include "LinkDescription.h"
-#include "LinkRewrite.h"
+#include "links/ILinkHost.h"
+#include "links/LinkAction.h"
+#include "links/LinkData.h"
+#include "links/LinkDescription.h"
+#include "links/LinkRewrite.h"
 
 #include <cstdint>
 #include <cstdlib>

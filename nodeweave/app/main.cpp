@@ -1,42 +1,43 @@
 // Nodeweave: hypermedia authoring. "--script FILE" runs the steps of FILE
-// with the scripted UI services and writes the transcript on stdout.
+// with the scripted UI services and writes the transcript on stdout. The
+// shape every program's main follows: XeProgramShell around the program's
+// own context and start-up.
 
 #include "NwContext.h"
 #include "NwMain.h"
-#include "cli/XeCommandLine.h"
 #include "frmMain.h"
-#include "script/XeProgramStart.h"
+#include "program/XeProgramShell.h"
 
 #include <QApplication>
 
-#include <cstdio>
-
 int main(int argc, char *argv[])
 {
-    XeCommandLine commandLine({QStringLiteral("nodeweave"), QStringLiteral("Arvendo Nodeweave"),
-                               QStringLiteral("creazione e lettura di documenti ipermediali."),
-                               QStringLiteral("[documento]"),
-                               {QStringLiteral("  documento         il documento (.dmt, .dmw, .dmc) da aprire al nodo 1")}});
-    if (const auto exitCode = commandLine.Preparse(argc, argv))
+    XeProgramShell shell({QStringLiteral("nodeweave"), QStringLiteral("Arvendo Nodeweave"),
+                          QStringLiteral("creazione e lettura di documenti ipermediali."),
+                          QStringLiteral("[documento]"),
+                          {QStringLiteral("  documento         il documento (.dmt, .dmw, .dmc) da aprire al nodo 1")}});
+    if (const auto exitCode = shell.preparse(argc, argv))
         return *exitCode;
-
     QApplication app(argc, argv);
-    if (!commandLine.Parse(app.arguments())) {
-        std::fprintf(stderr, "%s\n", qPrintable(commandLine.Error()));
-        return 2;
-    }
-    XeProgramStart start(QStringLiteral("nodeweave"), commandLine.ScriptFile());
-    if (!start.loadScript())
+    if (!shell.start(app.arguments()))
         return 2;
 
-    NwContext context(start.ui());
-    NwMain program(context);
-    start.attach(context, [&program] {
-        if (frmMain *window = program.mainWindow())
-            window->close();
-    });
-    program.setOnMainShown([&start] { start.runSteps(); });
-    program.run(commandLine.Arguments());
+    NwContext context(shell.ui());
+    NwMain start(context);
+    if (shell.scripted()) {
+        context.followInTranscript(shell.transcript());
+        shell.prepareScript(
+            [&start] {
+                if (frmMain *window = start.mainWindow())
+                    window->close();
+            },
+            [&context] {
+                if (!context.ended)
+                    context.endProgram();
+            });
+        start.setOnMainShown([&shell] { shell.runScript(); });
+    }
+    start.run(shell.arguments());
     if (context.ended)
         return 0;
     return app.exec();

@@ -24,23 +24,15 @@ bool NwCommands::JumpToNode()
                                              QStringLiteral("1"));
     if (!typed)
         return false;
-    const auto node = parseNodeNumber(*typed, mContext.document.NodeCount());
+    const auto node = parseNodeNumber(*typed, mContext.document.Model().NodeCount());
     if (!node) {
         mContext.ui.showMessage(MessageIcon::Warning, mContext.title(),
                                 QStringLiteral("Il valore immesso non è corretto o il nodo indicato non è "
                                                "presente all'interno del documento."));
         return false;
     }
-    GoToNode(*node, true);
-    return true;
-}
-
-void NwCommands::GoToNode(int node, bool store)
-{
-    // Integration point: the navigator takes over the jump (trail, leaving
-    // the old node, start links) when it arrives.
-    mContext.currentNode = node;
-    mContext.ui.nodeChanged(node);
+    int target = *node;
+    return mContext.navigator.JumpToNode(target, true, false);
 }
 
 bool NwCommands::ShowHelpContents()

@@ -21,10 +21,9 @@ public:
 
     // A node number from 1 to nodeCount, or nothing.
     static std::optional<int> parseNodeNumber(const QString &text, int nodeCount);
-    // Asks for a node number and jumps there; false when nothing happened.
+    // Asks for a node number and jumps there through the navigator; false
+    // when nothing happened.
     bool JumpToNode();
-    // Shows `node`, storing the jump in the trail when `store` is set.
-    void GoToNode(int node, bool store);
 
     bool ShowHelpContents();
     bool ShowHelpSearch();

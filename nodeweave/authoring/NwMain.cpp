@@ -4,11 +4,10 @@
 #include "NwContext.h"
 #include "XeHelp.h"
 #include "XeLog.h"
-#include "XeStartUp.h"
+#include "program/XeStartUp.h"
 #include "XeUtility.h"
 #include "frmMain.h"
 #include "frmBuilder.h"
-#include "ipc/XeMessageServer.h"
 
 #include <QApplication>
 
@@ -72,8 +71,7 @@ void NwMain::run(const QStringList &arguments)
         return true;
     });
     step("AppEnvirom", [&] {
-        mCtx.settings.setIniFile(QStringLiteral("arvendo60.ini"));
-        mCtx.settings.setIniSection(QStringLiteral("Nodeweave"));
+        mCtx.setUpSettings(QStringLiteral("Nodeweave"));
         XeUtility::Log(QStringLiteral("AppEnvirom"), true);
         return true;
     });
@@ -85,11 +83,8 @@ void NwMain::run(const QStringList &arguments)
     step("Main.Load", [&] {
         mMain = std::make_unique<frmMain>(mCtx);
         XeUtility::Log(QStringLiteral("Main.Load"), true);
-        mServer = std::make_unique<XeMessageServer>(kApplication, kTopic);
         frmMain *window = mMain.get();
-        mServer->setHandler([window](const QString &command) { return window->LinkExecute(command); });
-        if (!mServer->listen())
-            XeUtility::Log(QStringLiteral("Main.Load: comandi dagli altri programmi non disponibili (%1)").arg(mServer->errorString()));
+        mCtx.listen(kApplication, kTopic, [window](const QString &command) { return window->LinkExecute(command); });
         return true;
     });
     if (!mMain)

@@ -12,7 +12,6 @@
 #include <memory>
 
 class NwContext;
-class XeMessageServer;
 class frmMain;
 
 class NwMain
@@ -32,7 +31,6 @@ public:
     void setOnMainShown(std::function<void()> callback) { mOnMainShown = std::move(callback); }
 
     frmMain *mainWindow() const { return mMain.get(); }
-    XeMessageServer *messageServer() const { return mServer.get(); }
     // The first argument that is not an option; the CleanCommandLine step
     // cleans it.
     static QString commandLineDocument(const QStringList &arguments);
@@ -48,6 +46,5 @@ private:
 
     NwContext &mCtx;
     std::unique_ptr<frmMain> mMain;
-    std::unique_ptr<XeMessageServer> mServer;
     std::function<void()> mOnMainShown;
 };

@@ -157,6 +157,13 @@ QList<XeMenuItem> buildItems()
         item("mnuHelpMailTo", "mnuHelp", "&Supporto tecnico...", Now),
         sep("mnuHelpSep1", "mnuHelp"),
         item("mnuHelpAbout", "mnuHelp", "Informazioni su Arvendo Nodeweave", Now),
+
+        command("paletteWork", Now),
+        command("paletteMove", Now),
+        command("moveArea", Now),
+        command("navFirstNode"),
+        command("navPreviousSection"),
+        command("navPreviousNode"),
     };
 }
 

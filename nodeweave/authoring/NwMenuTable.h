@@ -1,7 +1,8 @@
 #pragma once
 // Every menu, menu item and tool-bar button of Nodeweave's main window as
 // data (common/menus/XeMenuItem.h). frmMain builds its menus and tool bars
-// from these tables, and tests check them.
+// from these tables and dispatches every command by its name in items(),
+// and tests check them.
 
 #include "menus/XeMenuItem.h"
 

@@ -67,19 +67,23 @@ frmMain::frmMain(NwContext &context, QWidget *parent)
     column->addWidget(mStatusFrame);
 
     mPalette = new frmToolbar(mImages, this);
-    connect(mPalette, &frmToolbar::closedByUser, this, [this] { mActions.value(QStringLiteral("mnuViewToolbar"))->setChecked(false); });
-    connect(mPalette, &frmToolbar::buttonClicked, this, [this](int index, const QString &command) {
-        if (index == 1 || index == 2) {
-            SetPositionMode(index == 2);
-            return;
-        }
-        SetPositionMode(false);
-        runCommand(command);
-        activateWindow();
-    });
+    connect(mPalette, &frmToolbar::closedByUser, this,
+            [this] { mCtx.pageController.setChecked(QStringLiteral("mnuViewToolbar"), false); });
+    for (const XeToolButton &b : NwMenuTable::insertPalette())
+        bindButton(mPalette->button(b.index));
 
     connectCommands();
     registerMenuIcons();
+    // The page controller's state, now and whenever it changes.
+    NwPageController &page = mCtx.pageController;
+    connect(&page, &NwPageController::commandStateChanged, this, &frmMain::applyCommandState);
+    connect(&page, &NwPageController::modeChanged, this, &frmMain::applyMode);
+    connect(&page, &NwPageController::fullMenuChanged, this,
+            [this](bool on) { mToolBars.value(QStringLiteral("tlbNavigationBar"))->setVisible(on); });
+    for (const XeMenuItem &item : NwMenuTable::items())
+        applyCommandState(item.name);
+    // The node panel follows the navigator, whatever route a jump took.
+    connect(&mCtx.navigator, &classNavigator::nodeChanged, this, &frmMain::showNodeNumber);
     mCtx.busy.setListener([this](bool busy) { onBusyChanged(busy); });
     SetCaption(QString());
     resize(800, 600);
@@ -99,23 +103,75 @@ void frmMain::buildMenus()
     XeMenuSet set = XeMenuBuilder::build(menuBar(), NwMenuTable::items(), this, [this](const QString &name) { runCommand(name); });
     mActions = std::move(set.actions);
     mMenus = std::move(set.menus);
-    for (const XeMenuItem &item : NwMenuTable::items())
+    for (const XeMenuItem &item : NwMenuTable::items()) {
         if (item.kind == XeMenuItem::TopMenu)
             connect(mMenus.value(item.name), &QMenu::aboutToShow, this, [this] { SetPositionMode(false); });
+        if (item.kind != XeMenuItem::Item)
+            continue;
+        // A check the user moves is the command's state too.
+        const QString name = item.name;
+        connect(mActions.value(name), &QAction::toggled, this,
+                [this, name](bool on) { mCtx.pageController.setChecked(name, on); });
+    }
 }
 
 QToolBar *frmMain::makeToolBar(const QString &name, const QList<XeToolButton> &buttons)
 {
-    QToolBar *bar = XeToolButtons::makeBar(this, name, buttons, mImages, [this](const QString &command) {
-        SetPositionMode(false);
-        runCommand(command);
-    });
+    QToolBar *bar = XeToolButtons::newBar(this, name);
     bar->installEventFilter(this);
-    for (QAction *button : bar->actions())
-        if (const QString command = button->property("command").toString(); !command.isEmpty())
-            button->setEnabled(NwMenuTable::isAvailable(command));
+    for (QAction *button : XeToolButtons::fill(bar, buttons, mImages))
+        bindButton(button);
     mToolBars.insert(name, bar);
     return bar;
+}
+
+void frmMain::bindButton(QAction *button)
+{
+    if (!button)
+        return; // a separator
+    const QString command = button->property("command").toString();
+    mButtons.insert(command, button);
+    const bool modeButton = command == QLatin1String("paletteWork") || command == QLatin1String("paletteMove");
+    const bool onPalette = mPalette && mPalette->isAncestorOf(button->parentWidget());
+    connect(button, &QAction::triggered, this, [this, command, modeButton, onPalette] {
+        if (!modeButton)
+            SetPositionMode(false);
+        runCommand(command);
+        if (onPalette && !modeButton)
+            activateWindow();
+    });
+    connect(button, &QAction::toggled, this, [this, command](bool on) { mCtx.pageController.setChecked(command, on); });
+}
+
+void frmMain::applyCommandState(const QString &name)
+{
+    const NwPageController::CommandState state = mCtx.pageController.state(name);
+    auto apply = [&state](QAction *action) {
+        action->setEnabled(state.enabled);
+        if (action->isCheckable())
+            action->setChecked(state.checked);
+    };
+    if (QAction *a = mActions.value(name)) {
+        apply(a);
+        a->setVisible(state.visible);
+    } else if (QMenu *m = mMenus.value(name)) {
+        m->menuAction()->setEnabled(state.enabled);
+        m->menuAction()->setVisible(state.visible);
+    }
+    for (QAction *button : mButtons.values(name))
+        apply(button);
+}
+
+void frmMain::applyMode(NwPageController::Mode mode)
+{
+    if (!mBuilder)
+        return;
+    const bool position = mode == NwPageController::Mode::Position;
+    mBuilder->pageContainer()->setEnabled(!position && !mCtx.busy.isBusy());
+    if (position)
+        mBuilder->pageContainer()->setCursor(frmBuilder::moveCursor());
+    else
+        mBuilder->pageContainer()->unsetCursor();
 }
 
 void frmMain::buildToolBars()
@@ -189,11 +245,13 @@ void frmMain::connectCommands()
     auto on = [this](const char *name, std::function<void()> handler) { mHandlers.insert(QLatin1String(name), std::move(handler)); };
     on("mnuFileExit", [this] {
         // Leaving reader mode and saving a changed document come first.
-        if (mCtx.playMode)
+        if (mCtx.pageController.mode() == NwPageController::Mode::Reader)
             return;
         QuitProgram();
     });
-    on("mnuWinPosition", [this] { SetPositionMode(!mPositionMode); });
+    on("mnuWinPosition", [this] { SetPositionMode(!positionMode()); });
+    on("paletteWork", [this] { SetPositionMode(false); });
+    on("paletteMove", [this] { SetPositionMode(true); });
     on("mnuViewButtonsbar", [this] { mToolFrame->setVisible(mActions.value(QStringLiteral("mnuViewButtonsbar"))->isChecked()); });
     on("mnuViewStatusbar", [this] { mStatusFrame->setVisible(mActions.value(QStringLiteral("mnuViewStatusbar"))->isChecked()); });
     on("mnuViewToolbar", [this] {
@@ -208,10 +266,7 @@ void frmMain::connectCommands()
             mCtx.moverGridY = values->gridYTwips();
         }
     });
-    on("mnuOptJumptonode", [this] {
-        if (mCommands.JumpToNode())
-            showNodeNumber();
-    });
+    on("mnuOptJumptonode", [this] { mCommands.JumpToNode(); });
     on("mnuOptNotepad", [this] { mCommands.OpenNotepad(); });
     on("mnuHelpIndex", [this] { mCommands.ShowHelpContents(); });
     on("mnuHelpSearch", [this] { mCommands.ShowHelpSearch(); });
@@ -230,13 +285,16 @@ void frmMain::connectCommands()
 void frmMain::runCommand(const QString &name)
 {
     const auto handler = mHandlers.value(name);
-    if (!handler) {
+    const XeMenuItem *item = NwMenuTable::find(name);
+    if (!handler || !item) {
         // Only reachable through a table mistake: the item should be disabled.
         XeUtility::Log(QStringLiteral("frmMain.runCommand: comando senza esecuzione (%1)").arg(name));
         return;
     }
-    const XeMenuItem *item = NwMenuTable::find(name);
-    if (item && item->guarded) {
+    // The same state the menu item and the buttons show, whoever asks.
+    if (!mCtx.pageController.isEnabled(name))
+        return;
+    if (item->guarded) {
         auto guard = mCtx.busy.enter();
         if (!guard)
             return;
@@ -248,10 +306,7 @@ void frmMain::runCommand(const QString &name)
 
 void frmMain::setCommandEnabled(const QString &name, bool on)
 {
-    if (QAction *a = mActions.value(name))
-        a->setEnabled(on && NwMenuTable::isAvailable(name));
-    else if (QMenu *m = mMenus.value(name))
-        m->menuAction()->setEnabled(on);
+    mCtx.pageController.setEnabled(name, on);
 }
 
 QAction *frmMain::toolButton(const QString &bar, int index) const
@@ -276,46 +331,27 @@ void frmMain::SetCaption(const QString &caption)
 
 void frmMain::SetFullMenu(bool on)
 {
-    const QString value = on ? QStringLiteral("1") : QStringLiteral("0");
-    if (value == mFullMenu)
-        return;
-    mFullMenu = value;
-    for (const QString &name : NwMenuTable::fullMenuItems()) {
-        if (QAction *a = mActions.value(name))
-            a->setVisible(on);
-        else if (QMenu *m = mMenus.value(name))
-            m->menuAction()->setVisible(on);
-    }
-    mMenus.value(QStringLiteral("mnuButton"))->menuAction()->setVisible(false);
-    for (int index = 3; index <= NwMenuTable::mainToolBarLength(); ++index)
-        if (QAction *b = toolButton(QStringLiteral("tlbToolBar"), index))
-            b->setEnabled(on && NwMenuTable::isAvailable(b->property("command").toString()));
-    mToolBars.value(QStringLiteral("tlbNavigationBar"))->setVisible(on);
-    setCommandEnabled(QStringLiteral("mnuEditUndo"), false);
+    mCtx.pageController.setFullMenu(on);
+}
+
+bool frmMain::fullMenu() const
+{
+    return mCtx.pageController.fullMenu();
 }
 
 void frmMain::ShowAllMenu(bool on)
 {
-    for (const XeMenuItem &item : NwMenuTable::items())
-        if (item.kind == XeMenuItem::TopMenu)
-            mMenus.value(item.name)->menuAction()->setVisible(on && item.name != QLatin1String("mnuButton"));
+    mCtx.pageController.showAllMenus(on);
 }
 
 void frmMain::SetPositionMode(bool on)
 {
-    if (mPositionMode == on)
-        return;
-    if (mPalette->isVisible())
-        mPalette->pressModeButton(on);
-    if (mBuilder) {
-        mBuilder->pageContainer()->setEnabled(!on);
-        if (on)
-            mBuilder->pageContainer()->setCursor(frmBuilder::moveCursor());
-        else
-            mBuilder->pageContainer()->unsetCursor();
-    }
-    mActions.value(QStringLiteral("mnuWinPosition"))->setChecked(on);
-    mPositionMode = on;
+    mCtx.pageController.setPositionMode(on);
+}
+
+bool frmMain::positionMode() const
+{
+    return mCtx.pageController.positionMode();
 }
 
 int frmMain::moveAreaTop(int frameInnerHeightTwips, int pageHeightTwips, bool down)
@@ -354,7 +390,7 @@ QString frmMain::statusMessage() const
 
 void frmMain::showNodeNumber()
 {
-    mPanelNode->setText(mCtx.currentNode > 0 ? QString::number(mCtx.currentNode) : QString());
+    mPanelNode->setText(QString::number(mCtx.navigator.CurrNode()));
 }
 
 void frmMain::onBusyChanged(bool busy)
@@ -368,7 +404,7 @@ void frmMain::onBusyChanged(bool busy)
     mPalette->setEnabled(!busy);
     if (mBuilder) {
         mBuilder->setEnabled(!busy);
-        mBuilder->pageContainer()->setEnabled(!busy && !mPositionMode);
+        mBuilder->pageContainer()->setEnabled(!busy && !positionMode());
         if (!busy && mBuilder->pageContainer()->isVisible())
             mBuilder->pageContainer()->setFocus();
     }
@@ -443,9 +479,8 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Enter && qobject_cast<QToolBar *>(watched))
         mPanelMsg->setText(kToolBarHint);
     if (watched == mPanelNode && event->type() == QEvent::MouseButtonDblClick) {
-        QAction *jump = mActions.value(QStringLiteral("mnuOptJumptonode"));
-        if (fullMenu() && jump->isEnabled())
-            runCommand(jump->objectName());
+        if (fullMenu())
+            runCommand(QStringLiteral("mnuOptJumptonode"));
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

@@ -1,11 +1,14 @@
 #pragma once
 // Nodeweave's main window: menus, the three tool bars, the status bar, the
 // insert palette and the page. Menus and tool bars are built from
-// NwMenuTable; each command goes to the code that carries it out, under
-// the busy guard where the table says so. A command carried out by a later
-// part of the program stays disabled.
+// NwMenuTable; each command goes by its name to the code that carries it
+// out, under the busy guard where the table says so. The mode and the state
+// of every command are data in the page controller (NwPageController); this
+// window only applies them, to the menu item and every button of a command
+// alike. A command carried out by a later part of the program stays disabled.
 
 #include "NwCommands.h"
+#include "NwPageController.h"
 #include "XeImageList.h"
 #include "classXeWndPrc.h"
 
@@ -34,10 +37,10 @@ public:
     void SetCaption(const QString &caption);
     static QString captionFor(const QString &title, const QString &caption);
     void SetFullMenu(bool on);
-    bool fullMenu() const { return mFullMenu == QLatin1String("1"); }
+    bool fullMenu() const;
     void ShowAllMenu(bool on);
     void SetPositionMode(bool on);
-    bool positionMode() const { return mPositionMode; }
+    bool positionMode() const;
     // Bottom-bar button 1: moves the page down to twice its margin, or back.
     void MoveArea(bool down);
     // The page top (twips) MoveArea gives.
@@ -50,8 +53,11 @@ public:
     // A command from a sibling program: refused while busy or when unknown.
     bool LinkExecute(const QString &command);
 
-    // Runs a command as the menu item or button would.
+    // Runs a command as the menu item or button would: nothing when the
+    // command is disabled.
     void runCommand(const QString &name);
+    // True when `name` has code that carries it out here.
+    bool hasHandler(const QString &name) const { return mHandlers.contains(name); }
     QAction *action(const QString &name) const { return mActions.value(name); }
     QMenu *menu(const QString &name) const { return mMenus.value(name); }
     QAction *toolButton(const QString &bar, int index) const;
@@ -60,7 +66,8 @@ public:
     classXeWndPrc &wndPrc() { return mWndPrc; }
     const XeImageList &images() const { return mImages; }
     QString statusMessage() const;
-    // Enables a command only when this build carries it out.
+    // Enables a command (its menu item and its buttons) only when this build
+    // carries it out.
     void setCommandEnabled(const QString &name, bool on);
     // Step 12 of the start-up: the page joins the frame.
     void loadBuilder();
@@ -81,6 +88,10 @@ private:
     void layoutStatusBar();
     void showNodeNumber();
     QToolBar *makeToolBar(const QString &name, const QList<struct XeToolButton> &buttons);
+    // A button runs its command; any but the mode buttons leaves position mode.
+    void bindButton(QAction *button);
+    void applyCommandState(const QString &name);
+    void applyMode(NwPageController::Mode mode);
 
     NwContext &mCtx;
     NwCommands mCommands;
@@ -90,9 +101,8 @@ private:
     QHash<QString, QMenu *> mMenus;
     QHash<QString, std::function<void()>> mHandlers;
     QHash<QString, QToolBar *> mToolBars;
+    QMultiHash<QString, QAction *> mButtons;   // command -> tool-bar and palette buttons
 
-    QString mFullMenu; // last value given to SetFullMenu, as text
-    bool mPositionMode = false;
     bool mQuitting = false;
 
     QWidget *mToolFrame = nullptr;   // picToolBar

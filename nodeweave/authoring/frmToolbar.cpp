@@ -10,9 +10,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-namespace {
-}
-
 frmToolbar::frmToolbar(const XeImageList &images, QWidget *owner)
     : QWidget(owner, Qt::Tool | Qt::WindowCloseButtonHint)
 {
@@ -28,18 +25,9 @@ frmToolbar::frmToolbar(const XeImageList &images, QWidget *owner)
     // Buttons 1 and 2 are the two page modes, one of them always pressed.
     auto *modes = new QActionGroup(this);
     mButtons = XeToolButtons::fill(mBar, NwMenuTable::insertPalette(), images);
-    for (int index = 1; index <= mButtons.size(); ++index) {
-        QAction *action = mButtons.at(index - 1);
-        if (!action)
-            continue;
-        const QString command = action->property("command").toString();
-        if (index <= 2) {
-            action->setCheckable(true);
-            modes->addAction(action);
-        } else {
-            action->setEnabled(NwMenuTable::isAvailable(command));
-        }
-        connect(action, &QAction::triggered, this, [this, index, command] { emit buttonClicked(index, command); });
+    for (int index = 1; index <= 2; ++index) {
+        mButtons.at(index - 1)->setCheckable(true);
+        modes->addAction(mButtons.at(index - 1));
     }
     mButtons[0]->setChecked(true);
 }
@@ -47,12 +35,6 @@ frmToolbar::frmToolbar(const XeImageList &images, QWidget *owner)
 QAction *frmToolbar::button(int index) const
 {
     return index >= 1 && index <= mButtons.size() ? mButtons.at(index - 1) : nullptr;
-}
-
-void frmToolbar::pressModeButton(bool moveMode)
-{
-    if (QAction *b = button(moveMode ? 2 : 1))
-        b->setChecked(true);
 }
 
 void frmToolbar::ShowMe(const QRect &frame, bool frameMaximised)

@@ -1,6 +1,7 @@
 #pragma once
 // The floating insert palette "Tool": the two page modes and the insert
-// commands. Closing it by its own close box only hides it.
+// commands. The main window binds its buttons to their commands like any
+// tool-bar button. Closing it by its own close box only hides it.
 
 #include <QWidget>
 
@@ -18,11 +19,8 @@ public:
     void ShowMe(const QRect &frame, bool frameMaximised);
     // 1-based, as the palette counts; nullptr for a separator.
     QAction *button(int index) const;
-    // Presses button 1 (work mode) or 2 (move mode).
-    void pressModeButton(bool moveMode);
 
 signals:
-    void buttonClicked(int index, const QString &command);
     void closedByUser();
 
 protected:

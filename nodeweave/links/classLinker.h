@@ -19,8 +19,10 @@ public:
     classLinker(const classLinker &) = delete;
     classLinker &operator=(const classLinker &) = delete;
 
-    XeLinkSet *Links() const override { return mLinks; }
-    void SetLinks(XeLinkSet *links) override;
+    const XeLinkSet &Links() const override { return mLinks; }
+    bool HasLinks() const override { return mHasLinks; }
+    void SetLinks(const XeLinkSet &links) override;
+    void ClearLinks() override;
     bool Modified() const override { return mModified; }
     void ShowDialog(bool bIsStartLink, qint16 iMaxLinks) override;
     QString LinkDescr(qint16 i) const override;
@@ -47,7 +49,8 @@ public:
     void SetLastSound(const QString &path) { mLastSound = path; }
 
 private:
-    XeLinkSet *mLinks = nullptr;
+    XeLinkSet mLinks;
+    bool mHasLinks = false;
     bool mModified = false;
     qint16 mMouseX = 0;
     qint16 mMouseY = 0;

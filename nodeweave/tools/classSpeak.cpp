@@ -1,7 +1,7 @@
 #include "classSpeak.h"
 
 #include "EspeakEngine.h"
-#include "LinkAction.h"
+#include "links/LinkAction.h"
 #include "SpeakPhrases.h"
 #include "XeUtility.h"
 #include "ui/UiServices.h"

@@ -4,7 +4,7 @@
 
 #include "SwFind.h"
 #include "SwPreferences.h"
-#include "XeProgramContext.h"
+#include "program/XeProgramContext.h"
 
 class SwContext : public XeProgramContext
 {

@@ -4,11 +4,10 @@
 #include "SwDocument.h"
 #include "XeHelp.h"
 #include "XeLog.h"
-#include "XeStartUp.h"
+#include "program/XeStartUp.h"
 #include "XeUtility.h"
 #include "frmMain.h"
 #include "ipc/XeMessageChannel.h"
-#include "ipc/XeMessageServer.h"
 #include "ui/UiServices.h"
 
 #include <QApplication>
@@ -58,8 +57,7 @@ void SwMain::run(const QStringList &arguments)
         return true;
     });
     step("AppEnvirom", [&] {
-        mCtx.settings.setIniFile(QStringLiteral("arvendo60.ini"));
-        mCtx.settings.setIniSection(QStringLiteral("Scribewell"));
+        mCtx.setUpSettings(QStringLiteral("Scribewell"));
         XeUtility::Log(QStringLiteral("AppEnvirom"), true);
         return true;
     });
@@ -70,11 +68,9 @@ void SwMain::run(const QStringList &arguments)
     step("Main.Load", [&] {
         mMain = std::make_unique<frmMain>(mCtx);
         XeUtility::Log(QStringLiteral("Main.Load"), true);
-        mServer = std::make_unique<XeMessageServer>(XeMessageChannel::kScribewellApplication, XeMessageChannel::kScribewellTopic);
         frmMain *window = mMain.get();
-        mServer->setHandler([window](const QString &command) { return window->LinkExecute(command); });
-        if (!mServer->listen())
-            XeUtility::Log(QStringLiteral("Main.Load: comandi di Arvendo Nodeweave non disponibili (%1)").arg(mServer->errorString()));
+        mCtx.listen(XeMessageChannel::kScribewellApplication, XeMessageChannel::kScribewellTopic,
+                    [window](const QString &command) { return window->LinkExecute(command); });
         return true;
     });
     if (!mMain)

@@ -9,7 +9,6 @@
 #include <memory>
 
 class SwContext;
-class XeMessageServer;
 class frmMain;
 
 class SwMain
@@ -28,7 +27,6 @@ public:
     void setOnMainShown(std::function<void()> callback) { mOnMainShown = std::move(callback); }
 
     frmMain *mainWindow() const { return mMain.get(); }
-    XeMessageServer *messageServer() const { return mServer.get(); }
 
     struct CommandLine
     {
@@ -44,6 +42,5 @@ private:
 
     SwContext &mCtx;
     std::unique_ptr<frmMain> mMain;
-    std::unique_ptr<XeMessageServer> mServer;
     std::function<void()> mOnMainShown;
 };

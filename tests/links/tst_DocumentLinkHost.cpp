@@ -1,10 +1,12 @@
 // The rewrites run against a real document: deleted nodes are reused first,
 // new ones appended, a full document leaves the link as it was.
-#include "DocumentLinkHost.h"
-#include "LinkAction.h"
-#include "LinkRewrite.h"
+#include "links/DocumentLinkHost.h"
+#include "links/LinkAction.h"
+#include "links/LinkRewrite.h"
 #include "TestEnvironment.h"
-#include "XeDocument.h"
+#include "XeDocumentController.h"
+
+#include <QSignalSpy>
 
 #include <QTest>
 
@@ -18,54 +20,67 @@ private slots:
 };
 
 namespace {
-void addNodes(XeDocument &document, int count)
+void addNodes(XeDocumentController &document, int count)
 {
-    for (int i = 0; i < count; ++i)
-        QVERIFY(document.AddNode());
+    document.Reset([count](XeDocument &d) {
+        for (int i = 0; i < count; ++i)
+            d.AddNode();
+    });
+    QCOMPARE(document.Model().NodeCount(), count);
 }
 } // namespace
 
 void tst_DocumentLinkHost::newNodesReuseDeletedOnesFirst()
 {
     TestEnvironment env;
-    XeDocument document;
-    addNodes(document, 3);
-    document.Nodes(2)->State = XeNode::Deleted;
-    document.Nodes(2)->Description = QStringLiteral("vecchio");
-    document.SetModified(false);
+    XeDocumentController document;
+    document.Reset([](XeDocument &d) {
+        for (int i = 0; i < 3; ++i)
+            d.AddNode();
+        d.Nodes(2)->State = XeNode::Deleted;
+        d.Nodes(2)->Description = QStringLiteral("vecchio");
+    });
+    QVERIFY(!document.Modified());
+    QSignalSpy replaced(&document, &XeDocumentController::nodeReplaced);
+    QSignalSpy added(&document, &XeDocumentController::nodeAdded);
     DocumentLinkHost host(document);
 
     XeLink first(ActNewNode, "");
     QCOMPARE(LinkRewrite::ResolveNewNode(first, host), 2);
     QCOMPARE(first, XeLink(ActJumpToNode, "2"));
-    QCOMPARE(document.NodeCount(), 3);
-    QCOMPARE(document.Nodes(2)->State, qint32(XeNode::Normal));
-    QVERIFY(document.Nodes(2)->Description.isEmpty());
-    QVERIFY(document.GetModified());
+    QCOMPARE(document.Model().NodeCount(), 3);
+    QCOMPARE(document.Model().Nodes(2)->State, qint32(XeNode::Normal));
+    QVERIFY(document.Model().Nodes(2)->Description.isEmpty());
+    QVERIFY(document.Modified());
+    QCOMPARE(replaced.size(), 1);
+    QCOMPARE(replaced.first().first().toInt(), 2);
 
     XeLink second(ActNewNode, "");
     QCOMPARE(LinkRewrite::ResolveNewNode(second, host), 4);
     QCOMPARE(second, XeLink(ActJumpToNode, "4"));
-    QCOMPARE(document.NodeCount(), 4);
+    QCOMPARE(document.Model().NodeCount(), 4);
+    QCOMPARE(added.size(), 1);
+    QCOMPARE(added.first().first().toInt(), 4);
 }
 
 void tst_DocumentLinkHost::fullDocumentLeavesTheLink()
 {
     TestEnvironment env;
-    XeDocument document;
+    XeDocumentController document;
     addNodes(document, XeDocument::kMaxNodes);
-    document.SetModified(false);
+    QSignalSpy added(&document, &XeDocumentController::nodeAdded);
     DocumentLinkHost host(document);
     XeLink link(ActNewNode, "");
     QCOMPARE(LinkRewrite::ResolveNewNode(link, host), 0);
     QCOMPARE(link, XeLink(ActNewNode, ""));
-    QVERIFY(!document.GetModified());
+    QVERIFY(!document.Modified());
+    QCOMPARE(added.size(), 0);
 }
 
 void tst_DocumentLinkHost::windowComesFromTheInserter()
 {
     TestEnvironment env;
-    XeDocument document;
+    XeDocumentController document;
     addNodes(document, 1);
     QList<QPair<LinkWindowKind, QString>> asked;
     DocumentLinkHost host(document, [&asked](LinkWindowKind kind, const QString &file) {

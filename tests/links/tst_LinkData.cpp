@@ -1,6 +1,7 @@
 // Every data layout written by field name, checked against the exact stored
 // string and read back by name; the "|" refusal; what reading tolerates.
-#include "LinkData.h"
+#include "links/LinkAction.h"
+#include "links/LinkData.h"
 
 #include <QTest>
 
@@ -28,6 +29,8 @@ private slots:
     void separatorRefused();
     void separatorRefusedInList();
     void listReplacesTheTail();
+    void filesALinkUses_data();
+    void filesALinkUses();
 };
 
 void tst_LinkData::layoutRoundTrip_data()
@@ -620,6 +623,48 @@ void tst_LinkData::listReplacesTheTail()
     QCOMPARE(s.data(), QStringLiteral("Città"));
     QVERIFY(s.setList(LinkField::TxfQuestion::Answers, {"a"}));
     QCOMPARE(s.data(), QStringLiteral("Città|||||||a"));
+}
+
+void tst_LinkData::filesALinkUses_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QStringList>("files");   // resolved against /doc
+    QTest::newRow("play path") << int(ActPlayPath) << "percorsi/giro.nav" << QStringList{"/doc/percorsi/giro.nav"};
+    QTest::newRow("shown window and its sound") << int(ActShowWindow) << "1|4|testi/a.atx|suoni/b.wav|0|3|0"
+                                                << QStringList{"/doc/testi/a.atx", "/doc/suoni/b.wav"};
+    QTest::newRow("shown window, no sound") << int(ActShowWindow) << "0||immagini/a.jpg||0|3|0"
+                                            << QStringList{"/doc/immagini/a.jpg"};
+    QTest::newRow("note") << int(ActTextNote) << "note/n.txt|0|Arial|10|0|0|0|0|0|16777215"
+                          << QStringList{"/doc/note/n.txt"};
+    QTest::newRow("program") << int(ActShellFile) << "0|prog/calc|-x" << QStringList{"/doc/prog/calc"};
+    QTest::newRow("associated file") << int(ActShellFile) << "1|doc/a.pdf" << QStringList{"/doc/doc/a.pdf"};
+    QTest::newRow("folder: not a file") << int(ActShellFile) << "2|cartella" << QStringList{};
+    QTest::newRow("printed file") << int(ActPrint) << "1|stampe/s.txt|100|100|1|0" << QStringList{"/doc/stampe/s.txt"};
+    QTest::newRow("print dialog") << int(ActPrint) << "0||100|100|1|0" << QStringList{};
+    QTest::newRow("sound file") << int(ActPlaySound) << "0|suoni/a.wav|0" << QStringList{"/doc/suoni/a.wav"};
+    QTest::newRow("CD track: not a file") << int(ActPlaySound) << "1|3|0" << QStringList{};
+    QTest::newRow("recording: not beside the document") << int(ActPlaySound) << "2|voce.wav|0" << QStringList{};
+    QTest::newRow("spoken file") << int(ActSpeak) << "1|testi/voce.txt|50|50" << QStringList{"/doc/testi/voce.txt"};
+    QTest::newRow("spoken field: not a file") << int(ActSpeak) << "0||50|50" << QStringList{};
+    QTest::newRow("other document: counted apart") << int(ActOpenDmt) << "altro.dmt|1" << QStringList{};
+    QTest::newRow("jump") << int(ActJumpToNode) << "3" << QStringList{};
+    QTest::newRow("backslashes") << int(ActPlayPath) << "percorsi\\giro.nav" << QStringList{"/doc/percorsi/giro.nav"};
+}
+
+void tst_LinkData::filesALinkUses()
+{
+    QFETCH(int, action);
+    QFETCH(QString, data);
+    QFETCH(QStringList, files);
+    const XeLink link(action, data);
+    QCOMPARE(LinkData::Files(link, QStringLiteral("/doc")), files);
+    // Without a folder the names stay as the link stores them.
+    QCOMPARE(LinkData::Files(link).size(), files.size());
+    XeLinkSet set;
+    set.Add(link);
+    set.Add(XeLink(ActPlaySound, QStringLiteral("0|suoni/z.wav|0")));
+    QCOMPARE(LinkData::Files(set, QStringLiteral("/doc")), files + QStringList{"/doc/suoni/z.wav"});
 }
 
 QTEST_GUILESS_MAIN(tst_LinkData)

@@ -1,7 +1,7 @@
 // Every action and object code, with each data variant, against the exact
 // Italian description; and the linker's LinkDescr around it.
-#include "LinkAction.h"
-#include "LinkDescription.h"
+#include "links/LinkAction.h"
+#include "links/LinkDescription.h"
 #include "TestEnvironment.h"
 #include "classLinker.h"
 
@@ -178,7 +178,7 @@ void tst_LinkDescription::linkDescrPicksTheLinkByIndex()
     QVERIFY(set.Add(XeLink(ActJumpToNode, "4")));
     QVERIFY(set.Add(XeLink(ActMemNode, "")));
     classLinker linker;
-    linker.SetLinks(&set);
+    linker.SetLinks(set);
     QCOMPARE(linker.LinkDescr(1), QStringLiteral("Visualizza in una finestra Immagine il file a.jpg"));
     QCOMPARE(linker.LinkDescr(2), QStringLiteral("Salta al nodo 4"));
     QCOMPARE(linker.LinkDescr(3), QStringLiteral("Memorizza il nodo corrente per essere richiamato in seguito"));
@@ -199,7 +199,7 @@ void tst_LinkDescription::linkDescrOnEmptyOrMissingSetLogs()
     XeLinkSet empty;
     classLinker linker;
     if (assignSet)
-        linker.SetLinks(&empty);
+        linker.SetLinks(empty);
     QCOMPARE(linker.LinkDescr(1), QString());
     const QString log = env.readLog();
     QCOMPARE(log.count(QLatin1Char('\n')), 1);
@@ -213,7 +213,7 @@ void tst_LinkDescription::linkDescrIndexOutsideSetIsEmpty()
     XeLinkSet set;
     QVERIFY(set.Add(XeLink(ActMemNode, "")));
     classLinker linker;
-    linker.SetLinks(&set);
+    linker.SetLinks(set);
     QCOMPARE(linker.LinkDescr(0), QString());
     QCOMPARE(linker.LinkDescr(2), QString());
     QCOMPARE(linker.LinkDescr(-1), QString());

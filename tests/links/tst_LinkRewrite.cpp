@@ -1,11 +1,11 @@
 // The rewrites a link undergoes when it runs: a new-node link becomes a
 // jump, a show-window link keeps the id of the window it created, and a
 // copy for another window forgets that id.
-#include "ILinkHost.h"
-#include "LinkAction.h"
-#include "LinkData.h"
-#include "LinkDescription.h"
-#include "LinkRewrite.h"
+#include "links/ILinkHost.h"
+#include "links/LinkAction.h"
+#include "links/LinkData.h"
+#include "links/LinkDescription.h"
+#include "links/LinkRewrite.h"
 #include "TestEnvironment.h"
 #include "XeLinkSet.h"
 

@@ -2,7 +2,7 @@
 // assigning a set, editing it through the link editor, and the action table
 // the editor lists.
 #include "ILinkEditor.h"
-#include "LinkAction.h"
+#include "links/LinkAction.h"
 #include "TestEnvironment.h"
 #include "classLinker.h"
 
@@ -85,10 +85,9 @@ void tst_classLinker::showDialog()
     script.edited = setOf({XeLink(ActJumpToNode, "2", 4), XeLink(ActPlaySound, "0|a.wav|0", 4)});
 
     const XeLinkSet original = setOf({XeLink(ActShowWindow, "0||a.jpg||0|3|0", 4)});
-    XeLinkSet owned = original; // the button's own set, edited in place
     classLinker linker;
     linker.SetEditorFactory([&script] { return std::make_unique<FakeEditor>(script); });
-    linker.SetLinks(&owned);
+    linker.SetLinks(original);
     linker.ShowDialog(true, 3);
 
     QCOMPARE(script.created, 1);
@@ -97,8 +96,8 @@ void tst_classLinker::showDialog()
     QVERIFY(script.listCreated);
     QCOMPARE(script.loaded, original);
     QCOMPARE(linker.Modified(), written);
-    QCOMPARE(owned, written ? script.edited : original);
-    QCOMPARE(linker.Links(), &owned);
+    // The linker edits its own copy; the owner's set is written back by the caller.
+    QCOMPARE(linker.Links(), written ? script.edited : original);
     QVERIFY(env.readLog().isEmpty());
 
     // Every call gets a fresh editor.
@@ -129,17 +128,18 @@ void tst_classLinker::settingLinksClearsModified()
     XeLinkSet set = setOf({XeLink(ActJumpToNode, "1")});
     classLinker linker;
     linker.SetEditorFactory([&script] { return std::make_unique<FakeEditor>(script); });
-    linker.SetLinks(&set);
+    linker.SetLinks(set);
     linker.ShowDialog(false, 4);
     QVERIFY(linker.Modified());
     // The same set again still counts as a new assignment.
-    linker.SetLinks(&set);
+    linker.SetLinks(set);
     QVERIFY(!linker.Modified());
     linker.ShowDialog(false, 4);
     QVERIFY(linker.Modified());
-    linker.SetLinks(nullptr);
+    linker.ClearLinks();
     QVERIFY(!linker.Modified());
-    QCOMPARE(linker.Links(), nullptr);
+    QVERIFY(!linker.HasLinks());
+    QVERIFY(linker.Links().isEmpty());
 }
 
 void tst_classLinker::actionTable()

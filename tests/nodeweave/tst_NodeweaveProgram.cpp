@@ -83,7 +83,8 @@ void tst_NodeweaveProgram::missingInstallPathIsShown()
 
 void tst_NodeweaveProgram::everyTopMenuOpensAndEnabledCommandsRun()
 {
-    // The reduced menus of a program without a document.
+    // The reduced menus of a program without a document. "Vai al nodo" is
+    // disabled there, as its tool-bar button is: one state for both.
     Run run(QStringLiteral("click cmdCancel\n"
                            "trigger mnuFile\ntrigger mnuEdit\ntrigger mnuFormat\ntrigger mnuInsert\n"
                            "trigger mnuView\ntrigger mnuWin\ntrigger mnuButton\ntrigger mnuOpt\ntrigger mnuHelp\n"
@@ -100,7 +101,7 @@ void tst_NodeweaveProgram::everyTopMenuOpensAndEnabledCommandsRun()
         "STEP 12 ok", "OPEN file://" + QDir::cleanPath(QStringLiteral(ARVENDO_BIN_DIR "/../share/arvendo/Help/nodeweave/index.html")),
         "STEP 13 ok", "OPEN file://" + QDir::cleanPath(QStringLiteral(ARVENDO_BIN_DIR "/../share/arvendo/Help/nodeweave/argomenti.html")),
         "STEP 14 ok", "OPEN https://www.arvendo.it/", "STEP 15 ok", "OPEN mailto:supporto@arvendo.it",
-        "STEP 16 ok", "STEP 17 failed mnuOptJumptonode non raggiungibile", "STEP 18 ok"};
+        "STEP 16 ok", "STEP 17 failed mnuOptJumptonode disattivato", "STEP 18 ok"};
     QCOMPARE(run.lines(), expected);
 }
 

@@ -2,8 +2,8 @@
 // read with the real reader, name only files that lie beside it, and say
 // truly how many nodes it has.
 
-#include "LinkAction.h"
-#include "LinkDescription.h"
+#include "links/LinkAction.h"
+#include "links/LinkDescription.h"
 #include "XeDocument.h"
 #include "XeNode.h"
 #include "XeWindow.h"

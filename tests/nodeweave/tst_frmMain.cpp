@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
 
@@ -41,8 +42,8 @@ struct Program
     Program()
     {
         ctx.endProgram = [this] { ++ends; };
-        ctx.settings.setIniFile(QStringLiteral("arvendo60.ini"));
-        ctx.settings.setIniSection(QStringLiteral("Nodeweave"));
+        ctx.followInTranscript(ui);
+        ctx.setUpSettings(QStringLiteral("Nodeweave"));
         main = std::make_unique<frmMain>(ctx);
         main->loadBuilder();
         main->SetFullMenu(false);
@@ -53,10 +54,11 @@ struct Program
     // documents can be opened.
     void openDocument(int nodes)
     {
-        ctx.document.SetFileName(env.path(QStringLiteral("Corso/corso.dmt")));
-        for (int i = 0; i < nodes; ++i)
-            ctx.document.AddNode();
-        ctx.currentNode = 1;
+        ctx.document.Reset([&](XeDocument &d) {
+            d.SetFileName(env.path(QStringLiteral("Corso/corso.dmt")));
+            for (int i = 0; i < nodes; ++i)
+                d.AddNode();
+        });
         main->SetCaption(ctx.documentCaption());
         main->SetFullMenu(true);
         ui.clearTranscript();
@@ -85,6 +87,9 @@ private slots:
     void jumpToNode();
     void jumpToNodeIsGuarded();
     void jumpToNodeCountsTheDocumentsNodes();
+    void jumpByAnyRouteIsAnnouncedOnce_data();
+    void jumpByAnyRouteIsAnnouncedOnce();
+    void leavingANodeForgetsItsUndo();
     void linkExecute_data();
     void linkExecute();
     void busyProgramIgnoresLinkCommands();
@@ -100,6 +105,10 @@ private slots:
     void webAndMailFailuresAreShown();
     void quitWritesTheWindowPosition();
     void openingATopMenuLeavesPositionMode();
+    void menuItemAndButtonsShareTheirState_data();
+    void menuItemAndButtonsShareTheirState();
+    void disabledCommandDoesNotRun();
+    void everyCommandIsTabledAndCarriedOut();
 };
 
 void tst_frmMain::busyGuardNests()
@@ -134,6 +143,8 @@ void tst_frmMain::everyTableItemIsBuiltAsTabled()
 {
     Program p;
     for (const XeMenuItem &item : NwMenuTable::items()) {
+        if (item.kind == XeMenuItem::Command)
+            continue; // a button's own command, in no menu
         if (item.kind == XeMenuItem::TopMenu || item.kind == XeMenuItem::SubMenu) {
             QMenu *menu = p.main->findChild<QMenu *>(item.name);
             QVERIFY2(menu, qPrintable(item.name));
@@ -320,7 +331,7 @@ void tst_frmMain::captionNamesTheDocumentFolderAndFile()
     QFETCH(QString, shown);
     Program p;
     if (!file.isEmpty())
-        p.ctx.document.SetFileName(p.env.root() + QLatin1Char('/') + file);
+        p.ctx.document.Reset([&](XeDocument &d) { d.SetFileName(p.env.root() + QLatin1Char('/') + file); });
     p.main->SetCaption(p.ctx.documentCaption());
     const QString title = shown.isEmpty() ? QStringLiteral("Arvendo Nodeweave 6.0")
                                           : QStringLiteral("Arvendo Nodeweave 6.0 - ") + p.env.root() + QLatin1Char('/') + shown;
@@ -357,7 +368,7 @@ void tst_frmMain::jumpToNode()
     p.ui.queueAnswer(typed);
     p.main->action(QStringLiteral("mnuOptJumptonode"))->trigger();
     QCOMPARE(p.ui.transcript(), expected);
-    QCOMPARE(p.ctx.currentNode, node);
+    QCOMPARE(p.ctx.navigator.CurrNode(), node);
     QCOMPARE(p.main->findChild<QLabel *>("pnlStatusNode")->text(), node == 1 ? QString() : QString::number(node));
 }
 
@@ -372,7 +383,7 @@ void tst_frmMain::jumpToNodeIsGuarded()
         QVERIFY(p.ui.transcript().isEmpty());
     }
     p.main->toolButton(QStringLiteral("tlbToolBar"), 12)->trigger();
-    QCOMPARE(p.ctx.currentNode, 3);
+    QCOMPARE(p.ctx.navigator.CurrNode(), 3);
 }
 
 void tst_frmMain::jumpToNodeCountsTheDocumentsNodes()
@@ -381,18 +392,68 @@ void tst_frmMain::jumpToNodeCountsTheDocumentsNodes()
     // after the document was shown, and an empty document refuses every node.
     Program p;
     p.openDocument(2);
-    p.ctx.document.AddNode();
+    p.ctx.document.AppendNode();
     p.ui.queueAnswer(QStringLiteral("3"));
     p.main->action(QStringLiteral("mnuOptJumptonode"))->trigger();
-    QCOMPARE(p.ctx.currentNode, 3);
+    QCOMPARE(p.ctx.navigator.CurrNode(), 3);
 
-    p.ctx.document.Clear();
+    p.ctx.document.Reset();
     p.ui.clearTranscript();
     p.ui.queueAnswer(QStringLiteral("1"));
     p.main->action(QStringLiteral("mnuOptJumptonode"))->trigger();
     QCOMPARE(p.ui.transcript().value(1), QStringLiteral("MESSAGE warning Arvendo Nodeweave | Il valore immesso non è "
                                                         "corretto o il nodo indicato non è presente all'interno del documento."));
-    QCOMPARE(p.ctx.currentNode, 3);
+    QCOMPARE(p.ctx.navigator.CurrNode(), 3);
+}
+
+void tst_frmMain::jumpByAnyRouteIsAnnouncedOnce_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::newRow("menu") << "menu";
+    QTest::newRow("tool bar") << "toolbar";
+    QTest::newRow("node panel") << "panel";
+    QTest::newRow("link") << "link";   // a running link calls the navigator itself
+}
+
+void tst_frmMain::jumpByAnyRouteIsAnnouncedOnce()
+{
+    QFETCH(QString, route);
+    Program p;
+    p.openDocument(5);
+    auto *panel = p.main->findChild<QLabel *>("pnlStatusNode");
+    panel->setText(QStringLiteral("-"));
+    QSignalSpy about(&p.ctx.navigator, &classNavigator::nodeAboutToChange);
+    QSignalSpy changed(&p.ctx.navigator, &classNavigator::nodeChanged);
+    p.ui.queueAnswer(QStringLiteral("4"));
+    if (route == QLatin1String("menu"))
+        p.main->action(QStringLiteral("mnuOptJumptonode"))->trigger();
+    else if (route == QLatin1String("toolbar"))
+        p.main->toolButton(QStringLiteral("tlbToolBar"), 12)->trigger();
+    else if (route == QLatin1String("panel"))
+        QTest::mouseDClick(panel, Qt::LeftButton);
+    else {
+        int node = 4;
+        QVERIFY(p.ctx.navigator.JumpToNode(node, true, false));
+    }
+    QCOMPARE(p.ui.transcript().count(QStringLiteral("NODE 4")), 1);
+    QCOMPARE(p.ui.transcript().filter(QStringLiteral("NODE")).size(), 1);
+    QCOMPARE(about.size(), 1);
+    QCOMPARE(about.first(), (QVariantList{1, 4}));
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(panel->text(), QStringLiteral("4"));
+    QCOMPARE(p.ctx.navigator.CurrNode(), 4);
+}
+
+void tst_frmMain::leavingANodeForgetsItsUndo()
+{
+    Program p;
+    p.openDocument(3);
+    p.ctx.document.SaveUndo(1);
+    QVERIFY(p.ctx.document.CanUndo());
+    int node = 2;
+    QVERIFY(p.ctx.navigator.JumpToNode(node, true, false));
+    // An undo state applied to another node would overwrite it.
+    QVERIFY(!p.ctx.document.CanUndo());
 }
 
 void tst_frmMain::linkExecute_data()
@@ -628,6 +689,85 @@ void tst_frmMain::openingATopMenuLeavesPositionMode()
     help->popup(QPoint(0, 0));
     help->hide();
     QVERIFY(!p.main->positionMode());
+}
+
+void tst_frmMain::menuItemAndButtonsShareTheirState_data()
+{
+    QTest::addColumn<QString>("command");
+    QStringList seen;
+    for (const auto *table : {&NwMenuTable::mainToolBar(), &NwMenuTable::navigationBar(), &NwMenuTable::bottomBar(),
+                              &NwMenuTable::insertPalette()})
+        for (const XeToolButton &b : *table)
+            if (!seen.contains(b.command)) {
+                seen << b.command;
+                QTest::newRow(qPrintable(b.command)) << b.command;
+            }
+}
+
+void tst_frmMain::menuItemAndButtonsShareTheirState()
+{
+    QFETCH(QString, command);
+    Program p;
+    p.openDocument(2);
+    // The menu item (when the command has one) and every button that stands for it.
+    QList<QAction *> actions;
+    if (QAction *item = p.main->action(command))
+        actions << item;
+    for (QAction *a : p.main->findChildren<QAction *>())
+        if (a->property("command").toString() == command)
+            actions << a;
+    QVERIFY(actions.size() >= 2 || !p.main->action(command));
+    // The names of the actions that disagree with the command's state.
+    auto disagreeing = [&] {
+        const bool enabled = p.ctx.pageController.isEnabled(command);
+        QStringList names;
+        for (QAction *a : actions)
+            if (a->isEnabled() != enabled)
+                names << a->objectName();
+        return names;
+    };
+    const bool available = NwMenuTable::isAvailable(command);
+    p.main->setCommandEnabled(command, false);
+    QCOMPARE(disagreeing(), QStringList());
+    QVERIFY(!actions.first()->isEnabled());
+    p.main->setCommandEnabled(command, true);
+    QCOMPARE(disagreeing(), QStringList());
+    QCOMPARE(actions.first()->isEnabled(), available);
+    p.main->SetFullMenu(false);
+    QCOMPARE(disagreeing(), QStringList());
+    p.main->SetFullMenu(true);
+    QCOMPARE(disagreeing(), QStringList());
+}
+
+void tst_frmMain::disabledCommandDoesNotRun()
+{
+    Program p;
+    p.openDocument(3);
+    p.main->setCommandEnabled(QStringLiteral("mnuOptJumptonode"), false);
+    p.ui.queueAnswer(QStringLiteral("2"));
+    // Every route asks the same state: the name, the node panel.
+    p.main->runCommand(QStringLiteral("mnuOptJumptonode"));
+    QTest::mouseDClick(p.main->findChild<QLabel *>("pnlStatusNode"), Qt::LeftButton);
+    QVERIFY(p.ui.transcript().isEmpty());
+    p.main->setCommandEnabled(QStringLiteral("mnuOptJumptonode"), true);
+    p.main->runCommand(QStringLiteral("mnuOptJumptonode"));
+    QCOMPARE(p.ctx.navigator.CurrNode(), 2);
+}
+
+void tst_frmMain::everyCommandIsTabledAndCarriedOut()
+{
+    Program p;
+    // Every button names a command of the one table...
+    for (const auto *table : {&NwMenuTable::mainToolBar(), &NwMenuTable::navigationBar(), &NwMenuTable::bottomBar(),
+                              &NwMenuTable::insertPalette()})
+        for (const XeToolButton &b : *table)
+            QVERIFY2(NwMenuTable::find(b.command), qPrintable(b.command));
+    // ...and what the table calls available has code behind it, and only that.
+    for (const XeMenuItem &item : NwMenuTable::items()) {
+        if (item.kind != XeMenuItem::Item && item.kind != XeMenuItem::Command)
+            continue;
+        QVERIFY2(p.main->hasHandler(item.name) == item.available, qPrintable(item.name));
+    }
 }
 
 QTEST_MAIN(tst_frmMain)

@@ -529,8 +529,8 @@ void tst_XeSlide::nodeButtonsAndFieldsFromTheWindow()
     button.BackColor = XeColor::toStored(QColor(0, 200, 0));
     button.DownImage = blueFile;
     button.Caption = QStringLiteral("Avanti");
-    const XeButton *stored = window.AddButton(button);
-    QVERIFY(stored);
+    const qint16 storedId = window.AddButton(button);
+    QVERIFY(storedId > 0);
     XeTextField field;
     field.Left = 4500;
     field.top = 1500;
@@ -566,7 +566,7 @@ void tst_XeSlide::nodeButtonsAndFieldsFromTheWindow()
     QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(150, 125));
     QCOMPARE(at(view, 105, 140), qRgb(0, 200, 0));
     QCOMPARE(clicks.count(), 1);
-    QCOMPARE(clicks.first().first().toInt(), int(stored->Id));
+    QCOMPARE(clicks.first().first().toInt(), int(storedId));
 }
 
 void tst_XeSlide::videoPlaysInAPlayingSlide()

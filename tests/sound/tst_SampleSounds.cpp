@@ -3,7 +3,7 @@
 // last node's speech field read aloud in Italian; the preview player; and
 // everything silent once the program quits.
 
-#include "LinkAction.h"
+#include "links/LinkAction.h"
 #include "NwSound.h"
 #include "TestEnvironment.h"
 #include "XeDocument.h"

@@ -3,7 +3,7 @@
 // engine speaking Italian into a wave file.
 
 #include "EspeakEngine.h"
-#include "LinkAction.h"
+#include "links/LinkAction.h"
 #include "SpeakPhrases.h"
 #include "TestEnvironment.h"
 #include "XeSaveFile.h"

@@ -13,7 +13,6 @@ private slots:
     void deepCopyIsIndependent();
     void windowOrderAndLookup();
     void addWindowKeepsIdsUnique();
-    void viewerIsNotOwned();
     void linksGroupedById();
     void buttonOrderAndIds();
     void conditionLinksSkipPlaceholders();
@@ -53,7 +52,7 @@ void tst_XeNode::collectionsByKind()
     };
 
     QString error;
-    QCOMPARE(w.AddButton(XeButton(), &error) != nullptr, buttons);
+    QCOMPARE(w.AddButton(XeButton(), &error) != 0, buttons);
     QCOMPARE(error, buttons ? QString() : refusal("pulsanti"));
     error.clear();
     QCOMPARE(w.ShiftButton(1, 1, &error), buttons);
@@ -70,12 +69,12 @@ void tst_XeNode::collectionsByKind()
     QCOMPARE(error, links ? QString() : refusal("collegamenti"));
 
     error.clear();
-    QCOMPARE(w.AddTextField(XeTextField(), &error) != nullptr, fields);
+    QCOMPARE(w.AddTextField(XeTextField(), &error) != 0, fields);
     QCOMPARE(error, fields ? QString() : refusal("campi testo"));
     error.clear();
     QCOMPARE(w.RemoveTextField(1, &error), fields);
     error.clear();
-    QCOMPARE(w.AddImageField(XeImageField(), &error) != nullptr, fields);
+    QCOMPARE(w.AddImageField(XeImageField(), &error) != 0, fields);
     QCOMPARE(error, fields ? QString() : refusal("campi immagine"));
     error.clear();
     QCOMPARE(w.RemoveImageField(1, &error), fields);
@@ -95,8 +94,6 @@ void tst_XeNode::deepCopyIsIndependent()
     XeDocument target;
     DocumentFixture::fill(source, QStringLiteral("/doc"));
     XeNode *original = source.Nodes(1);
-    QObject viewer;
-    original->Win(2)->Viewer = &viewer;
     original->Visited = true;
 
     XeNode *copy = target.AddNode(original->Clone(&target));
@@ -107,7 +104,6 @@ void tst_XeNode::deepCopyIsIndependent()
         QVERIFY(copy->Win(i) != original->Win(i));
     }
     QVERIFY(copy->Visited);
-    QVERIFY(copy->Win(2)->Viewer.isNull());
     QVERIFY(copy->Prop.Password.Matches(QStringLiteral("Segreto")));
     const QByteArray before = source.ToJson(QStringLiteral("/doc"));
     // The copy holds everything the file holds.
@@ -117,8 +113,10 @@ void tst_XeNode::deepCopyIsIndependent()
     QCOMPARE(target.ToJson(QStringLiteral("/doc")), before);
 
     // Edits of the copy, at every depth, leave the source alone.
-    copy->Win(1)->Button(1)->Caption = QStringLiteral("cambiato");
-    copy->Win(1)->Button(1)->Links.Item(1).Data = QStringLiteral("99");
+    XeButton changed = *copy->Win(1)->Button(1);
+    changed.Caption = QStringLiteral("cambiato");
+    changed.Links.Item(1).Data = QStringLiteral("99");
+    QVERIFY(copy->Win(1)->SetButton(changed));
     copy->Win(1)->AddButton(XeButton());
     copy->Win(1)->RemoveTextField(1);
     copy->Win(8)->AddLink(XeLink(1, QStringLiteral("5"), 7), false);
@@ -128,7 +126,6 @@ void tst_XeNode::deepCopyIsIndependent()
     copy->RemoveWindow(3);
     copy->ShiftWindow(1, 2);
     QCOMPARE(source.ToJson(QStringLiteral("/doc")), before);
-    QCOMPARE(original->Win(2)->Viewer.data(), &viewer);
 
     // And a copy over an existing node replaces everything it had.
     XeNode *other = target.AddNode();   // node 3
@@ -192,19 +189,6 @@ void tst_XeNode::addWindowKeepsIdsUnique()
     QVERIFY(!node.AddWindow(true, nullptr));
 }
 
-void tst_XeNode::viewerIsNotOwned()
-{
-    XeNode node;
-    XeWindow *w = node.AddWindow(true, std::make_unique<XeWindow>(XeWindow::Text));
-    auto *viewer = new QObject;
-    w->Viewer = viewer;
-    QCOMPARE(node.FindWinByViewer(viewer), w);
-    QVERIFY(!node.FindWinByViewer(nullptr));
-    delete viewer;   // the page unloads its control
-    QVERIFY(w->Viewer.isNull());
-    QVERIFY(!node.FindWinByViewer(nullptr));
-}
-
 void tst_XeNode::linksGroupedById()
 {
     XeNode node;
@@ -259,7 +243,7 @@ void tst_XeNode::buttonOrderAndIds()
     XeButton clash;
     clash.Id = 2;
     clash.Caption = QStringLiteral("d");
-    QCOMPARE(w.AddButton(clash)->Id, qint16(4));
+    QCOMPARE(w.AddButton(clash), qint16(4));
 
     // The favourites' reordering: the newest goes to the front, then second.
     QVERIFY(w.ShiftButton(4, 1));
@@ -273,6 +257,14 @@ void tst_XeNode::buttonOrderAndIds()
     QCOMPARE(w.ButtonById(2)->Caption, QStringLiteral("b"));
     QVERIFY(!w.Button(0));
     QCOMPARE(w.Button(3)->Caption, QStringLiteral("c"));
+    // A button goes back by its id, in its place; an unknown id changes nothing.
+    XeButton edited = *w.ButtonById(2);
+    edited.Caption = QStringLiteral("B");
+    QVERIFY(w.SetButton(edited));
+    QCOMPARE(captions(), QStringLiteral("aBc"));
+    edited.Id = 9;
+    QVERIFY(!w.SetButton(edited));
+    QCOMPARE(captions(), QStringLiteral("aBc"));
 }
 
 void tst_XeNode::conditionLinksSkipPlaceholders()
@@ -312,6 +304,7 @@ void tst_XeNode::filesListsEveryReference()
 {
     XeDocument doc;
     DocumentFixture::fill(doc, QStringLiteral("/doc"));
+    doc.SetFileName(QStringLiteral("/doc/corso.dmt"));
     const QStringList files = doc.Files();
     for (const QString &expected : {QStringLiteral("/doc/suoni/uno.mid"), QStringLiteral("/doc/cursori/mano.cur"),
                                     QStringLiteral("/doc/immagini/fine.jpg"), QStringLiteral("/doc/suoni/nodo.wav"),
@@ -319,7 +312,18 @@ void tst_XeNode::filesListsEveryReference()
                                     QStringLiteral("/doc/anim/f2.bmp"), QStringLiteral("/doc/immagini/campo.png"),
                                     QStringLiteral("/doc/ScrollBar/H/back.bmp"), QStringLiteral("/doc/suoni/effetto9.wav")})
         QVERIFY2(files.contains(expected), qPrintable(expected));
+    // What links name, wherever the link sits, relative to the document's folder:
+    // a button's shown window and its sound, a start link's text and sound, a
+    // text window's sound link.
+    for (const QString &expected : {QStringLiteral("/doc/immagini/a.jpg"), QStringLiteral("/doc/suoni/b.wav"),
+                                    QStringLiteral("/doc/testi/a.atx"), QStringLiteral("/doc/suoni/x.wav"),
+                                    QStringLiteral("/doc/suoni/a.wav")})
+        QVERIFY2(files.contains(expected), qPrintable(expected));
     QVERIFY(!files.contains(QString()));
+    // A button alone names them as stored, or against the folder it is given.
+    const XeButton button = DocumentFixture::button(QStringLiteral("/doc"), 1);
+    QVERIFY(button.Files().contains(QStringLiteral("immagini/a.jpg")));
+    QVERIFY(button.Files(QStringLiteral("/altrove")).contains(QStringLiteral("/altrove/suoni/b.wav")));
 }
 
 void tst_XeNode::passwordIsSaltedAndExact()

@@ -3,7 +3,7 @@
 // writer and its pictures drawn here, so that everything it names lies
 // beside it. Run once; the result is committed under data/share/Esempi.
 
-#include "LinkAction.h"
+#include "links/LinkAction.h"
 #include "XeColor.h"
 #include "XeDocument.h"
 #include "XeNode.h"

@@ -7,9 +7,10 @@
 // A field never takes a "|": it would shift every later field. setText and
 // setList refuse such a text and hand back the message to show.
 
-#include "LinkFields.h"
+#include "links/LinkFields.h"
 
 #include "XeLink.h"
+#include "XeLinkSet.h"
 #include "XeUtility.h"
 
 #include <QStringList>
@@ -70,6 +71,15 @@ public:
     // accepts the forms other programs of the suite have written.
     static QString BoolToText(bool value);
     static bool TextToBool(const QString &text);
+
+    // Every file a link uses, as its data names it (relative to the
+    // document's folder), or resolved against `folder` when one is given:
+    // the played path, a shown window's file and sound, a note, a program
+    // or file opened, a printed file, a played sound file, a spoken text
+    // file. Documents a link opens are not among them (they are documents
+    // of their own); empty fields are left out.
+    static QStringList Files(const XeLink &link, const QString &folder = {});
+    static QStringList Files(const XeLinkSet &links, const QString &folder = {});
 
     // The message shown when a "|" would go into a field.
     static QString SeparatorRefusedMessage();

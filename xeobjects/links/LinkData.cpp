@@ -1,5 +1,7 @@
 #include "LinkData.h"
 
+#include "links/LinkAction.h"
+
 #include "XeNumber.h"
 #include "XeUtility.h"
 
@@ -95,4 +97,53 @@ QString LinkData::SeparatorRefusedMessage()
 QString LinkData::CheckFieldText(const QString &value)
 {
     return value.contains(XeUtility::Separator()) ? SeparatorRefusedMessage() : QString();
+}
+
+QStringList LinkData::Files(const XeLink &link, const QString &folder)
+{
+    const LinkData data(link);
+    QStringList names;
+    switch (link.Action) {
+    case ActPlayPath:
+        names << data.text(LinkField::PlayPath::File);
+        break;
+    case ActShowWindow:
+        names << data.text(LinkField::ShowWindow::File) << data.text(LinkField::ShowWindow::SoundFile);
+        break;
+    case ActTextNote:
+        names << data.text(LinkField::TextNote::File);
+        break;
+    case ActShellFile: {
+        const auto mode = data.choice(LinkField::ShellFile::Mode, LinkShellMode::Folder);
+        if (mode == LinkShellMode::Program || mode == LinkShellMode::AssociatedFile)
+            names << data.text(LinkField::ShellFile::File);
+        break;
+    }
+    case ActPrint:
+        names << data.text(LinkField::Print::File);
+        break;
+    case ActPlaySound:
+        if (data.choice(LinkField::PlaySound::Source, LinkSoundSource::CdTrack) == LinkSoundSource::File)
+            names << data.text(LinkField::PlaySound::File);
+        break;
+    case ActSpeak:
+        if (data.choice(LinkField::Speak::Source, LinkSpeakSource::TextField) == LinkSpeakSource::File)
+            names << data.text(LinkField::Speak::File);
+        break;
+    default:
+        break;
+    }
+    names.removeAll(QString());
+    if (!folder.isEmpty())
+        for (QString &name : names)
+            name = XeUtility::ResolvePath(name, folder);
+    return names;
+}
+
+QStringList LinkData::Files(const XeLinkSet &links, const QString &folder)
+{
+    QStringList names;
+    for (const XeLink &link : links)
+        names += Files(link, folder);
+    return names;
 }

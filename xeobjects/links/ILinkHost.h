@@ -2,7 +2,7 @@
 // What the rewrites of a running link need from the open document: a node
 // for an ActNewNode link, a window for an ActShowWindow link.
 
-#include "LinkFields.h"
+#include "links/LinkFields.h"
 
 #include <QString>
 

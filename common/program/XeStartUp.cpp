@@ -1,7 +1,7 @@
 #include "XeStartUp.h"
 
 #include "XeHelp.h"
-#include "XeProgramContext.h"
+#include "program/XeProgramContext.h"
 #include "XeUtility.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "LinkDescription.h"
 
-#include "LinkAction.h"
-#include "LinkData.h"
+#include "links/LinkAction.h"
+#include "links/LinkData.h"
 
 #include "XeNumber.h"
 

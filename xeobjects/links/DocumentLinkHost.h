@@ -1,13 +1,15 @@
 #pragma once
 // The open document as the link rewrites see it: deleted nodes are reused
 // before new ones are appended, and windows come from the program's window
-// insertion routine, which the program hands over.
+// insertion routine, which the program hands over. Nodes are made through
+// the document controller, which marks the document modified and announces
+// them.
 
-#include "ILinkHost.h"
+#include "links/ILinkHost.h"
 
 #include <functional>
 
-class XeDocument;
+class XeDocumentController;
 
 class DocumentLinkHost : public ILinkHost
 {
@@ -16,7 +18,7 @@ public:
     // node, not primary; returns its id, 0 when nothing was inserted.
     using WindowInserter = std::function<int(LinkWindowKind kind, const QString &file)>;
 
-    explicit DocumentLinkHost(XeDocument &document, WindowInserter insertWindow = {})
+    explicit DocumentLinkHost(XeDocumentController &document, WindowInserter insertWindow = {})
         : mDocument(document), mInsertWindow(std::move(insertWindow)) {}
 
     int OfferFreeNodeNumber() override;
@@ -25,6 +27,6 @@ public:
     int InsertLinkWindow(LinkWindowKind kind, const QString &file) override;
 
 private:
-    XeDocument &mDocument;
+    XeDocumentController &mDocument;
     WindowInserter mInsertWindow;
 };

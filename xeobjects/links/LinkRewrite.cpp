@@ -1,8 +1,8 @@
 #include "LinkRewrite.h"
 
-#include "ILinkHost.h"
-#include "LinkAction.h"
-#include "LinkData.h"
+#include "links/ILinkHost.h"
+#include "links/LinkAction.h"
+#include "links/LinkData.h"
 
 #include "XeUtility.h"
 
