@@ -26,15 +26,10 @@ int main(int argc, char *argv[])
     SwContext context(shell.ui());
     SwMain start(context);
     if (shell.scripted()) {
-        shell.prepareScript(
-            [&start] {
-                if (frmMain *window = start.mainWindow())
-                    window->QuitProgram();
-            },
-            [&context] {
-                if (!context.ended)
-                    context.endProgram();
-            });
+        shell.prepareScript(context, [&start] {
+            if (frmMain *window = start.mainWindow())
+                window->QuitProgram();
+        });
         start.setOnMainShown([&shell] { shell.runScript(); });
     }
     start.run(shell.arguments());
