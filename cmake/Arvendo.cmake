@@ -12,13 +12,30 @@ function(arvendo_library name)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
-# arvendo_forbid_libs(TARGET LIBS...) - fail the configure step when TARGET
-# links any of LIBS: keeps widgets out of the core library.
-function(arvendo_forbid_libs target)
-    get_target_property(linked ${target} LINK_LIBRARIES)
-    foreach(lib IN LISTS ARGN)
-        if(lib IN_LIST linked)
-            message(FATAL_ERROR "${target} must not link ${lib}")
+# arvendo_allow_libs(TARGET LIBS...) - fail the configure step when TARGET
+# links anything that is not in LIBS: a list of what a layer may use (the
+# core library: QtCore, QtGui and named C libraries), so that a new
+# dependency is a decision made here, never one that slips in. Checked at
+# the end of the whole configure step, so link lines added anywhere count.
+function(arvendo_allow_libs target)
+    cmake_language(EVAL CODE "
+        cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]]
+                       CALL _arvendo_check_allowed_libs [[${target}]] [[${ARGN}]])")
+endfunction()
+
+function(_arvendo_check_allowed_libs target allowed)
+    set(linked)
+    foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+        get_target_property(libs ${target} ${property})
+        if(libs)
+            list(APPEND linked ${libs})
+        endif()
+    endforeach()
+    foreach(lib IN LISTS linked)
+        # A static library's private links reach its users as $<LINK_ONLY:lib>.
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" lib "${lib}")
+        if(NOT lib IN_LIST allowed)
+            message(FATAL_ERROR "${target} may link only ${allowed}, not ${lib}")
         endif()
     endforeach()
 endfunction()

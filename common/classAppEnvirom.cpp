@@ -81,6 +81,9 @@ void classAppEnvirom::load()
         XeUtility::Log(QStringLiteral("classAppEnvirom.IniSection: file INI non specificato"));
         return;
     }
+    // Said first: it explains every default that follows.
+    if (!mIni.isReadable())
+        reportUnreadable();
     if (mInstallPath.isEmpty()) {
         mInstallPath = mIni.value(kCommonSection, QStringLiteral("InstallPath"));
         // No key: the data folder the suite installs beside its programs.
@@ -88,9 +91,8 @@ void classAppEnvirom::load()
             mInstallPath = XePaths::defaultInstallPath();
         if (!XeUtility::FolderExists(mInstallPath)) {
             mUi.showMessage(MessageIcon::Error, mAppInfo.Title,
-                            QStringLiteral("Errore nelle informazioni contenute nel file '%1'\n"
-                                           "La cartella specificata come InstallPath non esiste (%2).")
-                                .arg(mIniFile.toUpper(), mInstallPath));
+                            fileErrorTitle() + QStringLiteral("\nLa cartella specificata come InstallPath non esiste (%1).")
+                                                   .arg(mInstallPath));
         }
     }
 
@@ -107,12 +109,43 @@ void classAppEnvirom::load()
     if (const auto v = read("FontItalic")) mFontItalic = textBool(*v);
 }
 
+QString classAppEnvirom::fileErrorTitle() const
+{
+    return QStringLiteral("Errore nelle informazioni contenute nel file '%1'").arg(mIniFile.toUpper());
+}
+
+void classAppEnvirom::reportUnreadable()
+{
+    if (mUnreadableReported)
+        return;
+    mUnreadableReported = true;
+    XeUtility::Log(QStringLiteral("classAppEnvirom.IniSection: file INI non leggibile, non viene riscritto (%1)")
+                       .arg(mIni.path()));
+    mUi.showMessage(MessageIcon::Error, mAppInfo.Title,
+                    fileErrorTitle() + QStringLiteral("\nIl file non può essere letto: le impostazioni modificate "
+                                                      "non verranno salvate (%1).").arg(mIni.path()));
+}
+
+bool classAppEnvirom::acceptable(const QString &key, const QString &value)
+{
+    const QString problem = XeIniFile::EntryProblem(mIniSection, key, value);
+    if (problem.isEmpty())
+        return true;
+    XeUtility::Log(QStringLiteral("classAppEnvirom.%1: valore rifiutato (%2)").arg(key.simplified(), problem));
+    mUi.showMessage(MessageIcon::Warning, mAppInfo.Title, problem);
+    return false;
+}
+
 bool classAppEnvirom::store(const QString &key, const QString &value)
 {
+    if (!acceptable(key, value))
+        return false;
     if (mIni.write(mIniSection, key, value))
         return true;
     XeUtility::Log(QStringLiteral("classAppEnvirom.%1: impossibile scrivere il file INI %2 (%3)")
                        .arg(key, mIni.path(), mIni.errorString()));
+    if (!mIni.isReadable())
+        reportUnreadable();
     return false;
 }
 
@@ -137,7 +170,7 @@ ENVIROM_GETTER(bool, FontItalic, mFontItalic)
 #define ENVIROM_SETTER(Type, Name, member, storedForm)          \
     void classAppEnvirom::set##Name(Type value)                 \
     {                                                           \
-        if (!ready(#Name))                                      \
+        if (!ready(#Name) || !acceptable(QStringLiteral(#Name), storedForm(value))) \
             return;                                             \
         member = value;                                         \
         store(QStringLiteral(#Name), storedForm(value));        \

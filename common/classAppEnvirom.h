@@ -75,12 +75,19 @@ private:
     void load();
     // Writes one key of the program's section; a failure is logged.
     bool store(const QString &key, const QString &value);
+    // False, with the reason shown and logged, for an entry the file
+    // cannot hold (a line break in the value, say); memory keeps the old value.
+    bool acceptable(const QString &key, const QString &value);
+    // Shows and logs, once, that the settings file exists but cannot be read.
+    void reportUnreadable();
+    QString fileErrorTitle() const;
 
     UiServices &mUi;
     const XeAppInfo &mAppInfo;
     XeIniFile mIni;
     QString mIniFile;
     QString mIniSection;
+    bool mUnreadableReported = false;
 
     QString mInstallPath;
     QString mGraphEditor;

@@ -4,7 +4,7 @@
 # from its seed corpus. Called by scripts/test.sh before the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DARVENDO_FUZZ_ENGINE=ON -DARVENDO_BUILD_BENCH=OFF >/dev/null
 targets=$(ctest --test-dir build-fuzz -N -R '^fuzz_' | sed -n 's/.*Test *#[0-9]*: \(fuzz_[a-z0-9_]*\).*/\1/p')
 [ -n "$targets" ] || { echo "no fuzz targets found"; exit 1; }

@@ -1,10 +1,10 @@
 #include "XeAutoRouter.h"
 
+#include "XeFileRead.h"
 #include "XeSaveFile.h"
 #include "XeTextCodec.h"
 #include "XeUtility.h"
 
-#include <QFile>
 
 namespace {
 
@@ -120,19 +120,15 @@ bool XeAutoRouter::SavePath(const QString &file, QString *error)
 
 bool XeAutoRouter::LoadPath(const QString &file, QString *error)
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) {
+    // A link names the file: a FIFO or a device there must not hang the reader.
+    const XeFileRead::Result f = XeFileRead::read(file, kMaxFileSize);
+    if (!f.ok()) {
         if (error)
-            *error = f.errorString();
-        return false;
-    }
-    if (f.size() > kMaxFileSize) {
-        if (error)
-            *error = QStringLiteral("Il file è troppo grande.");
+            *error = f.status == XeFileRead::Status::Failed ? f.why : XeFileRead::ProblemText(f);
         return false;
     }
     QList<Step> steps;
-    if (!Parse(f.read(kMaxFileSize), &steps, error))
+    if (!Parse(f.bytes, &steps, error))
         return false;
     StopRecording();
     mSteps = steps;

@@ -1,28 +1,38 @@
 #include "XeDocSource.h"
 
+#include "XeStoredPath.h"
 #include "XeUtility.h"
 
 QString XeDocSource::LocalFile(const QString &name) const
 {
     if (name.isEmpty())
         return {};
+    // An update or a mirror holds only names inside its folder; an outside
+    // name is never looked up (nor, later, fetched or written) there.
     switch (Mode) {
     case Update: {
-        const QString fromUpdate = XeUtility::ResolvePath(name, Location);
-        if (!Location.isEmpty() && XeUtility::FileExists(fromUpdate))
-            return fromUpdate;
+        const XeStoredPath::Resolved fromUpdate = XeStoredPath::ResolveInside(Location, name);
+        if (!Location.isEmpty() && fromUpdate.inside && XeUtility::FileExists(fromUpdate.path))
+            return fromUpdate.path;
         break;
     }
     case Remote: {
         const QString folder = XeUtility::GetToken(Location, 2);
         if (!folder.isEmpty())
-            return XeUtility::ResolvePath(name, folder);
+            return XeStoredPath::ResolveInside(folder, name).path;
         break;
     }
     default:
         break;
     }
-    return XeUtility::ResolvePath(name, mDocFolder);
+    return XeStoredPath::ResolveInside(mDocFolder, name).path;
+}
+
+bool XeDocSource::IsOutside(const QString &name) const
+{
+    const QString folder = Mode == Remote && !XeUtility::GetToken(Location, 2).isEmpty()
+        ? XeUtility::GetToken(Location, 2) : mDocFolder;
+    return !XeStoredPath::ResolveInside(folder, name).inside;
 }
 
 void XeDocSource::Release()

@@ -26,6 +26,10 @@ public:
     // otherwise the document folder. Absolute names stay as they are.
     QString LocalFile(const QString &name) const;
     QString ResolveFile(const QString &name) const { return LocalFile(name); }
+    // True for a name that leaves the folder names are taken against
+    // (XeStoredPath): the remote, compact and export code never fetch,
+    // write or copy such a file.
+    bool IsOutside(const QString &name) const;
     // Lets go of the unpacked files of a compact document (mode 3 becomes 0).
     void Release();
     void Clear();

@@ -1,11 +1,12 @@
 #include "XeDocument.h"
 
 #include "XeDocumentFile.h"
+#include "XeFileRead.h"
 #include "XeSaveFile.h"
+#include "XeStoredPath.h"
 #include "XeUtility.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 XeDocument::~XeDocument() = default;
@@ -123,19 +124,16 @@ bool XeDocument::Load()
         mLastError = QStringLiteral("Nessun file indicato.");
         return false;
     }
-    QFile file(FullPath());
-    if (!file.open(QIODevice::ReadOnly)) {
-        mLastError = QStringLiteral("Errore nella lettura del file (%1).").arg(file.errorString());
+    const XeFileRead::Result file = XeFileRead::read(FullPath(), XeFileRead::kDocumentBytes);
+    if (file.status == XeFileRead::Status::Failed) {
+        mLastError = QStringLiteral("Errore nella lettura del file (%1).").arg(file.why);
         return false;
     }
-    // A document file is never near this size; refusing it keeps a wrong
-    // file from exhausting memory before the parser can say it is wrong.
-    constexpr qint64 kMaxFileSize = qint64(1) << 30;
-    if (file.size() > kMaxFileSize) {
-        mLastError = QStringLiteral("Formato del file non valido.");
+    if (!file.ok()) {
+        mLastError = XeFileRead::ProblemText(file);
         return false;
     }
-    return FromJson(file.readAll(), mPath);
+    return FromJson(file.bytes, mPath);
 }
 
 bool XeDocument::FromJson(const QByteArray &bytes, const QString &folder)
@@ -197,6 +195,11 @@ void XeDocument::TakeContentsOf(XeDocument &other)
     Prefs = std::move(other.Prefs);
     mFormatTag = other.mFormatTag;
     mModified = other.mModified;
+}
+
+QStringList XeDocument::OutsideFiles() const
+{
+    return XeStoredPath::OutsideOf(mPath, Files());
 }
 
 QStringList XeDocument::Files() const

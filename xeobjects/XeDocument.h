@@ -78,6 +78,10 @@ public:
 
     // Every file the document names: preferences, soundtrack, then each node's.
     QStringList Files() const;
+    // The files it names outside its folder (absolute names, names climbing
+    // out with ".."): shown, but never written to, deleted or copied into an
+    // export unless the author sees them listed (XeStoredPath).
+    QStringList OutsideFiles() const;
 
     // The file format without the file: used by Load and Save, the fuzz
     // target and tools. Paths are stored relative to `folder`.

@@ -2,6 +2,7 @@
 
 #include "XeColor.h"
 #include "XeDocument.h"
+#include "XeStoredPath.h"
 #include "XeUtility.h"
 
 #include <QHash>
@@ -59,11 +60,13 @@ QString relativeTo(const QString &folder, const QString &path)
     return XeUtility::RelativePath(folder, path);
 }
 
+// Names that leave the folder keep their place: the document lists them as
+// outside files (XeDocument::OutsideFiles) rather than the reader dropping them.
 QString resolveIn(const QString &folder, const QString &stored)
 {
     if (isPlainRelative(stored) && folder.startsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('/')))
         return folder + QLatin1Char('/') + stored;
-    return XeUtility::ResolvePath(stored, folder);
+    return XeStoredPath::ResolveInside(folder, stored).path;
 }
 
 // ---------------------------------------------------------------- writing
@@ -306,6 +309,40 @@ struct Where
     }
 };
 
+// The member names of one object so far. A genuine object has a few dozen:
+// a short list compared in turn is fastest. Past that a set takes over, so
+// that an object of any size reads in time proportional to its length
+// (comparing each name with every earlier one took 15 s for 40,000 names).
+class SeenNames
+{
+public:
+    // False when `name` was seen before.
+    bool insert(const QByteArray &name)
+    {
+        if (mMany.isEmpty()) {
+            for (const QByteArray &earlier : mFew) {
+                if (earlier == name)
+                    return false;
+            }
+            if (mFew.size() < kFew) {
+                mFew.append(name);
+                return true;
+            }
+            for (const QByteArray &earlier : mFew)
+                mMany.insert(earlier);
+        }
+        if (mMany.contains(name))
+            return false;
+        mMany.insert(name);
+        return true;
+    }
+
+private:
+    static constexpr qsizetype kFew = 32;
+    QVarLengthArray<QByteArray, kFew> mFew;
+    QSet<QByteArray> mMany;
+};
+
 // A JSON reader over the bytes, read straight into the model. A document
 // tree (QJsonDocument) first and the model after took twice the memory and
 // most of the time of opening a large document.
@@ -450,22 +487,21 @@ public:
         QByteArray scratch;
         // A name given twice is refused: reading it twice would add to
         // collections and mix up their ids.
-        QVarLengthArray<QByteArray, 24> seen;
+        SeenNames seen;
         for (;;) {
             QByteArrayView name;
             const char *at = mP;
             if (!key(name, scratch))
                 return false;
-            for (const QByteArray &earlier : seen) {
-                if (earlier == name) {
-                    mP = at;
-                    ws();
-                    return syntax();
-                }
+            // A decoded name lives in `scratch`, which the next one reuses:
+            // that one is copied, a plain one points into the bytes.
+            const QByteArray entry = name.data() == scratch.constData()
+                ? scratch : QByteArray::fromRawData(name.data(), name.size());
+            if (!seen.insert(entry)) {
+                mP = at;
+                ws();
+                return syntax();
             }
-            seen.append(QByteArray::fromRawData(name.data(), name.size()));
-            if (name.data() == scratch.constData())
-                seen.last() = scratch;   // a decoded name lives in `scratch`, which the next one reuses
             if (!eat(':'))
                 return syntax();
             if (!onKey(name) && !skip(depth + 1))
@@ -944,11 +980,13 @@ void Dispatch::password(const char *k, XeNodePassword &p)
     if (!hit())
         return;
     if (mR.legacy() && mR.P.peek() == '"') {
-        // The previous release kept the password as typed: hash it now;
-        // the document reports itself modified, so the next save drops it.
+        // The previous release kept the password as typed. It is hashed
+        // when first needed, not here: hashing is slow by design and a
+        // document may protect hundreds of nodes. The document reports
+        // itself modified, so the next save drops the text.
         QString plain;
         if (mR.P.string(plain))
-            p.Set(plain);
+            p.SetPlain(plain);
         return;
     }
     if (mR.P.peek() != '{') {
@@ -977,7 +1015,11 @@ void Dispatch::password(const char *k, XeNodePassword &p)
     });
     if (!mR.ok())
         return;
-    if (!typesOk || iterations != std::trunc(iterations) || iterations > std::numeric_limits<int>::max()
+    if (typesOk && iterations > XeNodePassword::kMaxIterations) {
+        mR.failValue(k, "chiede troppi cicli di cifratura");
+        return;
+    }
+    if (!typesOk || iterations != std::trunc(iterations)
         || !p.SetStored(QByteArray::fromBase64(salt.toLatin1()), int(iterations), QByteArray::fromBase64(hash.toLatin1())))
         mR.failValue(k, "non è una password cifrata");
 }

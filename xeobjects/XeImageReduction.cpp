@@ -1,11 +1,11 @@
 #include "XeImageReduction.h"
 
+#include "XeFileRead.h"
 #include "XeNumber.h"
 #include "XeSaveFile.h"
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QSet>
 
@@ -158,12 +158,13 @@ QByteArray XeImageReduction::WriteFormat(const QString &file)
 
 bool XeImageReduction::Load(const QString &file, const QSize &optimal, QString *error)
 {
-    QImageReader reader(file);
-    reader.setAutoTransform(true);
-    QImage image = reader.read();
+    // The picture a document names: a FIFO or a device there must not hang
+    // the dialog, nor a hostile header make it allocate gigabytes.
+    QString why;
+    const QImage image = XeFileRead::readPicture(file, nullptr, &why);
     if (image.isNull()) {
         if (error)
-            *error = reader.errorString();
+            *error = why;
         return false;
     }
     mFile = file;

@@ -1,10 +1,10 @@
 #include "XeIniFile.h"
 
+#include "XeFileRead.h"
 #include "XeSaveFile.h"
 #include "XeTextCodec.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -95,12 +95,48 @@ int findKey(const QStringList &lines, const Range &r, const QString &key)
 
 XeIniFile::XeIniFile(QString path) : mPath(std::move(path)) {}
 
-QStringList XeIniFile::loadLines() const
+std::optional<QStringList> XeIniFile::loadLines(QString *why) const
 {
-    QFile file(mPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return XeTextCodec::splitLines(XeTextCodec::decode(file.readAll()));
+    const XeFileRead::Result file = XeFileRead::read(mPath, XeFileRead::kSettingsBytes);
+    if (file.status == XeFileRead::Status::NotFound)
+        return QStringList();
+    if (!file.ok()) {
+        if (why)
+            *why = file.status == XeFileRead::Status::Failed ? file.why : XeFileRead::ProblemText(file);
+        return std::nullopt;
+    }
+    return XeTextCodec::splitLines(XeTextCodec::decode(file.bytes));
+}
+
+std::optional<QStringList> XeIniFile::linesToChange()
+{
+    QString why;
+    auto lines = loadLines(&why);
+    if (!lines)
+        mError = QStringLiteral("file non leggibile, non viene riscritto (%1)").arg(why);
+    return lines;
+}
+
+bool XeIniFile::isReadable() const
+{
+    return loadLines().has_value();
+}
+
+QString XeIniFile::EntryProblem(const QString &section, const QString &key, const QString &value)
+{
+    static const QString breaks = QStringLiteral("\n\r");
+    const auto hasAny = [](const QString &text, const QString &chars) {
+        return std::any_of(chars.begin(), chars.end(), [&](QChar c) { return text.contains(c); });
+    };
+    const QString nameChars = breaks + QStringLiteral("=]");
+    if (hasAny(section, breaks + QStringLiteral("]")))
+        return QStringLiteral("Il nome della sezione \"%1\" non può contenere ritorni a capo o \"]\".").arg(section.simplified());
+    if (key.trimmed().isEmpty() || hasAny(key, nameChars))
+        return QStringLiteral("Il nome dell'impostazione \"%1\" non può essere vuoto né contenere ritorni a capo, \"=\" o \"]\".")
+            .arg(key.simplified());
+    if (hasAny(value, breaks))
+        return QStringLiteral("Il valore dell'impostazione %1 non può contenere ritorni a capo.").arg(key);
+    return {};
 }
 
 bool XeIniFile::saveLines(const QStringList &lines)
@@ -117,7 +153,7 @@ bool XeIniFile::saveLines(const QStringList &lines)
 
 std::optional<QString> XeIniFile::read(const QString &section, const QString &key) const
 {
-    const QStringList lines = loadLines();
+    const QStringList lines = loadLines().value_or(QStringList());
     const Range r = findSection(lines, section);
     if (r.header < 0)
         return std::nullopt;
@@ -136,7 +172,7 @@ QString XeIniFile::value(const QString &section, const QString &key, const QStri
 
 QStringList XeIniFile::keys(const QString &section) const
 {
-    const QStringList lines = loadLines();
+    const QStringList lines = loadLines().value_or(QStringList());
     const Range r = findSection(lines, section);
     QStringList result;
     for (int i = r.header + 1; r.header >= 0 && i < r.end; ++i) {
@@ -151,7 +187,7 @@ QStringList XeIniFile::keys(const QString &section) const
 QStringList XeIniFile::sections() const
 {
     QStringList result;
-    for (const QString &line : loadLines())
+    for (const QString &line : loadLines().value_or(QStringList()))
         if (const auto name = sectionName(line))
             result << *name;
     return result;
@@ -159,7 +195,13 @@ QStringList XeIniFile::sections() const
 
 bool XeIniFile::write(const QString &section, const QString &key, const QString &value)
 {
-    QStringList lines = loadLines();
+    mError = EntryProblem(section, key, value);
+    if (!mError.isEmpty())
+        return false;
+    auto loaded = linesToChange();
+    if (!loaded)
+        return false;
+    QStringList &lines = *loaded;
     const QString entry = key + QLatin1Char('=') + value;
     Range r = findSection(lines, section);
     if (r.header < 0) {
@@ -183,7 +225,10 @@ bool XeIniFile::write(const QString &section, const QString &key, const QString 
 
 bool XeIniFile::removeKey(const QString &section, const QString &key)
 {
-    QStringList lines = loadLines();
+    auto loaded = linesToChange();
+    if (!loaded)
+        return false;
+    QStringList &lines = *loaded;
     const Range r = findSection(lines, section);
     if (r.header < 0)
         return true;
@@ -196,7 +241,10 @@ bool XeIniFile::removeKey(const QString &section, const QString &key)
 
 bool XeIniFile::removeSection(const QString &section)
 {
-    QStringList lines = loadLines();
+    auto loaded = linesToChange();
+    if (!loaded)
+        return false;
+    QStringList &lines = *loaded;
     const Range r = findSection(lines, section);
     if (r.header < 0)
         return true;

@@ -1,5 +1,6 @@
 #include "XeUtility.h"
 
+#include "XeFileRead.h"
 #include "XeLog.h"
 #include "XeTextCodec.h"
 
@@ -9,7 +10,10 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <QThread>
+
+#include <cstdio>
 
 namespace {
 int gAppCode = 0;
@@ -169,25 +173,37 @@ bool XeUtility::CopyToFolder(const QString &file, const QString &folder)
         return false;
     if (QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath())
         return true;
-    // Copy beside the target first so a failed copy leaves the old file alone.
-    const QString temporary = target + QStringLiteral(".part");
-    QFile::remove(temporary);
-    if (!QFile::copy(source, temporary))
+    QFile in(source);
+    if (XeFileRead::openRegular(in) != XeFileRead::Status::Ok)
         return false;
-    QFile::remove(target);
-    if (!QFile::rename(temporary, target)) {
-        QFile::remove(temporary);
+    // Into a temporary of its own in the target folder, renamed over the
+    // target in one step: the target is the old file or the whole new one,
+    // never missing, and no file of the user's is removed on the way.
+    QTemporaryFile out(TrailingBackslash(folder, false) + QStringLiteral(".") + GetFileName(source)
+                       + QStringLiteral(".XXXXXX"));
+    if (!out.open())
         return false;
+    constexpr qint64 kChunk = qint64(1) << 20;
+    for (;;) {
+        const QByteArray piece = in.read(kChunk);
+        if (piece.isEmpty())
+            break;
+        if (out.write(piece) != piece.size())
+            return false;
     }
+    if (in.error() != QFileDevice::NoError || !out.flush())
+        return false;
+    out.setPermissions(in.permissions());
+    if (::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+        return false;
+    out.setAutoRemove(false);
     return true;
 }
 
 QString XeUtility::ReadTextFile(const QString &path)
 {
-    QFile file(NativeSeparators(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return XeTextCodec::decode(file.readAll());
+    const XeFileRead::Result file = XeFileRead::read(NativeSeparators(path), XeFileRead::kTextBytes);
+    return file.ok() ? XeTextCodec::decode(file.bytes) : QString();
 }
 
 bool XeUtility::DeleteFile(const QString &path, int flag)

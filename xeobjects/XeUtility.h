@@ -40,9 +40,12 @@ public:
     // True when the file is absent and could be created, or present and replaceable.
     static bool CanWriteFile(const QString &path);
     static bool MakeFolder(const QString &path);
-    // Copies `file` into `folder` under its own name, replacing a file there.
+    // Copies the regular file `file` into `folder` under its own name,
+    // replacing a file there in one step (the old file or the new, never
+    // a part of it).
     static bool CopyToFolder(const QString &file, const QString &folder);
-    // The whole file (UTF-8 or Windows-1252); "" when unreadable.
+    // The whole file (UTF-8 or Windows-1252); "" when unreadable, not a
+    // regular file or larger than a text may be (XeFileRead).
     static QString ReadTextFile(const QString &path);
     // flag 0 deletes; any other flag moves the file to the desktop's trash.
     static bool DeleteFile(const QString &path, int flag = 0);

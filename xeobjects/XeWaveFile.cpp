@@ -1,5 +1,6 @@
 #include "XeWaveFile.h"
 
+#include "XeFileRead.h"
 #include "XeSaveFile.h"
 
 #include <QFile>
@@ -112,8 +113,9 @@ bool XeWaveFile::Decode(const QByteArray &bytes, XeWaveFile &header, QByteArray 
 
 bool XeWaveFile::ReadHeader(const QString &path, XeWaveFile &header, qint64 *dataOffset)
 {
+    // A document names the file: a FIFO or a device there must not hang.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (XeFileRead::openRegular(file) != XeFileRead::Status::Ok)
         return false;
     qsizetype dataAt = 0;
     qint64 declared = 0;

@@ -1,6 +1,7 @@
 #include "IXeViewer.h"
 
 #include "XeTwips.h"
+#include "XeWindowEffect.h"
 
 void IXeViewer::MoveTwips(const QRect &twips)
 {
@@ -10,4 +11,9 @@ void IXeViewer::MoveTwips(const QRect &twips)
 QRect IXeViewer::GeometryTwips() const
 {
     return XeTwips::FromPixels(geometry());
+}
+
+void IXeViewer::PlayEntrance(const XeFxEffect &effect)
+{
+    XeWindowEffect::Play(this, effect);
 }

@@ -7,11 +7,13 @@
 // reload) the page unbinds its viewers and binds them again after reading.
 
 #include "XeHandle.h"
+#include "XeViewerEnvironment.h"
 
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
+class XeFxEffect;
 class XeWindow;
 
 class IXeViewer : public QWidget
@@ -28,8 +30,22 @@ public:
     // border, scroll bars and the kind's own settings) and loads its file.
     // False when the file could not be shown; FileError has said why once.
     virtual bool Load(const XeWindow &window) = 0;
-    // Drops the file and everything playing; the viewer stays usable.
+    // Drops the file and everything playing; the viewer stays usable. A
+    // Load after Clear reads the file again (the page's "reload"); a Load
+    // without it reads the file only when the window names another one.
     virtual void Clear() = 0;
+
+    // The program's side of the settings; handed over before Load.
+    virtual void SetEnvironment(const XeViewerEnvironment &environment) { mEnvironment = environment; }
+    const XeViewerEnvironment &Environment() const { return mEnvironment; }
+
+    // The size in pixels of what the viewer shows at scale 1 (a picture, a
+    // video frame); empty when it has none. A window saved at 0 x 0 takes it.
+    virtual QSize NaturalSize() const { return {}; }
+
+    // Plays the window's entrance effect (`Mode`: slide in or open) on the
+    // viewer where it stands; the viewer is visible when it ends.
+    virtual void PlayEntrance(const XeFxEffect &effect);
 
     // Reader mode: links answer clicks, media may play, nothing is edited.
     virtual void SetPlayMode(bool play) = 0;
@@ -44,6 +60,14 @@ public:
     virtual bool Modified() const { return false; }
     virtual bool Save() { return true; }
 
+    // Link ids: whether the viewer still shows something bearing `id` (a hot
+    // word, a frame, a record); the page drops links nothing bears.
+    virtual bool HasLinkId(qint16 id) const { Q_UNUSED(id); return true; }
+    // The browser: frames keep only ids among `ids` (the window's links).
+    virtual void MergeLinkIds(const QList<qint16> &ids) { Q_UNUSED(ids); }
+
+    // Starts what the viewer plays (a video shown with auto-play).
+    virtual void PlayMedia() {}
     // Stops sounds, videos and timers the viewer started.
     virtual void StopMedia() {}
 
@@ -66,4 +90,5 @@ signals:
 
 private:
     XeWindowHandle mWindow;
+    XeViewerEnvironment mEnvironment;
 };

@@ -63,7 +63,12 @@ int XeSlide::Kind() const
 
 bool XeSlide::Load(const XeWindow &window)
 {
+    const XeViewerEnvironment &env = Environment();
+    SetLanguage(env.Country);
+    SetButtonSound(env.ButtonSound);
     XeSlideDoc slide;
+    slide.Source().Location = env.SourceLocation;
+    slide.Source().Mode = env.SourceMode;
     const bool loaded = slide.LoadBackground(window.FileName, window.Width, window.Height, window.FxEffect);
     if (!loaded)
         emit FileError(slide.ErrorText());
@@ -74,6 +79,12 @@ bool XeSlide::Load(const XeWindow &window)
     Show(false);
     MoveTwips(QRect(window.Left, window.top, window.Width, window.Height));
     return loaded;
+}
+
+void XeSlide::PlayEntrance(const XeFxEffect &)
+{
+    show();
+    Show(true);
 }
 
 // ---------------------------------------------------------------- showing

@@ -43,6 +43,8 @@ public:
     void SetRunning(bool run, bool restart = false);
     bool Running() const { return mRunning; }
     void StopMedia() override;
+    // A background's entrance effects are its objects': the slide is shown again with them.
+    void PlayEntrance(const XeFxEffect &effect) override;
     void StopEffect();
     void TestEffect(const XeSlideObject &object);
     // Where the object is drawn, in pixels of this control; empty when it is not.

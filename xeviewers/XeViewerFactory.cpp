@@ -1,6 +1,12 @@
 #include "XeViewerFactory.h"
 
 #include "XeSlide.h"
+#include "XeWinBrowser.h"
+#include "XeWinImage.h"
+#include "XeWinInternet.h"
+#include "XeWinMovie.h"
+#include "XeWinOle.h"
+#include "XeWinText.h"
 #include "XeWindow.h"
 
 #include <QWidget>
@@ -20,6 +26,12 @@ IXeViewer *make(QWidget *parent)
 // One line per window kind that has a viewer.
 constexpr std::pair<int, Maker> kViewers[] = {
     {XeWindow::Background, &make<XeSlide>},
+    {XeWindow::Browser, &make<XeWinBrowser>},
+    {XeWindow::Image, &make<XeWinImage>},
+    {XeWindow::Internet, &make<XeWinInternet>},
+    {XeWindow::Video, &make<XeWinMovie>},
+    {XeWindow::Ole, &make<XeWinOle>},
+    {XeWindow::Text, &make<XeWinText>},
 };
 
 Maker makerFor(int kind)

@@ -34,10 +34,12 @@ XeWindowHandle XeViewerSet::WindowOf(const IXeViewer *viewer) const
 
 void XeViewerSet::Unbind(const XeWindowHandle &window)
 {
+    // A copy: `window` may be the viewer's own handle, which Unbind clears.
+    const XeWindowHandle target = window;
     for (const Entry &e : std::as_const(mEntries))
-        if (e.Window == window && e.Viewer)
+        if (e.Window == target && e.Viewer)
             e.Viewer->Unbind();
-    mEntries.removeIf([&](const Entry &e) { return e.Window == window; });
+    mEntries.removeIf([&](const Entry &e) { return e.Window == target; });
 }
 
 QList<IXeViewer *> XeViewerSet::UnbindNode(int node)

@@ -1,6 +1,7 @@
 // Saving and loading a large document: 5,000 nodes of 8 windows (a
 // background and seven image windows), each window with 4 buttons that carry
-// links. Reports the time of each step and the size of the file.
+// links. Reports the time of each step and the size of the file. Also two
+// hostile shapes the reader once stalled on.
 
 #include "XeDocument.h"
 
@@ -109,8 +110,43 @@ void BM_DocumentLoad(benchmark::State &state)
     state.counters["nodes"] = kNodes;
 }
 
+// One node with 40,000 members the reader does not know (430 KB): the
+// check for a repeated name must not compare each with every earlier one.
+void BM_DocumentManyMembers(benchmark::State &state)
+{
+    QByteArray json = R"({"format":"arvendo-document","tag":"V6","version":1,"nodes":[{)";
+    for (int i = 0; i < 40000; ++i)
+        json += "\"m" + QByteArray::number(i) + "\":0,";
+    json += R"("state":1}]})";
+    for (auto _ : state) {
+        XeDocument doc;
+        if (!doc.FromJson(json, QStringLiteral("/doc")))
+            state.SkipWithError(qPrintable(doc.LastError()));
+        benchmark::DoNotOptimize(doc.NodeCount());
+    }
+    state.counters["file_bytes"] = double(json.size());
+}
+
+// An old file with 200 protected nodes whose passwords were kept as typed:
+// opening it hashes none of them.
+void BM_DocumentOldPasswords(benchmark::State &state)
+{
+    QByteArray json = R"({"format":"arvendo-document","tag":"V5","version":1,"nodes":[)";
+    for (int i = 0; i < 200; ++i)
+        json += (i ? "," : "") + QByteArray(R"({"prop":{"password":"Apriti"}})");
+    json += "]}";
+    for (auto _ : state) {
+        XeDocument doc;
+        if (!doc.FromJson(json, QStringLiteral("/doc")))
+            state.SkipWithError(qPrintable(doc.LastError()));
+        benchmark::DoNotOptimize(doc.NodeCount());
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_DocumentManyMembers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DocumentOldPasswords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DocumentBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DocumentSave)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DocumentLoad)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,14 +1,19 @@
 #pragma once
 // Where the local socket of one application and topic lives. Each user has
-// their own sockets: the name carries the user id and the socket is created
-// user-only, so another account can neither send commands nor squat a name.
+// their own sockets, in a folder only they may enter ($XDG_RUNTIME_DIR, else
+// a 0700 folder of theirs in the temporary folder); the name carries the
+// user id, and the server checks each caller's user id, so another account
+// can neither send commands nor squat a name.
 
 #include <QString>
 
 namespace XeMessageChannel {
 
-// "Arvendo Nodeweave" + "ArvendoDoc" -> <runtime folder>/arvendo-<uid>-Arvendo_Nodeweave-ArvendoDoc
-QString socketPath(const QString &application, const QString &topic);
+// "Arvendo Nodeweave" + "ArvendoDoc" -> <runtime folder>/arvendo-<uid>-Arvendo_Nodeweave-ArvendoDoc;
+// "" (and `error` says why) when no private folder can be had.
+QString socketPath(const QString &application, const QString &topic, QString *error = nullptr);
+// True when the peer of the connected local socket runs as this user.
+bool isOwnUser(qintptr socketDescriptor);
 // "Arvendo Nodeweave|ArvendoDoc" -> the application and topic; false when either is empty.
 bool splitService(const QString &service, QString *application, QString *topic);
 
@@ -24,5 +29,7 @@ inline constexpr const char *kRefused = "refused";
 // A command longer than this is refused unread: the protocol carries
 // short command strings and paths, nothing more.
 inline constexpr int kMaxCommandBytes = 64 * 1024;
+// A caller that has sent no whole command by then is dropped.
+inline constexpr int kIdleTimeoutMs = 5000;
 
 } // namespace XeMessageChannel

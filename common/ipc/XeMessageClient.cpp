@@ -15,9 +15,12 @@ XeMessageClient::Result XeMessageClient::send(const QString &application, const 
     if (single.trimmed().isEmpty() || bytes.size() > XeMessageChannel::kMaxCommandBytes)
         return Result::Refused;
 
+    const QString path = XeMessageChannel::socketPath(application, topic);
+    if (path.isEmpty())
+        return Result::NoAnswer;
     QDeadlineTimer deadline(timeoutMs);
     QLocalSocket socket;
-    socket.connectToServer(XeMessageChannel::socketPath(application, topic));
+    socket.connectToServer(path);
     if (!socket.waitForConnected(int(qMax<qint64>(1, deadline.remainingTime()))))
         return Result::NoAnswer;
     socket.write(bytes + '\n');

@@ -5,11 +5,13 @@
 
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTimer>
 #include <QVariant>
 
 XeMessageServer::XeMessageServer(QString application, QString topic, QObject *parent)
-    : QObject(parent), mApplication(application), mTopic(topic), mPath(XeMessageChannel::socketPath(application, topic))
+    : QObject(parent), mApplication(application), mTopic(topic)
 {
+    mPath = XeMessageChannel::socketPath(application, topic, &mError);
 }
 
 XeMessageServer::~XeMessageServer()
@@ -27,6 +29,8 @@ bool XeMessageServer::listen()
 {
     if (isListening())
         return true;
+    if (mPath.isEmpty())
+        return false;   // no private folder: mError says why
     // A socket file left by a program that crashed answers nobody: remove
     // it. One that answers belongs to a running instance: leave it alone.
     if (XeMessageClient::isServed(mApplication, mTopic)) {
@@ -49,7 +53,21 @@ bool XeMessageServer::listen()
 void XeMessageServer::acceptConnections()
 {
     while (QLocalSocket *socket = mServer->nextPendingConnection()) {
+        // The folder and the socket's mode keep other accounts out; this
+        // check holds even when they were got wrong.
+        if (!mPeerCheck(socket->socketDescriptor())) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        // A caller that connects and says nothing must not hold a connection for ever.
+        QTimer::singleShot(mIdleTimeoutMs, socket, [socket] {
+            if (!socket->property("answered").toBool()) {
+                socket->abort();
+                socket->deleteLater();
+            }
+        });
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readCommand(socket); });
         if (socket->bytesAvailable() > 0)
             readCommand(socket);

@@ -3,6 +3,8 @@
 // one UTF-8 command per connection, ended by a line break, answered
 // "accepted" or "refused" by the handler.
 
+#include "XeMessageChannel.h"
+
 #include <QObject>
 #include <QString>
 
@@ -22,6 +24,11 @@ public:
     ~XeMessageServer() override;
 
     void setHandler(Handler handler) { mHandler = std::move(handler); }
+    // Who may send: by default callers running as this user
+    // (XeMessageChannel::isOwnUser); tests hand in a check that refuses.
+    void setPeerCheck(std::function<bool(qintptr socketDescriptor)> check) { mPeerCheck = std::move(check); }
+    // How long a caller may stay silent before it is dropped.
+    void setIdleTimeout(int ms) { mIdleTimeoutMs = ms; }
     // False when another running program already serves the name, or the
     // socket could not be made; errorString() says which.
     bool listen();
@@ -43,4 +50,6 @@ private:
     QString mError;
     QLocalServer *mServer = nullptr;
     Handler mHandler;
+    std::function<bool(qintptr)> mPeerCheck = XeMessageChannel::isOwnUser;
+    int mIdleTimeoutMs = XeMessageChannel::kIdleTimeoutMs;
 };

@@ -18,6 +18,9 @@ int main(int argc, char *argv[])
                           {QStringLiteral("  documento         il documento (.dmt, .dmw, .dmc) da aprire al nodo 1")}});
     if (const auto exitCode = shell.preparse(argc, argv))
         return *exitCode;
+    // Internet windows share the page's graphics context (Qt WebEngine asks
+    // for this before the application object exists).
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     if (!shell.start(app.arguments()))
         return 2;

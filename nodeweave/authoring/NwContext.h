@@ -40,6 +40,8 @@ public:
     // The selection mover's grid (twips).
     int moverGridX = 0;
     int moverGridY = 0;
+    // Nodes are shown for printing or capture: no effects, no sounds.
+    bool captureMode = false;
 
     // What the main window's caption names: the document's folder and file
     // name; "" while the document has no file.

@@ -1,7 +1,6 @@
 #pragma once
-// What commands ask of the page that shows the current node. The node
-// display fills these in; until then there is nothing on the page to
-// reload.
+// What commands ask of the page that shows the current node (the node
+// display, NwNodeDisplay).
 
 class NwPage
 {

@@ -1,13 +1,14 @@
 #pragma once
 // The page: the child of the main window on which a node is drawn and
 // edited. It holds the page container picContainer, sized to the
-// document's page and centred in the frame.
+// document's page and centred in the frame, the viewers of the node's
+// windows inside it, and the document border shpDocBorder round it.
 
-#include "NwPage.h"
+#include "INwViewerHost.h"
 
 #include <QWidget>
 
-class frmBuilder : public QWidget, public NwPage
+class frmBuilder : public QWidget, public INwViewerHost
 {
     Q_OBJECT
 public:
@@ -25,9 +26,17 @@ public:
     // The cursor of position mode.
     static Qt::CursorShape moveCursor() { return Qt::SizeAllCursor; }
 
+    // --- INwViewerHost
+    void PreparePage(const QSize &pixels) override;
+    IXeViewer *CreateViewer(int kind) override;
+    bool InternetEngineAvailable() const override;
+    void SetDocBorderVisible(bool visible) override;
+    bool DocBorderVisible() const;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     QWidget *mContainer = nullptr;
+    QWidget *mDocBorder = nullptr;
 };

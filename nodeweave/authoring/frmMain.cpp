@@ -3,6 +3,7 @@
 #include "NwContext.h"
 #include "NwMain.h"
 #include "NwMenuTable.h"
+#include "NwNodeDisplay.h"
 #include "menus/XeMenuBuilder.h"
 #include "menus/XeToolButtons.h"
 #include "XeIconTheme.h"
@@ -24,6 +25,7 @@
 #include <QProgressBar>
 #include <QSizeGrip>
 #include <QToolBar>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -92,7 +94,7 @@ frmMain::frmMain(NwContext &context, QWidget *parent)
 frmMain::~frmMain()
 {
     mCtx.busy.setListener({});
-    if (mCtx.page == mBuilder)
+    if (mCtx.page == mDisplay)
         mCtx.page = nullptr;
 }
 
@@ -235,7 +237,11 @@ void frmMain::loadBuilder()
         return;
     mBuilder = new frmBuilder(mPageFrame);
     mPageFrame->layout()->addWidget(mBuilder);
-    mCtx.page = mBuilder;
+    mDisplay = new NwNodeDisplay(mCtx, *mBuilder, *mCtx.sound, this);
+    connect(mDisplay, &NwNodeDisplay::openRequested, this,
+            [this](const QString &path) { mCtx.ui.openUrl(QUrl::fromLocalFile(path)); });
+    mDisplay->Follow(mCtx.navigator);
+    mCtx.page = mDisplay;
     // Nothing to edit until a document is open.
     mBuilder->pageContainer()->hide();
 }

@@ -24,6 +24,7 @@ class QProgressBar;
 class QSizeGrip;
 class QToolBar;
 class frmBuilder;
+class NwNodeDisplay;
 class frmToolbar;
 
 class frmMain : public QMainWindow
@@ -118,5 +119,6 @@ private:
     QProgressBar *mLoadProgress = nullptr;
     QSizeGrip *mSizeGrip = nullptr;
     frmBuilder *mBuilder = nullptr;
+    NwNodeDisplay *mDisplay = nullptr;
     frmToolbar *mPalette = nullptr;
 };

@@ -4,6 +4,7 @@
 // player. Each part is made on first use, so a program run that never
 // sounds never starts the media framework.
 
+#include "INwNodeSound.h"
 #include "XeSound.h"
 #include "classCdAudio.h"
 #include "classSpeak.h"
@@ -15,11 +16,11 @@
 class UiServices;
 class XeSoundVoice;
 
-class NwSound
+class NwSound : public INwNodeSound
 {
 public:
     NwSound(UiServices &ui, QString title);
-    ~NwSound();
+    ~NwSound() override;
     NwSound(const NwSound &) = delete;
     NwSound &operator=(const NwSound &) = delete;
 
@@ -30,13 +31,13 @@ public:
 
     // The node's entry sound: CD audio stopped and closed, then the file on
     // the entry channel (silent while the reader switched node sounds off).
-    void PlayNodeSound(const QString &file);
+    void PlayNodeSound(const QString &file) override;
     // A video window that wants silence: the soundtrack pauses until the
     // next node change resumes it.
-    void PauseNodeSound();
-    void StopNodeSound();
+    void PauseNodeSound() override;
+    void StopNodeSound() override;
     // CD audio stopped and closed.
-    void StopCdAudio();
+    void StopCdAudio() override;
 
     // The main window's preview player: any sound file, one at a time.
     void PlaySound(const QString &file);

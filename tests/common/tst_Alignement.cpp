@@ -1,6 +1,7 @@
 // The Format menu's routines on small selections, including the rounding
 // of centres and gaps (halves to the even neighbour).
 
+#include "TestEnvironment.h"
 #include "Alignement.h"
 
 #include <QTest>
@@ -34,6 +35,10 @@ private slots:
     void routines_data();
     void routines();
     void zeroGridLeavesValues();
+
+private:
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 void tst_Alignement::routines_data()

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QTest>
 #include <QDeadlineTimer>
 #include <atomic>
@@ -45,6 +46,11 @@ private slots:
     void socketIsUserOnlyAndNamedForTheUser();
     void secondServerOnTheSameNameIsRefused();
     void staleSocketIsReplaced();
+    void withoutRuntimeFolderAPrivateFolderIsUsed();
+    void folderOthersCouldUseIsRefused_data();
+    void folderOthersCouldUseIsRefused();
+    void callerOfAnotherUserIsDropped();
+    void silentCallerIsDropped();
     void splitService_data();
     void splitService();
 
@@ -54,12 +60,39 @@ private:
 
 void tst_XeMessageServer::init()
 {
+    // Its own runtime folder (private, as a session's is) for each test.
     mEnv = std::make_unique<TestEnvironment>();
-    const QString runtime = mEnv->path(QStringLiteral("runtime/x"));
-    QDir().mkpath(QFileInfo(runtime).absolutePath());
-    QFile::setPermissions(QFileInfo(runtime).absolutePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", QFileInfo(runtime).absolutePath().toLocal8Bit());
 }
+
+// Without a session runtime folder: a folder of this user's in the
+// temporary folder, which the test points into its own.
+class NoRuntimeFolder
+{
+public:
+    explicit NoRuntimeFolder(const TestEnvironment &env)
+        : mRuntime(qgetenv("XDG_RUNTIME_DIR")), mTemp(qgetenv("TMPDIR")), mHadTemp(qEnvironmentVariableIsSet("TMPDIR"))
+    {
+        qunsetenv("XDG_RUNTIME_DIR");
+        QDir().mkpath(env.root() + QStringLiteral("/tmp"));
+        qputenv("TMPDIR", QFile::encodeName(env.root() + QStringLiteral("/tmp")));
+    }
+    ~NoRuntimeFolder()
+    {
+        qputenv("XDG_RUNTIME_DIR", mRuntime);
+        if (mHadTemp)
+            qputenv("TMPDIR", mTemp);
+        else
+            qunsetenv("TMPDIR");
+    }
+    static QString ownFolder(const TestEnvironment &env)
+    {
+        return env.root() + QStringLiteral("/tmp/arvendo-%1").arg(::getuid());
+    }
+
+private:
+    QByteArray mRuntime, mTemp;
+    bool mHadTemp;
+};
 
 void tst_XeMessageServer::answers_data()
 {
@@ -167,6 +200,107 @@ void tst_XeMessageServer::staleSocketIsReplaced()
     XeMessageServer server(QStringLiteral("Arvendo Test"), QStringLiteral("Topic"));
     server.setHandler([](const QString &) { return true; });
     QVERIFY2(server.listen(), qPrintable(server.errorString()));
+    QCOMPARE(sendAndServe(QStringLiteral("Arvendo Test"), QStringLiteral("Topic"), QStringLiteral("x")),
+             XeMessageClient::Result::Accepted);
+}
+
+void tst_XeMessageServer::withoutRuntimeFolderAPrivateFolderIsUsed()
+{
+    NoRuntimeFolder noRuntime(*mEnv);
+    const QString path = XeMessageChannel::socketPath(QStringLiteral("Arvendo Test"), QStringLiteral("Topic"));
+    QCOMPARE(QFileInfo(path).path(), NoRuntimeFolder::ownFolder(*mEnv));
+    struct stat info {};
+    QCOMPARE(::lstat(QFile::encodeName(QFileInfo(path).path()).constData(), &info), 0);
+    QVERIFY(S_ISDIR(info.st_mode));
+    QCOMPARE(int(info.st_mode & 0777), 0700);
+    QCOMPARE(info.st_uid, ::getuid());
+
+    XeMessageServer server(QStringLiteral("Arvendo Test"), QStringLiteral("Topic"));
+    server.setHandler([](const QString &) { return true; });
+    QVERIFY2(server.listen(), qPrintable(server.errorString()));
+    QCOMPARE(sendAndServe(QStringLiteral("Arvendo Test"), QStringLiteral("Topic"), QStringLiteral("x")),
+             XeMessageClient::Result::Accepted);
+}
+
+void tst_XeMessageServer::folderOthersCouldUseIsRefused_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("open to everyone") << "open to everyone";
+    QTest::newRow("link to another folder") << "link to another folder";
+    QTest::newRow("plain file") << "plain file";
+}
+
+// Someone else may have made the name first, in the shared temporary
+// folder: such a folder is never used, and nothing is sent or served.
+void tst_XeMessageServer::folderOthersCouldUseIsRefused()
+{
+    QFETCH(QString, what);
+    NoRuntimeFolder noRuntime(*mEnv);
+    const QString own = NoRuntimeFolder::ownFolder(*mEnv);
+    if (what == QLatin1String("open to everyone")) {
+        QVERIFY(QDir().mkpath(own));
+        QVERIFY(::chmod(QFile::encodeName(own).constData(), 0777) == 0);
+    } else if (what == QLatin1String("link to another folder")) {
+        const QString elsewhere = mEnv->root() + QStringLiteral("/altrove");
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(::chmod(QFile::encodeName(elsewhere).constData(), 0700) == 0);
+        QVERIFY(QFile::link(elsewhere, own));
+    } else {
+        QFile file(own);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QString error;
+    QCOMPARE(XeMessageChannel::socketPath(QStringLiteral("Arvendo Test"), QStringLiteral("Topic"), &error), QString());
+    QVERIFY2(error.contains(own), qPrintable(error));
+    XeMessageServer server(QStringLiteral("Arvendo Test"), QStringLiteral("Topic"));
+    QVERIFY(!server.listen());
+    QCOMPARE(server.errorString(), error);
+    QCOMPARE(XeMessageClient::send(QStringLiteral("Arvendo Test"), QStringLiteral("Topic"), QStringLiteral("x"), 500),
+             XeMessageClient::Result::NoAnswer);
+}
+
+// The socket's folder and mode keep other accounts out; the server checks
+// each caller's user id all the same. A refusing check stands in for
+// another account, which a test cannot be.
+void tst_XeMessageServer::callerOfAnotherUserIsDropped()
+{
+    XeMessageServer server(QStringLiteral("Arvendo Test"), QStringLiteral("Topic"));
+    int calls = 0;
+    server.setHandler([&](const QString &) {
+        ++calls;
+        return true;
+    });
+    QList<qintptr> checked;
+    server.setPeerCheck([&](qintptr socket) {
+        checked << socket;
+        return false;
+    });
+    QVERIFY(server.listen());
+    QCOMPARE(sendAndServe(QStringLiteral("Arvendo Test"), QStringLiteral("Topic"), QStringLiteral("dmtReloadText"), 1000),
+             XeMessageClient::Result::NoAnswer);
+    QCOMPARE(calls, 0);
+    QCOMPARE(checked.size(), 1);
+
+    // The check the server uses unless told otherwise passes this user.
+    server.setPeerCheck([&](qintptr socket) { return XeMessageChannel::isOwnUser(socket); });
+    QCOMPARE(sendAndServe(QStringLiteral("Arvendo Test"), QStringLiteral("Topic"), QStringLiteral("dmtReloadText")),
+             XeMessageClient::Result::Accepted);
+    QCOMPARE(calls, 1);
+}
+
+void tst_XeMessageServer::silentCallerIsDropped()
+{
+    XeMessageServer server(QStringLiteral("Arvendo Test"), QStringLiteral("Topic"));
+    server.setHandler([](const QString &) { return true; });
+    server.setIdleTimeout(200);
+    QVERIFY(server.listen());
+    QLocalSocket silent;
+    silent.connectToServer(server.socketPath());
+    QVERIFY(silent.waitForConnected(1000));
+    silent.write("dmtReload");   // no line end: never a whole command
+    QTRY_COMPARE_WITH_TIMEOUT(silent.state(), QLocalSocket::UnconnectedState, 3000);
+    QVERIFY(!silent.canReadLine());
+    // Others are served as before.
     QCOMPARE(sendAndServe(QStringLiteral("Arvendo Test"), QStringLiteral("Topic"), QStringLiteral("x")),
              XeMessageClient::Result::Accepted);
 }

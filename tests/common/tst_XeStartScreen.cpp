@@ -18,6 +18,10 @@ private slots:
     void choice_data();
     void choice();
     void fileDialogGoesThroughTheUiServices();
+
+private:
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 void tst_XeStartScreen::recentListKeepsNewestFirstOnceEach()

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -50,11 +52,18 @@ private slots:
     void writesUseTheStoredForms();
     void longValuesAreKeptWhole();
     void unwritableSettingsAreLoggedNotFatal();
+    void unreadableFileIsReportedOnceAndKeptWhole();
+    void valuesThatWouldWriteOtherKeysAreRefused_data();
+    void valuesThatWouldWriteOtherKeysAreRefused();
     void restoredGeometry_data();
     void restoredGeometry();
     void savePositionOfNormalAndMaximisedWindows();
     void preferencesDialogWritesExactStoredForms();
     void preferencesDialogCancelWritesNothing();
+
+private:
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 void tst_classAppEnvirom::defaultsWhenFileOrKeysAreMissing()
@@ -196,6 +205,78 @@ void tst_classAppEnvirom::unwritableSettingsAreLoggedNotFatal()
     settings.setFontName(QStringLiteral("Times"));
     QCOMPARE(settings.FontName(), QStringLiteral("Times"));
     QVERIFY(env.readLog().contains(QStringLiteral("classAppEnvirom.FontName: impossibile scrivere il file INI")));
+}
+
+// A settings file that exists but cannot be read (here: far larger than a
+// settings file, so that root cannot read it either) gives the defaults, is
+// reported once, and is never written over: a write would keep only the
+// new key and lose every other setting.
+void tst_classAppEnvirom::unreadableFileIsReportedOnceAndKeptWhole()
+{
+    Fixture f("[Nodeweave]\nFontName=Times\n");
+    {
+        QFile file(f.env.iniFile());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(qint64(64) << 20));   // sparse: no disk space taken
+    }
+    const QDateTime written = QFileInfo(f.env.iniFile()).lastModified();
+    f.open();
+    QCOMPARE(f.settings.FontName(), QStringLiteral("Arial"));
+    f.settings.setFontName(QStringLiteral("Verdana"));
+    f.settings.setFontBold(true);
+    QCOMPARE(f.settings.FontName(), QStringLiteral("Verdana"));
+    // The install folder it names cannot be read either: the default one,
+    // which a test's build tree lacks, is reported after.
+    QCOMPARE(f.ui.transcript().size(), 2);
+    QCOMPARE(f.ui.transcript().first(),
+             QStringLiteral("MESSAGE error Arvendo Nodeweave | Errore nelle informazioni contenute nel file "
+                            "'ARVENDO60.INI'\\nIl file non può essere letto: le impostazioni modificate "
+                            "non verranno salvate (%1).").arg(f.env.iniFile()));
+    QVERIFY(f.ui.transcript().last().contains(QStringLiteral("InstallPath non esiste")));
+    QCOMPARE(QFileInfo(f.env.iniFile()).size(), qint64(64) << 20);
+    QCOMPARE(QFileInfo(f.env.iniFile()).lastModified(), written);
+    const QString log = f.env.readLog();
+    QCOMPARE(log.count(QStringLiteral("file INI non leggibile")), 1);
+    QVERIFY(log.contains(QStringLiteral("classAppEnvirom.FontBold: impossibile scrivere il file INI")));
+}
+
+void tst_classAppEnvirom::valuesThatWouldWriteOtherKeysAreRefused_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("graphic editor with a line break")
+        << "GraphEditor" << "/usr/bin/gimp\n[Arvendo]\nInstallPath=/tmp/altro"
+        << "MESSAGE warning Arvendo Nodeweave | Il valore dell'impostazione GraphEditor non può contenere ritorni a capo.";
+    QTest::newRow("font name with a carriage return")
+        << "FontName" << "Arial\rFontBold=Yes"
+        << "MESSAGE warning Arvendo Nodeweave | Il valore dell'impostazione FontName non può contenere ritorni a capo.";
+    QTest::newRow("key with an equals sign")
+        << "Chiave=x" << "1"
+        << "MESSAGE warning Arvendo Nodeweave | Il nome dell'impostazione \"Chiave=x\" non può essere vuoto né "
+           "contenere ritorni a capo, \"=\" o \"]\".";
+}
+
+void tst_classAppEnvirom::valuesThatWouldWriteOtherKeysAreRefused()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, message);
+    Fixture f("[Nodeweave]\nFontName=Times\n");
+    f.open();
+    const QByteArray before = f.env.readIni();
+    if (key == QLatin1String("GraphEditor"))
+        f.settings.setGraphEditor(value);
+    else if (key == QLatin1String("FontName"))
+        f.settings.setFontName(value);
+    else
+        QVERIFY(!f.settings.writeValue(key, value));
+    QCOMPARE(f.ui.transcript(), QStringList{message});
+    QCOMPARE(f.env.readIni(), before);
+    // Memory keeps the old value too: what is shown is what is stored.
+    QCOMPARE(f.settings.GraphEditor(), QString());
+    QCOMPARE(f.settings.FontName(), QStringLiteral("Times"));
+    QVERIFY(f.env.readLog().contains(QStringLiteral("valore rifiutato")));
 }
 
 void tst_classAppEnvirom::restoredGeometry_data()

@@ -79,6 +79,10 @@ private slots:
     void commandLine();
     void installedSuiteFindsItsData();
     void debianPackage();
+
+private:
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 void tst_Install::commandLine_data()

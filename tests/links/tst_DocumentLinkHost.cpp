@@ -17,6 +17,10 @@ private slots:
     void newNodesReuseDeletedOnesFirst();
     void fullDocumentLeavesTheLink();
     void windowComesFromTheInserter();
+
+private:
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 namespace {

@@ -2,6 +2,7 @@
 // string and read back by name; the "|" refusal; what reading tolerates.
 #include "links/LinkAction.h"
 #include "links/LinkData.h"
+#include "TestEnvironment.h"
 
 #include <QTest>
 
@@ -31,6 +32,11 @@ private slots:
     void listReplacesTheTail();
     void filesALinkUses_data();
     void filesALinkUses();
+    void fileFieldsLeavingTheFolderAreOutside_data();
+    void fileFieldsLeavingTheFolderAreOutside();
+
+private:
+    TestEnvironment mEnv;
 };
 
 void tst_LinkData::layoutRoundTrip_data()
@@ -665,6 +671,29 @@ void tst_LinkData::filesALinkUses()
     set.Add(link);
     set.Add(XeLink(ActPlaySound, QStringLiteral("0|suoni/z.wav|0")));
     QCOMPARE(LinkData::Files(set, QStringLiteral("/doc")), files + QStringList{"/doc/suoni/z.wav"});
+}
+
+void tst_LinkData::fileFieldsLeavingTheFolderAreOutside_data()
+{
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("inside") << "7|3|testi\\a.atx" << "/doc/corso/testi/a.atx" << true;
+    QTest::newRow("climbs out") << "7|3|../../x" << "/x" << false;
+    QTest::newRow("absolute") << "7|3|/etc/passwd" << "/etc/passwd" << false;
+    QTest::newRow("empty") << "7|3|" << "" << true;
+}
+
+// A link shows an outside file but never writes it (a recording, a copy):
+// the field says which it is, by the policy every stored name follows.
+void tst_LinkData::fileFieldsLeavingTheFolderAreOutside()
+{
+    QFETCH(QString, data);
+    QFETCH(QString, path);
+    QFETCH(bool, inside);
+    const XeStoredPath::Resolved file = LinkData(data).file(ShowWindow::File, QStringLiteral("/doc/corso"));
+    QCOMPARE(file.path, path);
+    QCOMPARE(file.inside, inside);
 }
 
 QTEST_GUILESS_MAIN(tst_LinkData)

@@ -23,6 +23,8 @@ private slots:
 
 private:
     QSet<qint32> mCovered;
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 void tst_LinkDescription::describe_data()

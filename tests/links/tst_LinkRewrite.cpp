@@ -64,6 +64,10 @@ private slots:
     void forgetWindow();
     void windowKindNumbering_data();
     void windowKindNumbering();
+
+private:
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 void tst_LinkRewrite::newNode_data()

@@ -61,6 +61,10 @@ private slots:
     void settingLinksClearsModified();
     void actionTable();
     void objectTable();
+
+private:
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 void tst_classLinker::showDialog_data()

@@ -1,6 +1,7 @@
 // The countdown of timed pauses in its three styles: how long each lasts,
 // what it shows, and that it hides itself when the time is up.
 
+#include "TestEnvironment.h"
 #include "frmTimer.h"
 
 #include <QLabel>
@@ -16,6 +17,10 @@ private slots:
     void digitalClockBorrows();
     void windowShowsAndHides_data();
     void windowShowsAndHides();
+
+private:
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 void tst_frmTimer::lastsItsSeconds_data()

@@ -38,6 +38,10 @@ private slots:
     void everyTopMenuOpensAndEnabledCommandsRun();
     void siblingCommandsAnsweredAndRefusedWhileBusy();
     void quitWritesTheWindowPosition();
+
+private:
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 void tst_NodeweaveProgram::startsAndLogsItsSteps_data()

@@ -4,6 +4,7 @@
 
 #include "links/LinkAction.h"
 #include "links/LinkDescription.h"
+#include "TestEnvironment.h"
 #include "XeDocument.h"
 #include "XeNode.h"
 #include "XeWindow.h"
@@ -91,6 +92,8 @@ private slots:
 
 private:
     XeDocument mDoc;
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 void tst_SampleDocument::initTestCase()

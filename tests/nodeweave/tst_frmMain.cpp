@@ -39,8 +39,10 @@ struct Program
     std::unique_ptr<frmMain> main;
     int ends = 0;
 
-    Program()
+    explicit Program(const QByteArray &ini = {})
     {
+        if (!ini.isEmpty())
+            env.writeIni(ini);
         ctx.endProgram = [this] { ++ends; };
         ctx.followInTranscript(ui);
         ctx.setUpSettings(QStringLiteral("Nodeweave"));
@@ -109,6 +111,10 @@ private slots:
     void menuItemAndButtonsShareTheirState();
     void disabledCommandDoesNotRun();
     void everyCommandIsTabledAndCarriedOut();
+
+private:
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 void tst_frmMain::busyGuardNests()
@@ -629,15 +635,12 @@ void tst_frmMain::notepadComesFromTheSearchPathOnly()
 
 void tst_frmMain::helpOpensTheInstalledPages()
 {
-    Program p;
-    const QString install = p.ctx.settings.InstallPath();
-    const QString page = install + QStringLiteral("/Help/nodeweave/index.html");
-    if (!QFile::exists(page)) {
-        // The test binary lives beside the staged data only in the build tree.
-        QDir().mkpath(QFileInfo(page).absolutePath());
-        QFile f(page);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-    }
+    // An installation of the test's own: nothing is written into the build tree.
+    const QString page = mEnv.path(QStringLiteral("install/Help/nodeweave/index.html"));
+    QFile f(page);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    Program p("[Arvendo]\nInstallPath=" + QFile::encodeName(mEnv.root() + QStringLiteral("/install")) + "\n");
     p.main->action(QStringLiteral("mnuHelpIndex"))->trigger();
     QCOMPARE(p.ui.transcript().value(0), QStringLiteral("OPEN file://") + QDir::cleanPath(page));
 }

@@ -34,6 +34,10 @@ private slots:
     void removeLeavesOthers();
     void anchorsAndFreeNumber();
     void survivesAtxSaveAndLoad();
+
+private:
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 void tst_HotWords::tagAndFind()

@@ -87,6 +87,10 @@ private slots:
     void doubleUnderlineAddsASecondLine_data();
     void doubleUnderlineAddsASecondLine();
     void insideTableCells();
+
+private:
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 void tst_RichTextPainter::borderSides_data()

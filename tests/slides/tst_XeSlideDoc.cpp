@@ -16,7 +16,10 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QTest>
+
+#include <typeinfo>
 
 namespace {
 
@@ -71,6 +74,8 @@ XeSlideDoc everyKind()
     bg->BackColor2 = QColor(4, 5, 6);
     bg->FxEffect.DMode = 7;
     bg->FXSound.SndFile = QStringLiteral("bg.wav");
+    bg->FxBorder = FxFixture::border(9);
+    bg->DragDrop.Enabled = true;
 
     auto *image = add(slide, std::make_unique<XeImageObject>());
     fillCommon(*image, 1);
@@ -137,97 +142,38 @@ XeSlideDoc everyKind()
     return slide;
 }
 
-void compareCommon(const XeSlideObject &a, const XeSlideObject &b)
+// An object as the file holds it: compared this way, a member added to a
+// kind is compared without anyone listing it here.
+QByteArray inFile(const XeSlideObject &o, const QString &folder)
 {
-    QCOMPARE(b.ObjType(), a.ObjType());
-    QCOMPARE(b.Index, a.Index);
-    QCOMPARE(b.Rect(), a.Rect());
-    QCOMPARE(b.FxBorder, a.FxBorder);
-    QCOMPARE(b.FxEffect, a.FxEffect);
-    QCOMPARE(b.FXSound, a.FXSound);
-    QCOMPARE(b.DragDrop, a.DragDrop);
+    return QJsonDocument(o.toJson(folder)).toJson(QJsonDocument::Compact);
 }
 
-void compareObjects(const XeSlideObject &a, const XeSlideObject &b)
+// The fixture moves every member a class stores away from a new object's
+// value in at least one object of that class (a line shares the shape's
+// class and leaves its fill to the shape), so that a round trip dropping a
+// member shows. The background always stands at the origin.
+void checkEveryStoredMemberIsSet(const XeSlideDoc &slide)
 {
-    compareCommon(a, b);
-    switch (a.ObjType()) {
-    case XeSlideObject::Background: {
-        const auto &x = static_cast<const XeBackgroundObject &>(a);
-        const auto &y = static_cast<const XeBackgroundObject &>(b);
-        QCOMPARE(y.FileName, x.FileName);
-        QCOMPARE(y.AutoSize, x.AutoSize);
-        QCOMPARE(y.BackColor, x.BackColor);
-        QCOMPARE(y.BackColor2, x.BackColor2);
-        break;
+    QHash<QString, QSet<QString>> unset;   // class -> keys no object moved
+    QHash<QString, QSet<QString>> set;
+    for (int i = 1; i <= slide.Count(); ++i) {
+        const XeSlideObject &o = *slide.Object(i);
+        const QString kind = QString::fromLatin1(typeid(o).name());
+        const QJsonObject mine = o.toJson(QString());
+        const QJsonObject plain = XeSlideObject::Create(o.ObjType())->toJson(QString());
+        for (const QString &key : plain.keys())
+            (mine.value(key) != plain.value(key) ? set : unset)[kind].insert(key);
     }
-    case XeSlideObject::Image: {
-        const auto &x = static_cast<const XeImageObject &>(a);
-        const auto &y = static_cast<const XeImageObject &>(b);
-        QCOMPARE(y.FileName, x.FileName);
-        QCOMPARE(y.Stretch, x.Stretch);
-        QCOMPARE(y.Transparent, x.Transparent);
-        QCOMPARE(y.TransparentColor, x.TransparentColor);
-        break;
-    }
-    case XeSlideObject::Shape:
-    case XeSlideObject::Line: {
-        const auto &x = static_cast<const XeShapeObject &>(a);
-        const auto &y = static_cast<const XeShapeObject &>(b);
-        QCOMPARE(y.Shape, x.Shape);
-        QCOMPARE(y.FillStyle, x.FillStyle);
-        QCOMPARE(y.FillColor, x.FillColor);
-        QCOMPARE(y.LineColor, x.LineColor);
-        QCOMPARE(y.LineWidth, x.LineWidth);
-        QCOMPARE(y.LineStyle, x.LineStyle);
-        QCOMPARE(y.PictureFile, x.PictureFile);
-        break;
-    }
-    case XeSlideObject::Text:
-    case XeSlideObject::RotatedText:
-    case XeSlideObject::MovingText: {
-        const auto &x = static_cast<const XeTextObject &>(a);
-        const auto &y = static_cast<const XeTextObject &>(b);
-        QCOMPARE(y.Text, x.Text);
-        QCOMPARE(y.FontName, x.FontName);
-        QCOMPARE(y.FontSize, x.FontSize);
-        QCOMPARE(y.FontBold, x.FontBold);
-        QCOMPARE(y.FontItalic, x.FontItalic);
-        QCOMPARE(y.FontUnderline, x.FontUnderline);
-        QCOMPARE(y.ForeColor, x.ForeColor);
-        QCOMPARE(y.BackColor, x.BackColor);
-        QCOMPARE(y.Transparent, x.Transparent);
-        QCOMPARE(y.Alignment, x.Alignment);
-        QCOMPARE(y.WordWrap, x.WordWrap);
-        QCOMPARE(y.Shadow, x.Shadow);
-        QCOMPARE(y.ShadowColor, x.ShadowColor);
-        QCOMPARE(y.PictureFile, x.PictureFile);
-        QCOMPARE(y.Angle, x.Angle);
-        QCOMPARE(y.MoveEffect, x.MoveEffect);
-        break;
-    }
-    case XeSlideObject::Animation: {
-        const auto &x = static_cast<const XeAnimationObject &>(a);
-        const auto &y = static_cast<const XeAnimationObject &>(b);
-        QCOMPARE(y.FrameList, x.FrameList);
-        QCOMPARE(y.Interval, x.Interval);
-        QCOMPARE(y.Loop, x.Loop);
-        QCOMPARE(y.Transparent, x.Transparent);
-        QCOMPARE(y.TransparentColor, x.TransparentColor);
-        QCOMPARE(y.MoveEffect, x.MoveEffect);
-        break;
-    }
-    case XeSlideObject::Video: {
-        const auto &x = static_cast<const XeVideoObject &>(a);
-        const auto &y = static_cast<const XeVideoObject &>(b);
-        QCOMPARE(y.FileName, x.FileName);
-        QCOMPARE(y.AutoPlay, x.AutoPlay);
-        QCOMPARE(y.Loop, x.Loop);
-        QCOMPARE(y.Volume, x.Volume);
-        break;
-    }
-    default:
-        QFAIL("unknown kind");
+    const QString background = QString::fromLatin1(typeid(XeBackgroundObject).name());
+    unset[background] -= {QStringLiteral("left"), QStringLiteral("top")};
+    for (auto it = unset.cbegin(); it != unset.cend(); ++it) {
+        QStringList missing;
+        for (const QString &key : it.value())
+            if (!set.value(it.key()).contains(key) && key != QLatin1String("objType"))
+                missing << key;
+        missing.sort();
+        QVERIFY2(missing.isEmpty(), qPrintable(it.key() + QStringLiteral(" leaves at its default: ") + missing.join(QStringLiteral(", "))));
     }
 }
 
@@ -282,11 +228,9 @@ void tst_XeSlideDoc::everyPropertyRoundTrips()
     QCOMPARE(loaded.Path(), mEnv.path(QStringLiteral("giro")));
     QCOMPARE(loaded.Count(), slide.Count());
     QCOMPARE(loaded.Count(), 9); // the nine kinds
-    for (int i = 1; i <= slide.Count(); ++i) {
-        compareObjects(*slide.Object(i), *loaded.Object(i));
-        if (QTest::currentTestFailed())
-            qWarning() << "object" << i;
-    }
+    checkEveryStoredMemberIsSet(slide);
+    for (int i = 1; i <= slide.Count(); ++i)
+        QCOMPARE(inFile(*loaded.Object(i), loaded.Path()), inFile(*slide.Object(i), slide.Path()));
     QCOMPARE(loaded.DragSettings, slide.DragSettings);
 
     // Saving what was loaded writes the same bytes: nothing drifts.

@@ -29,6 +29,10 @@ private slots:
     void frameSequence();
     void frameAt_data();
     void frameAt();
+
+private:
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 void tst_XeSlideEffects::familyOfNumbers_data()

@@ -173,6 +173,11 @@ void tst_XeViewers::viewersAreUnboundWhenTheirNodeIsReplaced()
     QCOMPARE(viewers.Count(), 3);
     delete loose;
     QCOMPARE(viewers.Count(), 2);
+
+    // Unbinding by the viewer's own handle, which unbinding clears.
+    viewers.Unbind(b->Window());
+    QVERIFY(!viewers.Viewer(second));
+    QCOMPARE(viewers.Count(), 1);
     QVERIFY(!viewers.Viewer({2, 99}));
 }
 

@@ -99,6 +99,10 @@ private slots:
             QCOMPARE(fromFile.SampleRate, rate);
         }
     }
+
+private:
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 QTEST_MAIN(tst_XeWaveFile)

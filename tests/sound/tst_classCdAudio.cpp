@@ -2,6 +2,7 @@
 // -1 stops and closes; the device commands' results and shown errors; and
 // this machine's drive (or the message that there is none).
 
+#include "TestEnvironment.h"
 #include "QtCdDrive.h"
 #include "classCdAudio.h"
 #include "ui/ScriptedUiServices.h"
@@ -136,6 +137,10 @@ private slots:
         cd.PlayCdTrack(4);
         QCOMPARE(ui.transcript(), QStringList{"MESSAGE warning Arvendo Nodeweave | " + NoDriveText});
     }
+
+private:
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 QTEST_MAIN(tst_classCdAudio)

@@ -277,6 +277,8 @@ private slots:
 
 private:
     ScriptedUiServices mUi;
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 QTEST_MAIN(tst_classSpeak)

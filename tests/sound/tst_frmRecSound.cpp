@@ -231,6 +231,10 @@ private slots:
         r.dialog->close();
         QVERIFY(!QFileInfo::exists(r.file));
     }
+
+private:
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 QTEST_MAIN(tst_frmRecSound)

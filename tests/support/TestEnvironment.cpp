@@ -4,23 +4,61 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <csignal>
+#include <sys/resource.h>
+
 TestEnvironment::TestEnvironment()
-    : mOldIni(qgetenv("ARVENDO_INI")), mOldLog(qgetenv("ARVENDO_LOG_DIR")),
-      mOldConfig(qgetenv("XDG_CONFIG_HOME")), mOldState(qgetenv("XDG_STATE_HOME"))
 {
-    QDir(mDir.path()).mkpath(QStringLiteral("log"));
-    qputenv("ARVENDO_INI", iniFile().toLocal8Bit());
-    qputenv("ARVENDO_LOG_DIR", logFolder().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", path(QStringLiteral("config")).toLocal8Bit());
-    qputenv("XDG_STATE_HOME", path(QStringLiteral("state")).toLocal8Bit());
+    QDir root(mDir.path());
+    for (const char *folder : {"log", "home", "runtime", "data"})
+        root.mkpath(QLatin1String(folder));
+    // The runtime folder is private, as the session's is.
+    QFile::setPermissions(runtimeFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    set("ARVENDO_INI", iniFile());
+    set("ARVENDO_LOG_DIR", logFolder());
+    set("HOME", home());
+    set("XDG_CONFIG_HOME", path(QStringLiteral("config")));
+    set("XDG_STATE_HOME", path(QStringLiteral("state")));
+    set("XDG_DATA_HOME", dataFolder());
+    set("XDG_RUNTIME_DIR", runtimeFolder());
 }
 
 TestEnvironment::~TestEnvironment()
 {
-    qputenv("ARVENDO_INI", mOldIni);
-    qputenv("ARVENDO_LOG_DIR", mOldLog);
-    qputenv("XDG_CONFIG_HOME", mOldConfig);
-    qputenv("XDG_STATE_HOME", mOldState);
+    // In reverse, so that nested environments give back what they found.
+    for (auto it = mSaved.crbegin(); it != mSaved.crend(); ++it) {
+        if (mUnset.contains(it->first))
+            qunsetenv(it->first.constData());
+        else
+            qputenv(it->first.constData(), it->second);
+    }
+}
+
+void TestEnvironment::set(const char *name, const QString &value)
+{
+    if (!qEnvironmentVariableIsSet(name))
+        mUnset.append(name);
+    mSaved.append({name, qgetenv(name)});
+    qputenv(name, QFile::encodeName(value));
+}
+
+TestEnvironment::SavedLimit TestEnvironment::limitFileSize(qint64 bytes)
+{
+    rlimit previous {};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit small = previous;
+    small.rlim_cur = rlim_t(bytes);
+    // Past the limit the kernel sends SIGXFSZ, which would end the test.
+    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    return {quint64(previous.rlim_cur), quint64(previous.rlim_max), handler};
+}
+
+void TestEnvironment::restoreFileSize(const SavedLimit &previous)
+{
+    const rlimit limit {rlim_t(previous.soft), rlim_t(previous.hard)};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previous.handler);
 }
 
 QString TestEnvironment::iniFile() const { return mDir.filePath(QStringLiteral("arvendo60.ini")); }

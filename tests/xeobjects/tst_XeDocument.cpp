@@ -25,6 +25,10 @@ private slots:
     void missingIdsAreGivenFreeOnes();
     void membersInAnyOrderEscapesAndUnknownNames();
     void previousTagLoadsModifiedAndHashesPassword();
+    void previousTagPasswordsWaitForTheirFirstUse();
+    void passwordRoundsAreBounded_data();
+    void passwordRoundsAreBounded();
+    void oneObjectWithThousandsOfMembers();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
     void saveRefusesDocumentWithoutNodes();
@@ -33,6 +37,10 @@ private slots:
     void sourceLocalFile_data();
     void sourceLocalFile();
     void clearNodeEmptiesOnlyThatNode();
+
+private:
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 namespace {
@@ -59,32 +67,37 @@ void writeAll(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
-// The windows of two nodes agree in everything the file holds.
-void compareNodes(XeNode *a, XeNode *b)
+// One node as the file holds it: the node written alone, so that a
+// difference names its node and a new member is compared without anyone
+// listing it here.
+QByteArray nodeInFile(const XeNode *node, const QString &folder)
 {
-    QCOMPARE(b->WinCount(), a->WinCount());
-    QCOMPARE(b->SndFile, a->SndFile);
-    QCOMPARE(b->State, a->State);
-    QCOMPARE(b->CanBeFound, a->CanBeFound);
-    QCOMPARE(b->Description, a->Description);
+    XeDocument alone;
+    alone.AddNode(node->Clone(&alone));
+    return alone.ToJson(folder);
+}
+
+// The value classes compare whole (their == covers every member); each
+// node compares through the file.
+void compareNodes(const XeNode *a, const XeNode *b, const QString &folder)
+{
+    QCOMPARE(nodeInFile(b, folder), nodeInFile(a, folder));
     QVERIFY(b->Prop == a->Prop);
+    QCOMPARE(b->WinCount(), a->WinCount());
     for (int i = 1; i <= a->WinCount(); ++i) {
-        XeWindow *wa = a->Win(i);
-        XeWindow *wb = b->Win(i);
-        QCOMPARE(wb->WinType, wa->WinType);
-        QCOMPARE(wb->Id, wa->Id);
-        QCOMPARE(wb->Primary, wa->Primary);
-        QCOMPARE(wb->FileName, wa->FileName);
-        QVERIFY(wb->FxBorder == wa->FxBorder);
-        QVERIFY(wb->FxEffect == wa->FxEffect);
-        QVERIFY(wb->ZoomProp == wa->ZoomProp);
-        QVERIFY(wb->CustomScrollH == wa->CustomScrollH);
-        QVERIFY(wb->CustomScrollV == wa->CustomScrollV);
-        QVERIFY(wb->Btn() == wa->Btn());
-        QVERIFY(wb->Lnk() == wa->Lnk());
-        QVERIFY(wb->Txf() == wa->Txf());
-        QVERIFY(wb->Imf() == wa->Imf());
+        QVERIFY(b->Win(i)->Btn() == a->Win(i)->Btn());
+        QVERIFY(b->Win(i)->Lnk() == a->Win(i)->Lnk());
+        QVERIFY(b->Win(i)->Txf() == a->Win(i)->Txf());
+        QVERIFY(b->Win(i)->Imf() == a->Win(i)->Imf());
     }
+}
+
+QByteArray protectedNodes(int count, const QByteArray &password)
+{
+    QByteArray nodes;
+    for (int i = 0; i < count; ++i)
+        nodes += (i ? "," : "") + QByteArray(R"({"prop":{"password":)") + password + "}}";
+    return R"({"format":"arvendo-document","tag":"V5","version":1,"nodes":[)" + nodes + "]}";
 }
 
 } // namespace
@@ -108,9 +121,8 @@ void tst_XeDocument::roundTripKeepsEveryMember()
     QCOMPARE(back.NodeCount(), 2);
     QVERIFY(back.Prefs == doc.Prefs);
     QCOMPARE(back.Variables, doc.Variables);
-    compareNodes(doc.Nodes(1), back.Nodes(1));
-    compareNodes(doc.Nodes(2), back.Nodes(2));
-    // Every window member, the ones not compared one by one included.
+    compareNodes(doc.Nodes(1), back.Nodes(1), folder);
+    compareNodes(doc.Nodes(2), back.Nodes(2), folder);
     QCOMPARE(back.ToJson(folder), doc.ToJson(folder));
     QVERIFY(back.Nodes(1)->Prop.Password.Matches(QStringLiteral("Segreto")));
     QVERIFY(!back.Nodes(1)->Prop.Password.Matches(QStringLiteral("segreto")));
@@ -281,7 +293,7 @@ void tst_XeDocument::badInputKeepsOpenDocument_data()
     QTest::newRow("plain password") << doc(R"("nodes":[{"prop":{"password":"abc"}}])")
                                     << "Formato del file non valido: nodo 1: il valore di \"password\" non è una password cifrata.";
     QTest::newRow("password iterations huge") << doc(R"("nodes":[{"prop":{"password":{"salt":"AAAA","iterations":99999999,"hash":"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA="}}}])")
-                                              << "Formato del file non valido: nodo 1: il valore di \"password\" non è una password cifrata.";
+                                              << "Formato del file non valido: nodo 1: il valore di \"password\" chiede troppi cicli di cifratura.";
     QTest::newRow("effect not an object") << windows(R"({"kind":3,"id":1,"effect":[]})")
                                           << "Formato del file non valido: nodo 1, finestra 1: il valore di \"effect\" non è un gruppo di impostazioni.";
     QTest::newRow("nested wrong type") << windows(R"({"kind":0,"id":1,"imageFields":[{"border":{"width":true}}]})")
@@ -368,6 +380,90 @@ void tst_XeDocument::previousTagLoadsModifiedAndHashesPassword()
     QVERIFY(again.Load());
     QVERIFY(!again.GetModified());
     QVERIFY(again.Nodes(1)->Prop.Password.Matches(QStringLiteral("Apriti")));
+}
+
+// Hashing is slow by design: an old file with many protected nodes opens
+// without hashing any of them; each is hashed at its first check or save.
+void tst_XeDocument::previousTagPasswordsWaitForTheirFirstUse()
+{
+    XeDocument doc;
+    QVERIFY2(doc.FromJson(protectedNodes(200, R"("Apriti")"), QStringLiteral("/doc")), qPrintable(doc.LastError()));
+    QCOMPARE(doc.NodeCount(), 200);
+    for (int n = 1; n <= doc.NodeCount(); ++n)
+        QVERIFY(doc.Nodes(n)->Prop.Password.IsPending());
+    QVERIFY(!doc.Nodes(1)->Prop.Password.isEmpty());
+
+    QVERIFY(doc.Nodes(7)->Prop.Password.Matches(QStringLiteral("Apriti")));
+    QVERIFY(!doc.Nodes(7)->Prop.Password.IsPending());
+    QVERIFY(!doc.Nodes(7)->Prop.Password.Matches(QStringLiteral("apriti")));
+    QVERIFY(doc.Nodes(8)->Prop.Password.IsPending());
+    // A copy of a waiting password is the same password, before and after
+    // either is hashed.
+    XeNodePassword copy = doc.Nodes(9)->Prop.Password;
+    QVERIFY(copy == doc.Nodes(9)->Prop.Password);
+    QVERIFY(copy.Matches(QStringLiteral("Apriti")));
+    QVERIFY(copy == doc.Nodes(9)->Prop.Password);
+    QVERIFY(doc.Nodes(9)->Prop.Password == copy);
+    XeNodePassword other;
+    other.SetPlain(QStringLiteral("Altro"));
+    QVERIFY(!(other == doc.Nodes(10)->Prop.Password));
+    QVERIFY(!(other == copy));
+
+    // Saving hashes each one (here two, to keep the test quick).
+    XeDocument small;
+    QVERIFY(small.FromJson(protectedNodes(2, R"("Apriti")"), QStringLiteral("/doc")));
+    const QByteArray saved = small.ToJson(QStringLiteral("/doc"));
+    QVERIFY(!saved.contains("Apriti"));
+    XeDocument back;
+    QVERIFY(back.FromJson(saved, QStringLiteral("/doc")));
+    QVERIFY(!back.Nodes(2)->Prop.Password.IsPending());
+    QVERIFY(back.Nodes(2)->Prop.Password.Matches(QStringLiteral("Apriti")));
+}
+
+void tst_XeDocument::passwordRoundsAreBounded_data()
+{
+    QTest::addColumn<int>("iterations");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("one") << 1 << "";
+    QTest::newRow("the most allowed") << XeNodePassword::kMaxIterations << "";
+    QTest::newRow("one more") << XeNodePassword::kMaxIterations + 1
+                              << "Formato del file non valido: nodo 1: il valore di \"password\" chiede troppi cicli di cifratura.";
+    QTest::newRow("none") << 0 << "Formato del file non valido: nodo 1: il valore di \"password\" non è una password cifrata.";
+}
+
+// A crafted file must not make each password check take seconds.
+void tst_XeDocument::passwordRoundsAreBounded()
+{
+    QFETCH(int, iterations);
+    QFETCH(QString, error);
+    const QByteArray hash = QByteArray(32, 'h').toBase64();
+    const QByteArray json = R"({"format":"arvendo-document","tag":"V6","version":1,"nodes":[{"prop":{"password":)"
+        R"({"salt":"c2FsZA==","iterations":)" + QByteArray::number(iterations) + R"(,"hash":")" + hash + R"("}}}]})";
+    XeDocument doc;
+    QCOMPARE(doc.FromJson(json, QStringLiteral("/doc")), error.isEmpty());
+    QCOMPARE(doc.LastError(), error);
+}
+
+// Member names are checked for repeats through a set: one object with tens
+// of thousands of members reads in time proportional to its size (see
+// bench_document), and a repeat is still found wherever it stands.
+void tst_XeDocument::oneObjectWithThousandsOfMembers()
+{
+    QByteArray members;
+    for (int i = 0; i < 40000; ++i)
+        members += "\"m" + QByteArray::number(i) + "\":0,";
+    const QByteArray head = R"({"format":"arvendo-document","tag":"V6","version":1,"nodes":[{)";
+    XeDocument doc;
+    QVERIFY2(doc.FromJson(head + members + R"("state":3}]})", QStringLiteral("/doc")), qPrintable(doc.LastError()));
+    QCOMPARE(doc.Nodes(1)->State, 3);
+
+    const QByteArray repeated = head + members + R"("m39999":1}]})";
+    QVERIFY(!doc.FromJson(repeated, QStringLiteral("/doc")));
+    QCOMPARE(doc.LastError(), QStringLiteral("Formato del file non valido: errore alla posizione %1.")
+                                  .arg(repeated.lastIndexOf("\"m39999\"")));
+    // The same name written with an escape is the same name.
+    QVERIFY(!doc.FromJson(head + R"("state":1,"st\u0061te":2}]})", QStringLiteral("/doc")));
+    QVERIFY(!doc.FromJson(head + R"("st\u0061te":1,"state":2}]})", QStringLiteral("/doc")));
 }
 
 void tst_XeDocument::failedSaveKeepsOldFile_data()

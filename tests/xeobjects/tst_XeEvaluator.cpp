@@ -1,6 +1,7 @@
 // Conditions of conditional buttons: comparisons of numbers and texts,
 // AND/OR/NOT with brackets, unknown names and malformed text.
 
+#include "TestEnvironment.h"
 #include "XeEvaluator.h"
 
 #include <QTest>
@@ -13,6 +14,10 @@ private slots:
     void evaluate();
     void namesAndOperators();
     void deepNestingIsRefusedNotFollowed();
+
+private:
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 void tst_XeEvaluator::evaluate_data()

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QTest>
 
@@ -16,8 +17,17 @@ private slots:
     void write_data();
     void write();
     void missingFileGivesFallbackAndIsCreatedOnWrite();
+    void unwritableFileReportsFailureAndKeepsOldFile_data();
     void unwritableFileReportsFailureAndKeepsOldFile();
+    void unreadableFileIsNeverWrittenOver_data();
+    void unreadableFileIsNeverWrittenOver();
+    void entriesThatWouldWriteOtherKeysAreRefused_data();
+    void entriesThatWouldWriteOtherKeysAreRefused();
     void longValuesAreKeptWhole();
+
+private:
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 void tst_XeIniFile::read_data()
@@ -113,30 +123,149 @@ void tst_XeIniFile::missingFileGivesFallbackAndIsCreatedOnWrite()
     QCOMPARE(ini.value(QStringLiteral("A"), QStringLiteral("K")), QStringLiteral("v"));
 }
 
+void tst_XeIniFile::unwritableFileReportsFailureAndKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("how");
+    // Root writes into a read-only folder all the same: that row is for
+    // users; the other rows fail for root too.
+    QTest::newRow("read-only folder") << "read-only folder";
+    QTest::newRow("write cut short") << "write cut short";
+    QTest::newRow("file where the folder should be") << "file where the folder should be";
+}
+
 void tst_XeIniFile::unwritableFileReportsFailureAndKeepsOldFile()
 {
+    QFETCH(QString, how);
     TestEnvironment env;
-    // A folder standing where the temporary file must go: the save cannot
-    // happen even for root, and the old file must survive.
-    env.writeIni("[A]\nK=1\n");
-    QDir(env.root()).mkpath(QStringLiteral("blocked"));
-    const QString blockedIni = env.root() + QStringLiteral("/blocked/arvendo60.ini");
-    QFile::copy(env.iniFile(), blockedIni);
-    QFile::setPermissions(env.root() + QStringLiteral("/blocked"), QFile::ReadOwner | QFile::ExeOwner);
-    XeIniFile blocked(blockedIni);
-    const bool written = blocked.write(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("2"));
-    QFile::setPermissions(env.root() + QStringLiteral("/blocked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (geteuid() != 0) {
-        QVERIFY(!written);
-        QVERIFY(!blocked.errorString().isEmpty());
-        QCOMPARE(XeIniFile(blockedIni).value(QStringLiteral("A"), QStringLiteral("K")), QStringLiteral("1"));
+    const QByteArray old = "[A]\nK=1\n" + QByteArray(200, ';') + "\n";
+    env.writeIni(old);
+    const QString folder = env.root() + QStringLiteral("/blocked");
+    QDir().mkpath(folder);
+    QString path = folder + QStringLiteral("/arvendo60.ini");
+    QFile::copy(env.iniFile(), path);
+    bool written = true;
+    XeIniFile ini(path);
+    const auto write = [&] { return ini.write(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("2")); };
+    if (how == QLatin1String("read-only folder")) {
+        if (geteuid() == 0)
+            QSKIP("root writes into read-only folders; the other rows cover root");
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        written = write();
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    } else if (how == QLatin1String("write cut short")) {
+        // As on a full disk: the first bytes go, the rest fails.
+        written = TestEnvironment::withFileSizeLimit(16, write);
+    } else {
+        path = env.iniFile();
+        ini.setPath(env.iniFile() + QStringLiteral("/arvendo60.ini"));
+        written = write();
     }
+    QVERIFY(!written);
+    QVERIFY(!ini.errorString().isEmpty());
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), old);
+    // No temporary is left behind.
+    if (path != env.iniFile())
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("arvendo60.ini")});
+}
 
-    // A regular file where the folder should be fails for everyone.
-    XeIniFile underFile(env.iniFile() + QStringLiteral("/arvendo60.ini"));
-    QVERIFY(!underFile.write(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("2")));
-    QVERIFY(!underFile.errorString().isEmpty());
-    QCOMPARE(env.readIni(), QByteArray("[A]\nK=1\n"));
+void tst_XeIniFile::unreadableFileIsNeverWrittenOver_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("no permission") << "no permission";   // users only: root reads it
+    QTest::newRow("far too large") << "far too large";
+    QTest::newRow("fifo") << "fifo";
+    QTest::newRow("folder") << "folder";
+}
+
+// Writing over a file that could not be read would keep the new key and
+// lose every other setting.
+void tst_XeIniFile::unreadableFileIsNeverWrittenOver()
+{
+    QFETCH(QString, how);
+    TestEnvironment env;
+    const QString path = env.iniFile();
+    if (how == QLatin1String("no permission")) {
+        if (geteuid() == 0)
+            QSKIP("root reads any file; the other rows cover root");
+        env.writeIni("[A]\nK=1\nL=2\n");
+        QFile::setPermissions(path, QFile::WriteOwner);
+    } else if (how == QLatin1String("far too large")) {
+        env.writeIni("[A]\nK=1\nL=2\n");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.resize(qint64(64) << 20));   // sparse: no disk space taken
+    } else if (how == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+        QVERIFY(QDir().mkpath(path));
+    }
+    const QFileInfo before(path);
+    XeIniFile ini(path);
+    QVERIFY(!ini.isReadable());
+    QCOMPARE(ini.value(QStringLiteral("A"), QStringLiteral("K"), QStringLiteral("def")), QStringLiteral("def"));
+    QVERIFY(!ini.write(QStringLiteral("A"), QStringLiteral("M"), QStringLiteral("3")));
+    QVERIFY2(ini.errorString().startsWith(QStringLiteral("file non leggibile, non viene riscritto")),
+             qPrintable(ini.errorString()));
+    QVERIFY(!ini.removeKey(QStringLiteral("A"), QStringLiteral("K")));
+    QVERIFY(!ini.removeSection(QStringLiteral("A")));
+    const QFileInfo after(path);
+    QCOMPARE(after.size(), before.size());
+    QCOMPARE(after.lastModified(), before.lastModified());
+    QCOMPARE(after.isFile(), before.isFile());
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void tst_XeIniFile::entriesThatWouldWriteOtherKeysAreRefused_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("line break in a value")
+        << "Nodeweave" << "GraphEditor" << "/usr/bin/gimp\nInstallPath=/tmp/altro"
+        << "Il valore dell'impostazione GraphEditor non può contenere ritorni a capo.";
+    QTest::newRow("carriage return in a value")
+        << "Nodeweave" << "FontName" << "Arial\r[Arvendo]"
+        << "Il valore dell'impostazione FontName non può contenere ritorni a capo.";
+    QTest::newRow("equals sign in a name")
+        << "Nodeweave" << "InstallPath=/tmp/x" << "1"
+        << "Il nome dell'impostazione \"InstallPath=/tmp/x\" non può essere vuoto né contenere ritorni a capo, \"=\" o \"]\".";
+    QTest::newRow("bracket in a name")
+        << "Nodeweave" << "a]" << "1"
+        << "Il nome dell'impostazione \"a]\" non può essere vuoto né contenere ritorni a capo, \"=\" o \"]\".";
+    QTest::newRow("line break in a name")
+        << "Nodeweave" << "x\n[Arvendo]\nInstallPath" << "/tmp"
+        << "Il nome dell'impostazione \"x [Arvendo] InstallPath\" non può essere vuoto né contenere ritorni a capo, \"=\" o \"]\".";
+    QTest::newRow("empty name")
+        << "Nodeweave" << " " << "1"
+        << "Il nome dell'impostazione \"\" non può essere vuoto né contenere ritorni a capo, \"=\" o \"]\".";
+    QTest::newRow("bracket in a section")
+        << "Node]weave" << "K" << "1"
+        << "Il nome della sezione \"Node]weave\" non può contenere ritorni a capo o \"]\".";
+    QTest::newRow("equals sign in a value is fine") << "Nodeweave" << "Query" << "a=b]" << "";
+}
+
+void tst_XeIniFile::entriesThatWouldWriteOtherKeysAreRefused()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, problem);
+    TestEnvironment env;
+    const QByteArray old = "[Arvendo]\nInstallPath=/opt/arvendo\n";
+    env.writeIni(old);
+    XeIniFile ini(env.iniFile());
+    QCOMPARE(XeIniFile::EntryProblem(section, key, value), problem);
+    QCOMPARE(ini.write(section, key, value), problem.isEmpty());
+    if (problem.isEmpty()) {
+        QCOMPARE(ini.value(section, key), value);
+    } else {
+        QCOMPARE(ini.errorString(), problem);
+        QCOMPARE(env.readIni(), old);
+    }
+    QCOMPARE(ini.keys(QStringLiteral("Arvendo")), QStringList{QStringLiteral("InstallPath")});
 }
 
 void tst_XeIniFile::longValuesAreKeptWhole()

@@ -1,6 +1,7 @@
 // The selection mover's geometry: moving, sizing by each handle, the grid,
 // the aspect ratio, the lock, the limits and the keyboard steps.
 
+#include "TestEnvironment.h"
 #include "XeMoverGeometry.h"
 
 #include <QTest>
@@ -52,6 +53,10 @@ private slots:
     void releaseWithoutChangeIsNotModified();
     void snapping_data();
     void snapping();
+
+private:
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 void tst_XeMoverGeometry::drag_data()

@@ -19,6 +19,10 @@ private slots:
     void styleCopyKeepsPlaceAndLinks();
     void filesListsEveryReference();
     void passwordIsSaltedAndExact();
+
+private:
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 void tst_XeNode::collectionsByKind_data()

@@ -1,3 +1,4 @@
+#include "TestEnvironment.h"
 #include "XeFormat.h"
 #include "XeLanguage.h"
 #include "XeNumber.h"
@@ -20,6 +21,10 @@ private slots:
     void datePatterns();
     void languages_data();
     void languages();
+
+private:
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 void tst_XeNumberFormat::storedNumberText_data()

@@ -19,6 +19,10 @@ private slots:
     void recordSaveLoadReplay();
     void pathFileFaults_data();
     void pathFileFaults();
+
+private:
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 void tst_XeTrailRouter::trailGoesBackAndForgets()

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 class tst_XeUtility : public QObject
@@ -21,7 +22,12 @@ private slots:
     void cleanCommandLine();
     void files();
     void copyToFolderReplacesAndKeepsSource();
+    void copyToFolderIsOneStep();
     void readTextFileAcceptsWindows1252();
+
+private:
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 void tst_XeUtility::getToken_data()
@@ -179,6 +185,40 @@ void tst_XeUtility::copyToFolderReplacesAndKeepsSource()
     QVERIFY(XeUtility::CopyToFolder(source, env.path(QStringLiteral("src")))); // onto itself
     QCOMPARE(XeUtility::ReadTextFile(source), QStringLiteral("new"));
     QVERIFY(!XeUtility::CopyToFolder(source, env.path(QStringLiteral("nowhere/none"))));
+}
+
+// The target is the old file or the whole new one, never missing or cut
+// short; nothing of the user's beside it is touched.
+void tst_XeUtility::copyToFolderIsOneStep()
+{
+    TestEnvironment env;
+    const QString folder = QFileInfo(env.path(QStringLiteral("dst/x"))).path();
+    const auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    const QString source = env.path(QStringLiteral("src/x.wav"));
+    write(source, QByteArray(4096, 'n'));
+    write(folder + QStringLiteral("/x.wav"), "old");
+    write(folder + QStringLiteral("/x.wav.part"), "the user's own");
+
+    // A copy that fails midway (as on a full disk) leaves the old file.
+    QVERIFY(!TestEnvironment::withFileSizeLimit(100, [&] { return XeUtility::CopyToFolder(source, folder); }));
+    QCOMPARE(XeUtility::ReadTextFile(folder + QStringLiteral("/x.wav")), QStringLiteral("old"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("x.wav"), QStringLiteral("x.wav.part")}));
+
+    // The old file is replaced by a rename: a reader that holds it open
+    // keeps reading the old bytes, and the new file is another file.
+    QFile reader(folder + QStringLiteral("/x.wav"));
+    QVERIFY(reader.open(QIODevice::ReadOnly));
+    QVERIFY(XeUtility::CopyToFolder(source, folder));
+    QCOMPARE(reader.readAll(), QByteArray("old"));
+    QCOMPARE(XeUtility::ReadTextFile(folder + QStringLiteral("/x.wav")), QString(4096, QLatin1Char('n')));
+    QCOMPARE(XeUtility::ReadTextFile(folder + QStringLiteral("/x.wav.part")), QStringLiteral("the user's own"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("x.wav"), QStringLiteral("x.wav.part")}));
 }
 
 void tst_XeUtility::readTextFileAcceptsWindows1252()

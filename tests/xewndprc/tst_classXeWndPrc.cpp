@@ -67,6 +67,10 @@ private slots:
     void dragDropOnlyAfterInstalling();
     void onlyTheFirstDroppedFileIsReported();
     void resetMenuUninstalls();
+
+private:
+    // For the whole run, so that nothing a test does writes outside it.
+    TestEnvironment mEnv;
 };
 
 void tst_classXeWndPrc::duplicateCaptionIsRefused()

@@ -11,6 +11,7 @@
 
 #include "XeLink.h"
 #include "XeLinkSet.h"
+#include "XeStoredPath.h"
 #include "XeUtility.h"
 
 #include <QStringList>
@@ -46,6 +47,12 @@ public:
     }
     // This field and every one after it.
     template<LinkFieldName F> QStringList list(F first) const { return listFrom(int(first)); }
+    // A file field taken against the document folder; `inside` is false for
+    // an outside file (XeStoredPath), which a link shows but never writes.
+    template<LinkFieldName F> XeStoredPath::Resolved file(F field, const QString &folder) const
+    {
+        return XeStoredPath::ResolveInside(folder, textAt(int(field)).trimmed());
+    }
 
     // False, with the message in `error`, when `value` holds a "|"; the
     // field is then left as it was.

@@ -1,5 +1,6 @@
 #include "richtext/XeRichTextFile.h"
 
+#include "XeFileRead.h"
 #include "XeSaveFile.h"
 #include "XeTextCodec.h"
 #include "XeUtility.h"
@@ -20,8 +21,6 @@
 
 namespace {
 
-const QString kNotFound = QStringLiteral("File non trovato.");
-const QString kReadError = QStringLiteral("Errore nel caricamento del file.");
 const QString kWriteError = QStringLiteral("Errore nel salvataggio del file.");
 const QString kNoPicture = QStringLiteral("Il file non contiene un'immagine in un formato riconosciuto.");
 
@@ -84,7 +83,7 @@ XeRichTextFile::Format XeRichTextFile::formatOfContent(const QByteArray &head)
 XeRichTextFile::Format XeRichTextFile::formatOfFile(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (XeFileRead::openRegular(file) != XeFileRead::Status::Ok)
         return PlainText;
     // The version group follows the font and colour tables.
     return formatOfContent(file.read(64 * 1024));
@@ -113,14 +112,10 @@ bool XeRichTextFile::loadBytes(QTextDocument *document, const QByteArray &bytes,
 
 bool XeRichTextFile::load(QTextDocument *document, const QString &path, Format format, QString *error)
 {
-    QFile file(path);
-    if (!file.exists())
-        return refuse(document, error, kNotFound);
-    if (!file.open(QIODevice::ReadOnly))
-        return refuse(document, error, kReadError);
-    if (file.size() > XeRtfReader::Limits().maxInputBytes)
-        return refuse(document, error, XeRtfReader::tooLargeText());
-    return loadBytes(document, file.readAll(), format, error);
+    const XeFileRead::Result file = XeFileRead::read(path, XeRtfReader::Limits().maxInputBytes);
+    if (!file.ok())
+        return refuse(document, error, XeFileRead::ProblemText(file));
+    return loadBytes(document, file.bytes, format, error);
 }
 
 bool XeRichTextFile::insert(QTextCursor &cursor, const QString &path, Format format, QString *error)
@@ -156,19 +151,17 @@ bool XeRichTextFile::insert(QTextCursor &cursor, const QString &path, Format for
 
 bool XeRichTextFile::insertPicture(QTextCursor &cursor, const QString &path, QString *error)
 {
-    QFile file(path);
-    if (!file.exists())
-        return setError(error, kNotFound), false;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > XeRtfReader::Limits().maxInputBytes)
-        return setError(error, kReadError), false;
-    const QByteArray bytes = file.readAll();
+    const XeFileRead::Result file = XeFileRead::read(path, XeFileRead::kPictureBytes);
+    if (!file.ok())
+        return setError(error, XeFileRead::ProblemText(file)), false;
+    const QByteArray &bytes = file.bytes;
     QImageReader reader;
     QBuffer buffer;
     buffer.setData(bytes);
     reader.setDevice(&buffer);
     const QByteArray kind = reader.format();
     const QSize size = reader.size();
-    if (kind.isEmpty() || (size.isValid() && qint64(size.width()) * size.height() > 32 * 1024 * 1024))
+    if (kind.isEmpty() || (size.isValid() && qint64(size.width()) * size.height() > XeFileRead::kPicturePixels))
         return setError(error, kNoPicture), false;
     const QImage image = reader.read();
     if (image.isNull())

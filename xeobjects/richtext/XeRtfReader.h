@@ -4,6 +4,8 @@
 // `maxDepth` deep, pictures are checked for size before they are decoded,
 // and the work and memory grow only with the length of the input.
 
+#include "XeFileRead.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -32,7 +34,7 @@ public:
     // True when the bytes start like an RTF file.
     static bool looksLikeRtf(const QByteArray &bytes);
     // The refusal of an input above `Limits::maxInputBytes`.
-    static QString tooLargeText() { return QStringLiteral("Il file è troppo grande per essere aperto."); }
+    static QString tooLargeText() { return XeFileRead::TooLargeText(); }
 
 private:
     Limits mLimits;

@@ -1,14 +1,9 @@
 #include "XePictureCache.h"
 
+#include "XeFileRead.h"
 #include "slides/XeSlideError.h"
 
-#include <QFileInfo>
-#include <QImageReader>
-
 namespace {
-// Larger pictures are refused rather than read: a damaged or hostile
-// header must not make the display allocate gigabytes.
-constexpr qint64 kMaxPixels = 64LL * 1024 * 1024;
 constexpr int kMaxScaledEntries = 2048;
 
 QString keyOf(const QString &path, std::optional<QColor> transparent)
@@ -27,19 +22,13 @@ QImage XePictureCache::Picture(const QString &path, std::optional<QColor> transp
             *error = *it;
         return {};
     }
-    QImage image;
+    // Larger pictures are refused rather than read: a damaged or hostile
+    // header must not make the display allocate gigabytes.
+    XeFileRead::Status status = XeFileRead::Status::NotFound;
+    QImage image = path.isEmpty() ? QImage() : XeFileRead::readPicture(path, &status);
     QString failure;
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        failure = XeSlideError::NotFound();
-    } else {
-        QImageReader reader(path);
-        reader.setAutoTransform(true);
-        const QSize size = reader.size();
-        if (size.isValid() && qint64(size.width()) * size.height() > kMaxPixels)
-            failure = XeSlideError::CannotLoad();
-        else if (!reader.read(&image) || image.isNull())
-            failure = XeSlideError::CannotLoad();
-    }
+    if (image.isNull())
+        failure = status == XeFileRead::Status::NotFound ? XeSlideError::NotFound() : XeSlideError::CannotLoad();
     if (!failure.isEmpty()) {
         mFailures.insert(path, failure);
         if (error)
@@ -79,6 +68,16 @@ QImage XePictureCache::Scaled(const QString &path, std::optional<QColor> transpa
         : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     mScaled.insert(key, scaled);
     return scaled;
+}
+
+void XePictureCache::Forget(const QString &path)
+{
+    auto ofPath = [&path](const QString &key) {
+        return key == path || (key.startsWith(path) && (key.at(path.size()) == QLatin1Char('#') || key.at(path.size()) == QLatin1Char('@')));
+    };
+    mPictures.removeIf([&](const auto &it) { return ofPath(it.key()); });
+    mScaled.removeIf([&](const auto &it) { return ofPath(it.key()); });
+    mFailures.remove(path);
 }
 
 void XePictureCache::Clear()

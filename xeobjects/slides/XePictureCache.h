@@ -20,6 +20,8 @@ public:
     // The same picture scaled to `size` (smoothly, ignoring its proportion).
     QImage Scaled(const QString &path, std::optional<QColor> transparent, const QSize &size, QString *error);
     void Clear();
+    // Drops every copy of one file, so that it is read again.
+    void Forget(const QString &path);
     int Count() const { return int(mPictures.size() + mScaled.size()); }
 
 private:

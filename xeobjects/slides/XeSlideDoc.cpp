@@ -1,12 +1,14 @@
 #include "XeSlideDoc.h"
 
+#include "XeFileRead.h"
 #include "XeLog.h"
 #include "XeSaveFile.h"
+#include "XeStoredPath.h"
 #include "XeUtility.h"
 #include "slides/XeSlideError.h"
 #include "slides/XeSlideJson.h"
 
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,7 +20,6 @@ const QString kBadFormat = QStringLiteral("Formato del file non valido.");
 const QString kCannotWrite = QStringLiteral("Errore nel salvataggio del file.");
 // A slide holds a few hundred objects; anything far beyond is not a slide.
 constexpr int kMaxObjects = 10000;
-constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
 } // namespace
 
 XeSlideDoc::XeSlideDoc()
@@ -68,7 +69,15 @@ QString XeSlideDoc::ResolveFile(const QString &name) const
 {
     if (name.trimmed().isEmpty())
         return {};
-    return XeUtility::ResolvePath(name.trimmed(), Path().isEmpty() ? QStringLiteral(".") : Path());
+    return XeStoredPath::ResolveInside(Path().isEmpty() ? QDir::currentPath() : Path(), name.trimmed()).path;
+}
+
+QStringList XeSlideDoc::OutsideFiles() const
+{
+    QStringList paths;
+    for (const XeSlideFile &file : UsedFiles())
+        paths.append(ResolveFile(file.FileName));
+    return XeStoredPath::OutsideOf(Path().isEmpty() ? QDir::currentPath() : Path(), paths);
 }
 
 XeSlideObject *XeSlideDoc::Object(int i)
@@ -198,25 +207,12 @@ bool XeSlideDoc::Load(const QString &fullPath)
 bool XeSlideDoc::Load()
 {
     mError.clear();
-    if (!XeUtility::FileExists(mFullPath)) {
-        setError(XeSlideError::NotFound());
+    const XeFileRead::Result file = XeFileRead::read(mFullPath, XeFileRead::kSlideBytes);
+    if (!file.ok()) {
+        setError(XeFileRead::ProblemText(file));
         return false;
     }
-    QFile file(mFullPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(XeSlideError::CannotLoad());
-        return false;
-    }
-    if (file.size() > kMaxFileBytes) {
-        setError(kBadFormat);
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        setError(XeSlideError::CannotLoad());
-        return false;
-    }
-    if (!Read(bytes)) {
+    if (!Read(file.bytes)) {
         XeLog::write(QStringLiteral("XeSlideDoc.Load: formato non valido (") + mFullPath + QLatin1Char(')'));
         return false;
     }

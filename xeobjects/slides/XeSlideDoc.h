@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -41,6 +42,9 @@ public:
     void SetFileName(const QString &fullPath);
     // A name the slide uses, made absolute against its folder.
     QString ResolveFile(const QString &name) const;
+    // The files it uses outside its folder (XeStoredPath): shown, never
+    // written to, deleted or copied without the author seeing them.
+    QStringList OutsideFiles() const;
 
     bool GetModified() const { return mModified; }
     void SetModified(bool modified) { mModified = modified; }

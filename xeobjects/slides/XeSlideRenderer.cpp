@@ -174,7 +174,7 @@ void XeSlideRenderer::drawPictureIn(QPainter &painter, const XeSlideDoc &slide, 
     painter.drawImage(target.topLeft(), image);
 }
 
-void XeSlideRenderer::drawBorder(QPainter &painter, const QRectF &rect, const XeFxBorder &border, double zoom)
+void XeSlideRenderer::DrawBorder(QPainter &painter, const QRectF &rect, const XeFxBorder &border, double zoom)
 {
     QRectF r = rect;
     if (border.OuterStyle != XeFxBorder::None)
@@ -381,7 +381,7 @@ void XeSlideRenderer::PaintObject(QPainter &painter, const XeSlideDoc &slide, co
         break;
     }
     if (bordered)
-        drawBorder(painter, rect, object.FxBorder, zoom);
+        DrawBorder(painter, rect, object.FxBorder, zoom);
     painter.restore();
 }
 
@@ -455,7 +455,7 @@ void XeSlideRenderer::PaintOverlays(QPainter &painter, const XeSlideDoc &slide, 
         }
         painter.setClipping(false);
         if (item.Shape == XeSlideOverlay::Rectangle)
-            drawBorder(painter, rect, item.FxBorder, zoom);
+            DrawBorder(painter, rect, item.FxBorder, zoom);
         painter.restore();
     }
 }

@@ -63,6 +63,8 @@ public:
     // Where the object stands (twips): its own place, or where it is flying
     // in or moving to.
     static QRectF Placed(const XeSlideObject &object, const XeObjectState &state);
+    // A border drawn inside `rect`, as objects and the windows' viewers show it.
+    static void DrawBorder(QPainter &painter, const QRectF &rect, const XeFxBorder &border, double zoom = 1.0);
 
     // Files that could not be shown since the last ClearErrors, once each.
     const QList<XeSlideError> &Errors() const { return mErrors; }
@@ -79,7 +81,6 @@ private:
     void drawBackground(QPainter &painter, const XeSlideDoc &slide, const XeSlideObject &object, double zoom);
     void drawText(QPainter &painter, const XeSlideDoc &slide, const XeSlideObject &object, const QRectF &rect,
                   double zoom, const XeObjectState &state);
-    void drawBorder(QPainter &painter, const QRectF &rect, const XeFxBorder &border, double zoom);
 
     int mCountry = 0;
     bool mShowOverlays = true;

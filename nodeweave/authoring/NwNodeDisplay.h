@@ -1,0 +1,107 @@
+#pragma once
+// Shows and hides the current node's windows on the page: which viewer a
+// window gets (element 0 of its kind for primary windows, a new element for
+// the others), the settings handed to it per kind, missing files and viewer
+// errors, entrance effects and the node sound, and the windows links opened.
+// No widgets of its own: the page (INwViewerHost) makes the viewers, so a
+// test drives this with recording viewers.
+
+#include "NwPage.h"
+#include "IXeViewer.h"
+#include "XeHandle.h"
+#include "XeViewerEnvironment.h"
+#include "XeViewerSet.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+
+class INwNodeSound;
+class classNavigator;
+class INwViewerHost;
+class NwContext;
+class XeNode;
+class XeWindow;
+
+class NwNodeDisplay : public QObject, public NwPage
+{
+    Q_OBJECT
+public:
+    // The size a text window saved at 0 x 0 is shown at (twips).
+    static constexpr int kDefaultTextWidth = 4000;
+    static constexpr int kDefaultTextHeight = 3000;
+
+    NwNodeDisplay(NwContext &context, INwViewerHost &host, INwNodeSound &sound, QObject *parent = nullptr);
+    ~NwNodeDisplay() override;
+
+    // The one place where the page follows the current node: the node being
+    // left is hidden before the jump, the new one shown after it.
+    void Follow(classNavigator &navigator);
+
+    // --- the routines of the page
+    void ShowNode(bool reload);
+    void HideNode(bool clearBackground, bool keepInnerObjects);
+    void ShowWindow(XeWindow *window, bool reload);
+    void HideWindow(XeWindow *window, bool keepInnerObjects);
+    void HideAllViewers(bool includingBackground);
+    void HideNonPrimaryWindows();
+    void HideLinkedWindows(XeWindow *window);
+    IXeViewer *LoadNewViewer(int kind);
+    void PlayNodeSound();
+    // mode -1: a browser merges the window's link ids; otherwise links whose
+    // id the viewer no longer shows are removed with the windows they show.
+    void PruneWindowLinks(XeWindow *window, int mode);
+
+    // --- NwPage
+    int reloadTextWindows() override;
+    bool reloadBackground() override;
+
+    // The viewer showing `window`; nullptr while it is hidden.
+    IXeViewer *ViewerOf(const XeWindow *window) const;
+    bool IsShown(const XeWindow *window) const;
+    // Element `index` of a kind's viewers (`xewImage(index)`); nullptr when not loaded.
+    IXeViewer *Element(int kind, int index) const;
+    int ElementCount(int kind) const;
+    IXeViewer *Background() const { return mBackground; }
+    // What every viewer gets from the program and the document.
+    XeViewerEnvironment Environment() const;
+
+signals:
+    // A viewer asked for a file to be opened (an OLE window double-clicked).
+    void openRequested(const QString &path);
+
+private:
+    XeNode *currentNode() const;
+    bool playMode() const;
+    XeWindowHandle handleOf(const XeWindow *window) const;
+    bool effectsFor(const XeNode &node, const XeWindow &window, bool visited) const;
+    bool runsEffect(bool effects, const XeWindow &window) const;
+    void showBackground(XeWindow &window, bool effects, bool visited);
+    void showViewerWindow(XeWindow &window, bool reload, bool effects);
+    IXeViewer *viewerFor(XeWindow &window, bool *fresh);
+    IXeViewer *backgroundViewer();
+    void hideBackground();
+    void unload(IXeViewer *viewer);
+    void release(IXeViewer *viewer, int kind);
+    void adopt(IXeViewer *viewer, int kind, int index);
+    // Loads `settings` into the viewer; the first file error it reports is
+    // shown once. False when it could not show the window.
+    bool loadInto(IXeViewer *viewer, const XeWindow &settings);
+    void warnFile(const QString &path);
+    void warnKind(int kind, const QString &detail = {});
+    void hideLinked(XeWindow *window, QSet<qint16> &seen);
+    void showViewerError(const QString &message);
+
+    NwContext &mCtx;
+    INwViewerHost &mHost;
+    INwNodeSound &mSound;
+    QPointer<IXeViewer> mBackground;
+    // Loaded elements of each kind's viewers by index; 0 serves primary windows.
+    QHash<int, QMap<int, QPointer<IXeViewer>>> mElements;
+    // The viewers bound to the windows they show.
+    XeViewerSet mShown;
+    QStringList *mLoadErrors = nullptr;   // collects FileError during loadInto
+};

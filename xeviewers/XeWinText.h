@@ -1,0 +1,64 @@
+#pragma once
+// The text window viewer (`xewText`): a formatted text of the suite (".atx",
+// ".rtf", ".txt") with its hot words, drawn in the hot-word colour when the
+// program asks for it, its scroll bars and their positions, an optional
+// see-through background and the text of the reader's language.
+
+#include "XeWinBase.h"
+
+class XeRichTextView;
+class QTextDocument;
+
+class XeWinText : public XeWinBase
+{
+    Q_OBJECT
+public:
+    explicit XeWinText(QWidget *parent = nullptr);
+
+    int Kind() const override;
+    bool Load(const XeWindow &window) override;
+    void Clear() override;
+    bool Modified() const override;
+    bool Save() override;
+    bool HasLinkId(qint16 id) const override { return FindHTag(id); }
+
+    QTextDocument *Document() const;
+    // The file the text came from: the window's, or its variant in the language.
+    static QString LanguageFile(const QString &fileName, int country);
+    // Whether some hot word bears `id`.
+    bool FindHTag(qint32 id) const;
+    // The hot word at a point of the viewer (pixels); 0 none.
+    qint32 HotWordAt(const QPoint &pixels) const;
+    // The hot word last clicked (`htag`).
+    qint32 htag() const { return mLastHotWord; }
+
+    void SetScrollBars(int bars);
+    int ScrollBars() const { return mScrollBars; }
+    // Shows or hides the bars the scroll-bar choice names.
+    void DisplayScrollBars(bool show = true);
+    void SetScrollValues(int horizontal, int vertical);
+    int HScrollValue() const;
+    int VScrollValue() const;
+    void SetTranspBackg(bool transparent);
+    bool TranspBackg() const { return mTransparent; }
+    // Redraws the hot words in the environment's colour (or their own).
+    void ColourHotWords();
+
+protected:
+    void LayoutContent() override;
+    void PlayModeChanged() override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void applyBackground();
+    void applyPendingScroll();
+
+    XeRichTextView *mView = nullptr;
+    QString mSourceFile;        // the file actually read (language variant)
+    int mScrollBars = 0;
+    bool mTransparent = false;
+    int mPendingH = -1;
+    int mPendingV = -1;
+    qint32 mLastHotWord = 0;
+};
