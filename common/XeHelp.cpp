@@ -26,3 +26,20 @@ bool XeHelp::Show(UiServices &ui, const QString &title, const QString &installPa
     }
     return true;
 }
+
+bool XeHelp::OpenWeb(UiServices &ui, const QString &title)
+{
+    if (ui.openUrl(kWebAddress))
+        return true;
+    ui.showMessage(MessageIcon::Error, title, QStringLiteral("Impossibile avviare il browser Internet."));
+    return false;
+}
+
+bool XeHelp::OpenSupport(UiServices &ui, const QString &title)
+{
+    if (ui.openUrl(kSupportAddress))
+        return true;
+    ui.showMessage(MessageIcon::Error, title,
+                   QStringLiteral("Impossibile avviare il programma per scrivere messaggi di posta elettronica."));
+    return false;
+}

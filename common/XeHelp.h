@@ -3,6 +3,7 @@
 // one folder per program, opened with the desktop's browser.
 
 #include <QString>
+#include <QUrl>
 
 class UiServices;
 
@@ -14,5 +15,13 @@ enum class Mode { Contents, Search };
 QString pagePath(const QString &installPath, const QString &program, Mode mode);
 // Opens the page; a missing page or a failed start is shown to the user.
 bool Show(UiServices &ui, const QString &title, const QString &installPath, const QString &program, Mode mode);
+
+// The maker's web page and support mail address ("Arvendo sul &Web...",
+// "&Supporto tecnico..." of every program).
+inline const QUrl kWebAddress = QUrl(QStringLiteral("https://www.arvendo.it/"));
+inline const QUrl kSupportAddress = QUrl(QStringLiteral("mailto:supporto@arvendo.it"));
+// Opens them with the desktop; a failure is shown to the user.
+bool OpenWeb(UiServices &ui, const QString &title);
+bool OpenSupport(UiServices &ui, const QString &title);
 
 } // namespace XeHelp

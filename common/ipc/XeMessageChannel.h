@@ -17,6 +17,12 @@ bool isOwnUser(qintptr socketDescriptor);
 // "Arvendo Nodeweave|ArvendoDoc" -> the application and topic; false when either is empty.
 bool splitService(const QString &service, QString *application, QString *topic);
 
+// The services the suite's programs listen on.
+inline const QString kNodeweaveApplication = QStringLiteral("Arvendo Nodeweave");
+inline const QString kNodeweaveTopic = QStringLiteral("ArvendoDoc");
+inline const QString kScribewellApplication = QStringLiteral("Arvendo Scribewell");
+inline const QString kScribewellTopic = QStringLiteral("ArvendoScribewell");
+
 // The answers a server writes back, one line each.
 inline constexpr const char *kAccepted = "accepted";
 inline constexpr const char *kRefused = "refused";

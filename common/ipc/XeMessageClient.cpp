@@ -41,6 +41,15 @@ XeMessageClient::Result XeMessageClient::send(const QString &application, const 
     return Result::NoAnswer;
 }
 
+bool XeMessageClient::isServed(const QString &application, const QString &topic, int timeoutMs)
+{
+    QLocalSocket probe;
+    probe.connectToServer(XeMessageChannel::socketPath(application, topic));
+    const bool served = probe.waitForConnected(timeoutMs);
+    probe.abort();
+    return served;
+}
+
 QString XeMessageClient::resultName(Result result)
 {
     switch (result) {

@@ -12,6 +12,9 @@ public:
 
     static Result send(const QString &application, const QString &topic, const QString &command,
                        int timeoutMs = 5000);
+    // True when a running program serves the application and topic: it
+    // answers a connection within `timeoutMs`. Nothing is sent.
+    static bool isServed(const QString &application, const QString &topic, int timeoutMs = 200);
     // "accepted", "refused", "no answer".
     static QString resultName(Result result);
 };

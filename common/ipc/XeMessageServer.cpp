@@ -1,6 +1,7 @@
 #include "XeMessageServer.h"
 
 #include "XeMessageChannel.h"
+#include "XeMessageClient.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -8,7 +9,7 @@
 #include <QVariant>
 
 XeMessageServer::XeMessageServer(QString application, QString topic, QObject *parent)
-    : QObject(parent)
+    : QObject(parent), mApplication(application), mTopic(topic)
 {
     mPath = XeMessageChannel::socketPath(application, topic, &mError);
 }
@@ -32,14 +33,9 @@ bool XeMessageServer::listen()
         return false;   // no private folder: mError says why
     // A socket file left by a program that crashed answers nobody: remove
     // it. One that answers belongs to a running instance: leave it alone.
-    {
-        QLocalSocket probe;
-        probe.connectToServer(mPath);
-        if (probe.waitForConnected(200)) {
-            probe.abort();
-            mError = QStringLiteral("already served: %1").arg(mPath);
-            return false;
-        }
+    if (XeMessageClient::isServed(mApplication, mTopic)) {
+        mError = QStringLiteral("already served: %1").arg(mPath);
+        return false;
     }
     QLocalServer::removeServer(mPath);
     mServer = new QLocalServer(this);

@@ -44,6 +44,8 @@ private:
     void acceptConnections();
     void readCommand(QLocalSocket *socket);
 
+    QString mApplication;
+    QString mTopic;
     QString mPath;
     QString mError;
     QLocalServer *mServer = nullptr;

@@ -4,12 +4,12 @@
 
 #include <QCoreApplication>
 
-XeProgramContext::XeProgramContext(UiServices &ui_, const QString &title)
-    : ui(ui_), settings(ui_, appInfo)
+XeProgramContext::XeProgramContext(UiServices &ui_, const QString &title, const QString &release)
+    : ui(ui_), settings(ui_, appInfo), startScreen(std::make_unique<XeStartScreen>())
 {
     appInfo.Company = QStringLiteral("Arvendo");
     appInfo.Title = title;
-    appInfo.ReleaseNum = QStringLiteral("6.0");
+    appInfo.ReleaseNum = release;
     endProgram = [this] {
         ended = true;
         QCoreApplication::exit(0);

@@ -1,5 +1,6 @@
 #include "XeProgramShell.h"
 
+#include "program/XeProgramContext.h"
 #include "script/XeScriptRunner.h"
 
 #include <cstdio>
@@ -53,6 +54,14 @@ void XeProgramShell::prepareScript(std::function<void()> quit, std::function<voi
     mRunner->setSteps(mSteps);
     mRunner->setQuitHandler(std::move(quit));
     QObject::connect(mRunner.get(), &XeScriptRunner::finished, mRunner.get(), std::move(finished));
+}
+
+void XeProgramShell::prepareScript(XeProgramContext &context, std::function<void()> quit)
+{
+    prepareScript(std::move(quit), [&context] {
+        if (!context.ended)
+            context.endProgram();
+    });
 }
 
 void XeProgramShell::runScript()

@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 
+class XeProgramContext;
 class XeScriptRunner;
 
 class XeProgramShell
@@ -47,6 +48,9 @@ public:
     // A scripted run: what the script's "quit" step does, and what happens
     // once every step has run.
     void prepareScript(std::function<void()> quit, std::function<void()> finished);
+    // The usual case: once every step has run, `context` ends the program
+    // unless a step already did.
+    void prepareScript(XeProgramContext &context, std::function<void()> quit);
     // Starts the steps; call it once the main window shows.
     void runScript();
 

@@ -341,6 +341,10 @@ std::optional<QString> XeScriptRunner::execute(const XeScriptStep &step)
         }
         if (!target)
             return QStringLiteral("nessuna finestra attiva");
+        // A window that is not active still knows which of its widgets
+        // has the focus: the keys go there.
+        if (target->isWindow() && target->focusWidget())
+            target = target->focusWidget();
         for (int i = 0; i < sequence.count(); ++i) {
             const QKeyCombination combo = sequence[i];
             const int key = int(combo.key());
@@ -407,7 +411,12 @@ std::optional<QString> XeScriptRunner::execute(const XeScriptStep &step)
             else
                 return QStringLiteral("voce assente %1").arg(step.text);
         } else if (auto *text = qobject_cast<QTextEdit *>(target)) {
-            text->setPlainText(step.text);
+            // As a user types: over the selection, at the caret, in the
+            // caret's format.
+            if (text->isReadOnly())
+                return QStringLiteral("%1 di sola lettura").arg(step.name);
+            text->setFocus();
+            text->insertPlainText(step.text);
         } else if (auto *plain = qobject_cast<QPlainTextEdit *>(target)) {
             plain->setPlainText(step.text);
         } else {

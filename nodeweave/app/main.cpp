@@ -29,15 +29,10 @@ int main(int argc, char *argv[])
     NwMain start(context);
     if (shell.scripted()) {
         context.followInTranscript(shell.transcript());
-        shell.prepareScript(
-            [&start] {
-                if (frmMain *window = start.mainWindow())
-                    window->close();
-            },
-            [&context] {
-                if (!context.ended)
-                    context.endProgram();
-            });
+        shell.prepareScript(context, [&start] {
+            if (frmMain *window = start.mainWindow())
+                window->close();
+        });
         start.setOnMainShown([&shell] { shell.runScript(); });
     }
     start.run(shell.arguments());

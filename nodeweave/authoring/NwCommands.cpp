@@ -50,19 +50,12 @@ bool NwCommands::ShowHelpSearch()
 
 bool NwCommands::OpenWeb()
 {
-    if (mContext.ui.openUrl(kWebAddress))
-        return true;
-    mContext.ui.showMessage(MessageIcon::Error, mContext.title(), QStringLiteral("Impossibile avviare il browser Internet."));
-    return false;
+    return XeHelp::OpenWeb(mContext.ui, mContext.title());
 }
 
 bool NwCommands::OpenMail()
 {
-    if (mContext.ui.openUrl(kSupportAddress))
-        return true;
-    mContext.ui.showMessage(MessageIcon::Error, mContext.title(),
-                            QStringLiteral("Impossibile avviare il programma per scrivere messaggi di posta elettronica."));
-    return false;
+    return XeHelp::OpenSupport(mContext.ui, mContext.title());
 }
 
 QString NwCommands::findTextEditor()

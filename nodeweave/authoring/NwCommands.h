@@ -14,9 +14,6 @@ class NwContext;
 class NwCommands
 {
 public:
-    // Left to us: the maker's addresses.
-    static inline const QUrl kWebAddress = QUrl(QStringLiteral("https://www.arvendo.it/"));
-    static inline const QUrl kSupportAddress = QUrl(QStringLiteral("mailto:supporto@arvendo.it"));
     // The program's folder among the help pages (XeHelp).
     static inline const QString kHelpProgram = QStringLiteral("Nodeweave");
 

@@ -8,9 +8,8 @@
 #include "frmLink.h"
 #include "ui/ScriptedUiServices.h"
 
-
 NwContext::NwContext(UiServices &ui_)
-    : XeProgramContext(ui_, QStringLiteral("Arvendo Nodeweave")), startScreen(std::make_unique<XeStartScreen>())
+    : XeProgramContext(ui_, QStringLiteral("Arvendo Nodeweave"))
 {
     sound = std::make_unique<NwSound>(ui, appInfo.Title);
     // The undo state belongs to the node it was taken in.

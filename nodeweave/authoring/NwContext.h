@@ -1,14 +1,13 @@
 #pragma once
 // Nodeweave's program-wide objects, created once at start-up and handed to
 // whoever needs them, so that a test can build its own. What every program
-// has (UI services, settings, message channel, end) is XeProgramContext's.
+// has (UI services, settings, start screen, busy guard, message channel,
+// end) is XeProgramContext's.
 
-#include "NwBusy.h"
 #include "NwLinkStage.h"
 #include "NwPageController.h"
 #include "XeDocumentController.h"
 #include "XeLanguage.h"
-#include "XeStartScreen.h"
 #include "classLinker.h"
 #include "NwSound.h"
 #include "classNavigator.h"
@@ -31,8 +30,6 @@ public:
     ~NwContext() override;
 
     XeLanguage language;
-    std::unique_ptr<XeStartScreen> startScreen;
-    NwBusy busy;
     // The current document: every command reads it through Model() and
     // changes it through the controller.
     XeDocumentController document;

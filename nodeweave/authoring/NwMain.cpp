@@ -4,12 +4,12 @@
 #include "NwContext.h"
 #include "XeHelp.h"
 #include "XeLog.h"
+#include "program/XeStartUp.h"
 #include "XeUtility.h"
 #include "frmMain.h"
 #include "frmBuilder.h"
 
 #include <QApplication>
-#include <exception>
 
 NwMain::NwMain(NwContext &context) : mCtx(context) {}
 
@@ -17,18 +17,7 @@ NwMain::~NwMain() = default;
 
 void NwMain::step(const char *name, const std::function<bool()> &body)
 {
-    bool ok = false;
-    try {
-        ok = body();
-    } catch (const std::exception &e) {
-        XeUtility::Log(QStringLiteral("Main.%1: %2").arg(QLatin1String(name), QString::fromUtf8(e.what())));
-        return;
-    } catch (...) {
-        XeUtility::Log(QStringLiteral("Main.%1: errore imprevisto").arg(QLatin1String(name)));
-        return;
-    }
-    if (!ok)
-        XeUtility::Log(QStringLiteral("Main.%1: passo non riuscito").arg(QLatin1String(name)));
+    XeStartUp::Step(name, body);
 }
 
 QString NwMain::commandLineDocument(const QStringList &arguments)
@@ -87,14 +76,7 @@ void NwMain::run(const QStringList &arguments)
         return true;
     });
     step("StartScreen", [&] {
-        XeStartScreen &screen = *mCtx.startScreen;
-        screen.SetTitle(mCtx.settings.IniSection() + QLatin1Char(' ') + mCtx.appInfo.ReleaseNum);
-        screen.SetIniFile(mCtx.settings.IniFile());
-        screen.SetIniSection(mCtx.settings.IniSection());
-        screen.SetHelpFile(XeHelp::pagePath(mCtx.settings.InstallPath(), NwCommands::kHelpProgram,
-                                            XeHelp::Mode::Contents));
-        screen.ShowSplash();
-        QApplication::processEvents();
+        XeStartUp::ShowStartScreen(mCtx, mCtx.settings.IniSection(), NwCommands::kHelpProgram);
         return true;
     });
     XeUtility::Log(QStringLiteral("StartUp"), true);
@@ -141,13 +123,9 @@ void NwMain::run(const QStringList &arguments)
         return true;
     });
     {
-        NwBusyGuard busy(mCtx.busy);
+        XeBusyGuard busy(mCtx.busy);
         step("Main.Show", [&] {
-            mMain->show();
-            mMain->activateWindow();
-            XeUtility::Log(QStringLiteral("Main.Show"), true);
-            QApplication::processEvents();
-            mCtx.startScreen->HideSplash();
+            XeStartUp::ShowMain(mCtx, mMain.get());
             return true;
         });
         if (mOnMainShown)

@@ -3,6 +3,8 @@
 // fails is logged and skipped, and the next one runs. The steps a user can
 // follow in "XeError.log" are logged under their names.
 
+#include "ipc/XeMessageChannel.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,8 +17,8 @@ class frmMain;
 class NwMain
 {
 public:
-    static inline const QString kApplication = QStringLiteral("Arvendo Nodeweave");
-    static inline const QString kTopic = QStringLiteral("ArvendoDoc");
+    static inline const QString kApplication = XeMessageChannel::kNodeweaveApplication;
+    static inline const QString kTopic = XeMessageChannel::kNodeweaveTopic;
 
     explicit NwMain(NwContext &context);
     ~NwMain();

@@ -2,74 +2,9 @@
 
 namespace {
 
-using K = NwMenuItem::Kind;
+using namespace XeMenuRows;
 
-// Short builders keep the table readable: one line per item.
-NwMenuItem top(const char *name, const char *caption, bool hidden = false)
-{
-    NwMenuItem i;
-    i.kind = K::TopMenu;
-    i.name = QLatin1String(name);
-    i.caption = QString::fromUtf8(caption);
-    i.available = true;
-    i.hidden = hidden;
-    return i;
-}
-
-NwMenuItem sub(const char *name, const char *parent, const char *caption)
-{
-    NwMenuItem i;
-    i.kind = K::SubMenu;
-    i.name = QLatin1String(name);
-    i.parent = QLatin1String(parent);
-    i.caption = QString::fromUtf8(caption);
-    i.available = true;
-    return i;
-}
-
-NwMenuItem sep(const char *name, const char *parent)
-{
-    NwMenuItem i;
-    i.kind = K::Separator;
-    i.name = QLatin1String(name);
-    i.parent = QLatin1String(parent);
-    i.available = true;
-    return i;
-}
-
-enum Flags { Later = 0, Now = 1, Guarded = 2, Checkable = 4, Checked = 8, Hidden = 16 };
-
-// A command only a button gives (the palette's modes, the bottom bar's
-// area button, the navigation bar).
-NwMenuItem command(const char *name, int flags = Later)
-{
-    NwMenuItem i;
-    i.kind = K::Command;
-    i.name = QLatin1String(name);
-    i.available = flags & Now;
-    i.guarded = flags & Guarded;
-    return i;
-}
-
-NwMenuItem item(const char *name, const char *parent, const char *caption, int flags = Later,
-                const char *shortcut = "", const char *imageKey = "")
-{
-    NwMenuItem i;
-    i.kind = K::Item;
-    i.name = QLatin1String(name);
-    i.parent = QLatin1String(parent);
-    i.caption = QString::fromUtf8(caption);
-    i.shortcut = QLatin1String(shortcut);
-    i.imageKey = QLatin1String(imageKey);
-    i.available = flags & Now;
-    i.guarded = flags & Guarded;
-    i.checkable = flags & Checkable;
-    i.checked = flags & Checked;
-    i.hidden = flags & Hidden;
-    return i;
-}
-
-QList<NwMenuItem> buildItems()
+QList<XeMenuItem> buildItems()
 {
     const int G = Guarded;
     return {
@@ -234,24 +169,20 @@ QList<NwMenuItem> buildItems()
 
 } // namespace
 
-const QList<NwMenuItem> &NwMenuTable::items()
+const QList<XeMenuItem> &NwMenuTable::items()
 {
-    static const QList<NwMenuItem> table = buildItems();
+    static const QList<XeMenuItem> table = buildItems();
     return table;
 }
 
-const NwMenuItem *NwMenuTable::find(const QString &name)
+const XeMenuItem *NwMenuTable::find(const QString &name)
 {
-    for (const NwMenuItem &i : items())
-        if (i.name == name)
-            return &i;
-    return nullptr;
+    return XeMenuRows::find(items(), name);
 }
 
 bool NwMenuTable::isAvailable(const QString &name)
 {
-    const NwMenuItem *item = find(name);
-    return item && item->available;
+    return XeMenuRows::isAvailable(items(), name);
 }
 
 const QStringList &NwMenuTable::fullMenuItems()
@@ -265,9 +196,9 @@ const QStringList &NwMenuTable::fullMenuItems()
     return names;
 }
 
-const QList<NwToolButton> &NwMenuTable::mainToolBar()
+const QList<XeToolButton> &NwMenuTable::mainToolBar()
 {
-    static const QList<NwToolButton> buttons = {
+    static const QList<XeToolButton> buttons = {
         {1, QStringLiteral("Nuovo"), QStringLiteral("Nuovo"), QStringLiteral("mnuFileNew")},
         {2, QStringLiteral("Apri"), QStringLiteral("Apri"), QStringLiteral("mnuFileOpen")},
         {3, QStringLiteral("Salva"), QStringLiteral("Salva"), QStringLiteral("mnuFileSave")},
@@ -290,9 +221,9 @@ int NwMenuTable::mainToolBarLength()
     return mainToolBar().last().index;
 }
 
-const QList<NwToolButton> &NwMenuTable::navigationBar()
+const QList<XeToolButton> &NwMenuTable::navigationBar()
 {
-    static const QList<NwToolButton> buttons = {
+    static const QList<XeToolButton> buttons = {
         {2, QStringLiteral("Inizio"), QStringLiteral("Vai al primo nodo"), QStringLiteral("navFirstNode")},
         {3, QStringLiteral("CapoversoPrec"), QStringLiteral("Vai al capoverso precedente"), QStringLiteral("navPreviousSection")},
         {4, QStringLiteral("NodoPrec"), QStringLiteral("Vai al nodo precedente"), QStringLiteral("navPreviousNode")},
@@ -300,18 +231,18 @@ const QList<NwToolButton> &NwMenuTable::navigationBar()
     return buttons;
 }
 
-const QList<NwToolButton> &NwMenuTable::bottomBar()
+const QList<XeToolButton> &NwMenuTable::bottomBar()
 {
-    static const QList<NwToolButton> buttons = {
+    static const QList<XeToolButton> buttons = {
         {1, QStringLiteral("FinestraSuGiu"), QStringLiteral("Spostamento area"), QStringLiteral("moveArea")},
         {2, QStringLiteral("Help"), QStringLiteral("Sommario"), QStringLiteral("mnuHelpIndex")},
     };
     return buttons;
 }
 
-const QList<NwToolButton> &NwMenuTable::insertPalette()
+const QList<XeToolButton> &NwMenuTable::insertPalette()
 {
-    static const QList<NwToolButton> buttons = {
+    static const QList<XeToolButton> buttons = {
         {1, QStringLiteral("ModoLavoro"), QStringLiteral("Modalità Lavoro"), QStringLiteral("paletteWork")},
         {2, QStringLiteral("ModoSpostamento"), QStringLiteral("Modalità Spostamento"), QStringLiteral("paletteMove")},
         {4, QStringLiteral("Sfondo"), QStringLiteral("Inserisci Sfondo"), QStringLiteral("mnuInsertBackg")},

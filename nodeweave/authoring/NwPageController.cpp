@@ -14,7 +14,7 @@ const QString kUndo = QStringLiteral("mnuEditUndo");
 
 NwPageController::NwPageController(QObject *parent) : QObject(parent)
 {
-    for (const NwMenuItem &item : NwMenuTable::items())
+    for (const XeMenuItem &item : NwMenuTable::items())
         mStates.insert(item.name, {item.available, !item.hidden, item.checked});
     mStates[kPaletteWork].checked = true;
 }
@@ -96,7 +96,7 @@ void NwPageController::update(const QString &name, const CommandState &state)
 
 void NwPageController::setEnabled(const QString &name, bool on)
 {
-    const NwMenuItem *item = NwMenuTable::find(name);
+    const XeMenuItem *item = NwMenuTable::find(name);
     CommandState s = state(name);
     s.enabled = on && item && item->available;
     update(name, s);
@@ -125,7 +125,7 @@ void NwPageController::setFullMenu(bool on)
         setVisible(name, on);
     setVisible(kButtonMenu, false);
     // The main tool bar past "Nuovo" and "Apri" works on an open document.
-    for (const NwToolButton &button : NwMenuTable::mainToolBar())
+    for (const XeToolButton &button : NwMenuTable::mainToolBar())
         if (button.index >= 3)
             setEnabled(button.command, on);
     setEnabled(kUndo, false);
@@ -134,7 +134,7 @@ void NwPageController::setFullMenu(bool on)
 
 void NwPageController::showAllMenus(bool on)
 {
-    for (const NwMenuItem &item : NwMenuTable::items())
-        if (item.kind == NwMenuItem::TopMenu)
+    for (const XeMenuItem &item : NwMenuTable::items())
+        if (item.kind == XeMenuItem::TopMenu)
             setVisible(item.name, on && item.name != kButtonMenu);
 }

@@ -4,7 +4,8 @@
 #include "NwMain.h"
 #include "NwMenuTable.h"
 #include "NwNodeDisplay.h"
-#include "NwToolButtons.h"
+#include "menus/XeMenuBuilder.h"
+#include "menus/XeToolButtons.h"
 #include "XeIconTheme.h"
 #include "XeTwips.h"
 #include "XeUtility.h"
@@ -79,7 +80,7 @@ frmMain::frmMain(NwContext &context, QWidget *parent)
     mPalette = new frmToolbar(mImages, this);
     connect(mPalette, &frmToolbar::closedByUser, this,
             [this] { mCtx.pageController.setChecked(QStringLiteral("mnuViewToolbar"), false); });
-    for (const NwToolButton &b : NwMenuTable::insertPalette())
+    for (const XeToolButton &b : NwMenuTable::insertPalette())
         bindButton(mPalette->button(b.index));
 
     connectCommands();
@@ -90,7 +91,7 @@ frmMain::frmMain(NwContext &context, QWidget *parent)
     connect(&page, &NwPageController::modeChanged, this, &frmMain::applyMode);
     connect(&page, &NwPageController::fullMenuChanged, this,
             [this](bool on) { mToolBars.value(QStringLiteral("tlbNavigationBar"))->setVisible(on); });
-    for (const NwMenuItem &item : NwMenuTable::items())
+    for (const XeMenuItem &item : NwMenuTable::items())
         applyCommandState(item.name);
     // The node panel follows the navigator, whatever route a jump took.
     connect(&mCtx.navigator, &classNavigator::nodeChanged, this, &frmMain::showNodeNumber);
@@ -110,58 +111,26 @@ frmMain::~frmMain()
 
 void frmMain::buildMenus()
 {
-    QMenuBar *bar = menuBar();
-    bar->setObjectName(QStringLiteral("mnuBar"));
-    for (const NwMenuItem &item : NwMenuTable::items()) {
-        QMenu *parentMenu = mMenus.value(item.parent);
-        switch (item.kind) {
-        case NwMenuItem::TopMenu:
-        case NwMenuItem::SubMenu: {
-            QMenu *menu = item.kind == NwMenuItem::TopMenu ? bar->addMenu(item.caption) : parentMenu->addMenu(item.caption);
-            menu->setObjectName(item.name);
-            menu->menuAction()->setObjectName(item.name + QStringLiteral("Action"));
-            menu->menuAction()->setVisible(!item.hidden);
-            if (item.kind == NwMenuItem::TopMenu)
-                connect(menu, &QMenu::aboutToShow, this, [this] { SetPositionMode(false); });
-            mMenus.insert(item.name, menu);
-            break;
-        }
-        case NwMenuItem::Command:
-            break; // a button's own command: bound with the button
-        case NwMenuItem::Separator: {
-            QAction *separator = parentMenu->addSeparator();
-            separator->setObjectName(item.name);
-            mActions.insert(item.name, separator);
-            break;
-        }
-        case NwMenuItem::Item: {
-            auto *action = new QAction(item.caption, this);
-            action->setObjectName(item.name);
-            if (!item.shortcut.isEmpty())
-                action->setShortcut(QKeySequence::fromString(item.shortcut, QKeySequence::PortableText));
-            action->setCheckable(item.checkable);
-            if (!item.available)
-                action->setStatusTip(QStringLiteral("Comando non ancora disponibile"));
-            parentMenu->addAction(action);
-            const QString name = item.name;
-            connect(action, &QAction::triggered, this, [this, name] { runCommand(name); });
-            // A check the user moves is the command's state too.
-            connect(action, &QAction::toggled, this, [this, name](bool on) { mCtx.pageController.setChecked(name, on); });
-            mActions.insert(item.name, action);
-            break;
-        }
-        }
+    XeMenuSet set = XeMenuBuilder::build(menuBar(), NwMenuTable::items(), this, [this](const QString &name) { runCommand(name); });
+    mActions = std::move(set.actions);
+    mMenus = std::move(set.menus);
+    for (const XeMenuItem &item : NwMenuTable::items()) {
+        if (item.kind == XeMenuItem::TopMenu)
+            connect(mMenus.value(item.name), &QMenu::aboutToShow, this, [this] { SetPositionMode(false); });
+        if (item.kind != XeMenuItem::Item)
+            continue;
+        // A check the user moves is the command's state too.
+        const QString name = item.name;
+        connect(mActions.value(name), &QAction::toggled, this,
+                [this, name](bool on) { mCtx.pageController.setChecked(name, on); });
     }
 }
 
-QToolBar *frmMain::makeToolBar(const QString &name, const QList<NwToolButton> &buttons)
+QToolBar *frmMain::makeToolBar(const QString &name, const QList<XeToolButton> &buttons)
 {
-    auto *bar = new QToolBar(this);
-    bar->setObjectName(name);
-    bar->setIconSize(QSize(16, 16));
-    bar->setMovable(false);
+    QToolBar *bar = XeToolButtons::newBar(this, name);
     bar->installEventFilter(this);
-    for (QAction *button : NwToolButtons::fill(bar, buttons, mImages))
+    for (QAction *button : XeToolButtons::fill(bar, buttons, mImages))
         bindButton(button);
     mToolBars.insert(name, bar);
     return bar;
@@ -268,11 +237,7 @@ void frmMain::buildStatusBar()
 
 void frmMain::registerMenuIcons()
 {
-    for (const NwMenuItem &item : NwMenuTable::items())
-        if (item.kind == NwMenuItem::Item && !item.imageKey.isEmpty())
-            mWndPrc.AddMenuIcon(item.imageKey, item.caption);
-    mWndPrc.SetMenuIcon(this, mImages);
-    mWndPrc.EnableDragDrop(this, true);
+    XeMenuBuilder::installIcons(mWndPrc, NwMenuTable::items(), this, mImages);
 }
 
 void frmMain::loadBuilder()
@@ -422,7 +387,7 @@ void frmMain::connectCommands()
 void frmMain::runCommand(const QString &name)
 {
     const auto handler = mHandlers.value(name);
-    const NwMenuItem *item = NwMenuTable::find(name);
+    const XeMenuItem *item = NwMenuTable::find(name);
     if (!handler || !item) {
         // Only reachable through a table mistake: the item should be disabled.
         XeUtility::Log(QStringLiteral("frmMain.runCommand: comando senza esecuzione (%1)").arg(name));

@@ -117,7 +117,7 @@ private:
     void onBusyChanged(bool busy);
     void layoutStatusBar();
     void showNodeNumber();
-    QToolBar *makeToolBar(const QString &name, const QList<struct NwToolButton> &buttons);
+    QToolBar *makeToolBar(const QString &name, const QList<struct XeToolButton> &buttons);
     // A button runs its command; any but the mode buttons leaves position mode.
     void bindButton(QAction *button);
     void applyCommandState(const QString &name);

@@ -1,7 +1,7 @@
 #include "frmToolbar.h"
 
 #include "NwMenuTable.h"
-#include "NwToolButtons.h"
+#include "menus/XeToolButtons.h"
 #include "XeTwips.h"
 
 #include <QAction>
@@ -24,7 +24,7 @@ frmToolbar::frmToolbar(const XeImageList &images, QWidget *owner)
 
     // Buttons 1 and 2 are the two page modes, one of them always pressed.
     auto *modes = new QActionGroup(this);
-    mButtons = NwToolButtons::fill(mBar, NwMenuTable::insertPalette(), images);
+    mButtons = XeToolButtons::fill(mBar, NwMenuTable::insertPalette(), images);
     for (int index = 1; index <= 2; ++index) {
         mButtons.at(index - 1)->setCheckable(true);
         modes->addAction(mButtons.at(index - 1));

@@ -47,7 +47,7 @@ void tst_NwPageController::positionModeIsData()
 void tst_NwPageController::unavailableCommandNeverEnables()
 {
     NwPageController page;
-    for (const NwMenuItem &item : NwMenuTable::items()) {
+    for (const XeMenuItem &item : NwMenuTable::items()) {
         page.setEnabled(item.name, true);
         QCOMPARE(page.isEnabled(item.name), item.available);
     }

@@ -1,4 +1,4 @@
-#include "NwBusy.h"
+#include "XeBusy.h"
 #include "NwCommands.h"
 #include "NwContext.h"
 #include "NwMenuTable.h"
@@ -122,7 +122,7 @@ private:
 
 void tst_frmMain::busyGuardNests()
 {
-    NwBusy busy;
+    XeBusy busy;
     QStringList changes;
     busy.setListener([&](bool on) { changes << (on ? QStringLiteral("on") : QStringLiteral("off")); });
     {
@@ -131,7 +131,7 @@ void tst_frmMain::busyGuardNests()
         QVERIFY(!busy.enter()); // a second command from the user is refused
         bool innerRan = false;
         {
-            NwBusyGuard inner(busy); // a command called from inside runs
+            XeBusyGuard inner(busy); // a command called from inside runs
             innerRan = true;
         }
         QVERIFY(innerRan);
@@ -151,10 +151,10 @@ void tst_frmMain::busyGuardNests()
 void tst_frmMain::everyTableItemIsBuiltAsTabled()
 {
     Program p;
-    for (const NwMenuItem &item : NwMenuTable::items()) {
-        if (item.kind == NwMenuItem::Command)
+    for (const XeMenuItem &item : NwMenuTable::items()) {
+        if (item.kind == XeMenuItem::Command)
             continue; // a button's own command, in no menu
-        if (item.kind == NwMenuItem::TopMenu || item.kind == NwMenuItem::SubMenu) {
+        if (item.kind == XeMenuItem::TopMenu || item.kind == XeMenuItem::SubMenu) {
             QMenu *menu = p.main->findChild<QMenu *>(item.name);
             QVERIFY2(menu, qPrintable(item.name));
             QCOMPARE(menu->title(), item.caption);
@@ -162,7 +162,7 @@ void tst_frmMain::everyTableItemIsBuiltAsTabled()
         }
         QAction *action = p.main->findChild<QAction *>(item.name);
         QVERIFY2(action, qPrintable(item.name));
-        if (item.kind == NwMenuItem::Separator) {
+        if (item.kind == XeMenuItem::Separator) {
             QVERIFY(action->isSeparator());
             continue;
         }
@@ -176,14 +176,14 @@ void tst_frmMain::everyTableItemIsBuiltAsTabled()
     }
     // Shortcuts are unique: two commands on one key would be ambiguous.
     QStringList shortcuts;
-    for (const NwMenuItem &item : NwMenuTable::items())
+    for (const XeMenuItem &item : NwMenuTable::items())
         if (!item.shortcut.isEmpty()) {
             QVERIFY2(!shortcuts.contains(item.shortcut), qPrintable(item.shortcut));
             shortcuts << item.shortcut;
         }
     // Captions that carry a picture are unique too: the menu library refuses twins.
     QStringList pictured;
-    for (const NwMenuItem &item : NwMenuTable::items())
+    for (const XeMenuItem &item : NwMenuTable::items())
         if (!item.imageKey.isEmpty()) {
             QVERIFY2(!pictured.contains(item.caption), qPrintable(item.caption));
             pictured << item.caption;
@@ -202,8 +202,8 @@ void tst_frmMain::laterCommandsStayDisabled()
 {
     Program p;
     p.openDocument(3);
-    for (const NwMenuItem &item : NwMenuTable::items()) {
-        if (item.kind != NwMenuItem::Item)
+    for (const XeMenuItem &item : NwMenuTable::items()) {
+        if (item.kind != XeMenuItem::Item)
             continue;
         QAction *action = p.main->action(item.name);
         if (!item.available)
@@ -217,12 +217,12 @@ void tst_frmMain::toolBarsFollowTheirTables()
 {
     Program p;
     p.openDocument(3);
-    auto check = [&](const QString &bar, const QList<NwToolButton> &buttons) {
-        for (const NwToolButton &b : buttons) {
+    auto check = [&](const QString &bar, const QList<XeToolButton> &buttons) {
+        for (const XeToolButton &b : buttons) {
             QAction *button = p.main->toolButton(bar, b.index);
             QVERIFY2(button, qPrintable(QStringLiteral("%1 %2").arg(bar).arg(b.index)));
             QCOMPARE(button->toolTip(), b.toolTip);
-            const NwMenuItem *item = NwMenuTable::find(b.command);
+            const XeMenuItem *item = NwMenuTable::find(b.command);
             if (item && !item->available)
                 QVERIFY2(!button->isEnabled(), qPrintable(b.command));
         }
@@ -246,12 +246,12 @@ void tst_frmMain::toolBarsFollowTheirTables()
 void tst_frmMain::everyPictureKeyHasAPicture()
 {
     QStringList used;
-    for (const NwMenuItem &item : NwMenuTable::items())
+    for (const XeMenuItem &item : NwMenuTable::items())
         if (!item.imageKey.isEmpty())
             used << item.imageKey;
     for (const auto *table : {&NwMenuTable::mainToolBar(), &NwMenuTable::navigationBar(), &NwMenuTable::bottomBar(),
                               &NwMenuTable::insertPalette()})
-        for (const NwToolButton &b : *table)
+        for (const XeToolButton &b : *table)
             used << b.imageKey;
     const QStringList keys = XeIconTheme::keys();
     int fromTheme = 0;
@@ -390,7 +390,7 @@ void tst_frmMain::jumpToNodeIsGuarded()
     p.openDocument(5);
     p.ui.queueAnswer(QStringLiteral("3"));
     {
-        NwBusyGuard busy(p.ctx.busy); // e.g. a save letting events through
+        XeBusyGuard busy(p.ctx.busy); // e.g. a save letting events through
         p.main->action(QStringLiteral("mnuOptJumptonode"))->trigger();
         QVERIFY(p.ui.transcript().isEmpty());
     }
@@ -503,7 +503,7 @@ void tst_frmMain::busyProgramIgnoresLinkCommands()
     CountingPage page;
     p.ctx.page = &page;
     {
-        NwBusyGuard busy(p.ctx.busy);
+        XeBusyGuard busy(p.ctx.busy);
         QVERIFY(!p.main->LinkExecute(QStringLiteral("dmtReloadText")));
     }
     QCOMPARE(page.texts, 0);
@@ -595,8 +595,8 @@ void tst_frmMain::everyEnabledCommandRunsInBothMenuStates()
             dialog->reject();
     });
     closer.start(50);
-    for (const NwMenuItem &item : NwMenuTable::items()) {
-        if (item.kind != NwMenuItem::Item || item.name == QLatin1String("mnuFileExit")
+    for (const XeMenuItem &item : NwMenuTable::items()) {
+        if (item.kind != XeMenuItem::Item || item.name == QLatin1String("mnuFileExit")
             || item.name == QLatin1String("mnuHelpAbout") || item.name == QLatin1String("mnuOptPreferencies"))
             continue;
         QAction *action = p.main->action(item.name);
@@ -713,7 +713,7 @@ void tst_frmMain::menuItemAndButtonsShareTheirState_data()
     QStringList seen;
     for (const auto *table : {&NwMenuTable::mainToolBar(), &NwMenuTable::navigationBar(), &NwMenuTable::bottomBar(),
                               &NwMenuTable::insertPalette()})
-        for (const NwToolButton &b : *table)
+        for (const XeToolButton &b : *table)
             if (!seen.contains(b.command)) {
                 seen << b.command;
                 QTest::newRow(qPrintable(b.command)) << b.command;
@@ -776,11 +776,11 @@ void tst_frmMain::everyCommandIsTabledAndCarriedOut()
     // Every button names a command of the one table...
     for (const auto *table : {&NwMenuTable::mainToolBar(), &NwMenuTable::navigationBar(), &NwMenuTable::bottomBar(),
                               &NwMenuTable::insertPalette()})
-        for (const NwToolButton &b : *table)
+        for (const XeToolButton &b : *table)
             QVERIFY2(NwMenuTable::find(b.command), qPrintable(b.command));
     // ...and what the table calls available has code behind it, and only that.
-    for (const NwMenuItem &item : NwMenuTable::items()) {
-        if (item.kind != NwMenuItem::Item && item.kind != NwMenuItem::Command)
+    for (const XeMenuItem &item : NwMenuTable::items()) {
+        if (item.kind != XeMenuItem::Item && item.kind != XeMenuItem::Command)
             continue;
         QVERIFY2(p.main->hasHandler(item.name) == item.available, qPrintable(item.name));
     }

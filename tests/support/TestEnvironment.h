@@ -34,6 +34,11 @@ public:
     QByteArray readIni() const;
     QString readLog() const;
 
+    // Whole files, for fixtures and results; "<missing>" for a file that
+    // cannot be read.
+    static bool writeFile(const QString &path, const QByteArray &bytes);
+    static QByteArray readFile(const QString &path);
+
     // Runs `write` with files limited to `bytes`: a write past that fails as
     // on a full disk, for root too, who ignores permissions.
     template <typename F>

@@ -8,6 +8,9 @@
 #include "richtext/XeRtfReader.h"
 #include "richtext/XeRtfWriter.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -19,6 +22,7 @@
 namespace {
 
 const QString kWriteError = QStringLiteral("Errore nel salvataggio del file.");
+const QString kNoPicture = QStringLiteral("Il file non contiene un'immagine in un formato riconosciuto.");
 
 void setError(QString *error, const QString &text)
 {
@@ -32,6 +36,16 @@ bool refuse(QTextDocument *document, QString *error, const QString &text)
     document->clear();
     setError(error, text);
     return false;
+}
+
+// A picture name the document does not use yet.
+QString freePictureName(const QTextDocument *document)
+{
+    for (int n = 1;; ++n) {
+        const QString name = QStringLiteral("xepict:i%1").arg(n);
+        if (!document->resource(QTextDocument::ImageResource, QUrl(name)).isValid())
+            return name;
+    }
 }
 
 } // namespace
@@ -54,6 +68,25 @@ XeRichTextFile::Format XeRichTextFile::formatForSave(const QString &path)
     if (ext == QLatin1String("rtf"))
         return Rtf;
     return PlainText;
+}
+
+XeRichTextFile::Format XeRichTextFile::formatOfContent(const QByteArray &head)
+{
+    qsizetype at = head.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (at < head.size() && (head.at(at) == ' ' || head.at(at) == '\t' || head.at(at) == '\r' || head.at(at) == '\n'))
+        ++at;
+    if (head.mid(at, 5) != "{\\rtf")
+        return PlainText;
+    return head.contains("{\\*\\xeatx") ? Atx : Rtf;
+}
+
+XeRichTextFile::Format XeRichTextFile::formatOfFile(const QString &path)
+{
+    QFile file(path);
+    if (XeFileRead::openRegular(file) != XeFileRead::Status::Ok)
+        return PlainText;
+    // The version group follows the font and colour tables.
+    return formatOfContent(file.read(64 * 1024));
 }
 
 bool XeRichTextFile::loadBytes(QTextDocument *document, const QByteArray &bytes, Format format, QString *error)
@@ -101,12 +134,7 @@ bool XeRichTextFile::insert(QTextCursor &cursor, const QString &path, Format for
                 continue;
             QTextImageFormat f = fragment.charFormat().toImageFormat();
             const QUrl oldUrl(f.name());
-            QString name;
-            for (int n = 1;; ++n) {
-                name = QStringLiteral("xepict:i%1").arg(n);
-                if (!target->resource(QTextDocument::ImageResource, QUrl(name)).isValid())
-                    break;
-            }
+            const QString name = freePictureName(target);
             target->addResource(QTextDocument::ImageResource, QUrl(name), part.resource(QTextDocument::ImageResource, oldUrl));
             const QVariant bytes = part.resource(QTextDocument::UserResource, XeRichFormat::pictureBytesUrl(f.name()));
             if (bytes.isValid())
@@ -118,6 +146,40 @@ bool XeRichTextFile::insert(QTextCursor &cursor, const QString &path, Format for
         }
     }
     cursor.insertFragment(QTextDocumentFragment(&part));
+    return true;
+}
+
+bool XeRichTextFile::insertPicture(QTextCursor &cursor, const QString &path, QString *error)
+{
+    const XeFileRead::Result file = XeFileRead::read(path, XeFileRead::kPictureBytes);
+    if (!file.ok())
+        return setError(error, XeFileRead::ProblemText(file)), false;
+    const QByteArray &bytes = file.bytes;
+    QImageReader reader;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    reader.setDevice(&buffer);
+    const QByteArray kind = reader.format();
+    const QSize size = reader.size();
+    if (kind.isEmpty() || (size.isValid() && qint64(size.width()) * size.height() > XeFileRead::kPicturePixels))
+        return setError(error, kNoPicture), false;
+    const QImage image = reader.read();
+    if (image.isNull())
+        return setError(error, kNoPicture), false;
+    QTextDocument *document = cursor.document();
+    const QString name = freePictureName(document);
+    document->addResource(QTextDocument::ImageResource, QUrl(name), image);
+    QTextImageFormat f;
+    f.setName(name);
+    f.setWidth(image.width());
+    f.setHeight(image.height());
+    if (kind == "png" || kind == "jpeg") {
+        document->addResource(QTextDocument::UserResource, XeRichFormat::pictureBytesUrl(name), bytes);
+        f.setProperty(XeRichFormat::PictureKind, QString::fromLatin1(kind));
+        f.setProperty(XeRichFormat::PictureW, image.width());
+        f.setProperty(XeRichFormat::PictureH, image.height());
+    }
+    cursor.insertImage(f);
     return true;
 }
 

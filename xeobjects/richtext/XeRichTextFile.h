@@ -15,8 +15,15 @@ public:
 
     // Opening: "atx" Atx, "txt" PlainText, anything else RTF.
     static Format formatForOpen(const QString &path);
-    // Saving and inserting: "atx", "rtf", "txt"; anything else plain text.
+    // Saving and inserting: "atx", "rtf", "txt" in any case; anything else
+    // plain text.
     static Format formatForSave(const QString &path);
+    // What the bytes are, whatever the file is called: RTF ("{\rtf" after an
+    // optional byte-order mark and blanks), ".atx" when its version group
+    // follows, plain text otherwise.
+    static Format formatOfContent(const QByteArray &head);
+    // formatOfContent of the file's first bytes; plain text when unreadable.
+    static Format formatOfFile(const QString &path);
 
     // Replaces the document's content. On failure the document is left empty
     // and `error` holds the Italian text for the user (without the path).
@@ -24,6 +31,10 @@ public:
     static bool loadBytes(QTextDocument *document, const QByteArray &bytes, Format format, QString *error = nullptr);
     // Inserts a file's text at the cursor, as the editor's "insert text" does.
     static bool insert(QTextCursor &cursor, const QString &path, Format format, QString *error = nullptr);
+    // Inserts the picture file at the cursor, its bytes kept when they are
+    // PNG or JPEG. False (and `error`) when the file is no picture this
+    // build can read.
+    static bool insertPicture(QTextCursor &cursor, const QString &path, QString *error = nullptr);
     // Writes atomically: a failed save leaves the old file as it was.
     static bool save(const QTextDocument *document, const QString &path, Format format, QString *error = nullptr);
     static QByteArray toBytes(const QTextDocument *document, Format format);
