@@ -768,7 +768,7 @@ void NwPageEditor::Alignment(Align routine, int code)
     IXeViewer *container = viewerOf(mWindow);
     if (set.Empty() || !container || mCtx.busy.isBusy())
         return;
-    NwBusyGuard busy(mCtx.busy);
+    XeBusyGuard busy(mCtx.busy);
     QList<QRect> rects;
     QList<XeMover *> items;
     for (const auto &m : set)
