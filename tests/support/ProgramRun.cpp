@@ -18,6 +18,8 @@ ProgramRun::ProgramRun(const QString &program, const QString &script, const QStr
     e.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     e.insert(QStringLiteral("ARVENDO_INI"), env.iniFile());
     e.insert(QStringLiteral("ARVENDO_LOG_DIR"), env.logFolder());
+    e.insert(QStringLiteral("HOME"), env.path(QStringLiteral("home/x")).section(QLatin1Char('/'), 0, -2));
+    e.insert(QStringLiteral("XDG_CACHE_HOME"), env.path(QStringLiteral("cache/x")).section(QLatin1Char('/'), 0, -2));
     process.setProcessEnvironment(e);
     process.setProgram(QStringLiteral(ARVENDO_BIN_DIR "/") + program);
     process.setArguments(QStringList{QStringLiteral("--script"), file} + extra);
