@@ -44,3 +44,19 @@ void XeStartUp::ShowMain(XeProgramContext &context, QWidget *window)
     QApplication::processEvents();
     context.startScreen->HideSplash();
 }
+
+void XeStartUp::ShowAndOpen(XeProgramContext &context, QWidget *window, const std::function<void()> &shown,
+                            const std::function<void()> &open)
+{
+    XeBusyGuard busy(context.busy);
+    Step("Main.Show", [&] {
+        ShowMain(context, window);
+        return true;
+    });
+    if (shown)
+        shown();
+    Step("OpenOrChoose", [&] {
+        open();
+        return true;
+    });
+}

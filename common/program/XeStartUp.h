@@ -23,4 +23,10 @@ public:
     // Shows the main window in front, lets it paint, logs "Main.Show" and
     // hides the splash.
     static void ShowMain(XeProgramContext &context, QWidget *window);
+    // The last steps of every start-up, with the program busy: the main
+    // window shows ("Main.Show"), `shown` runs (scripted runs start there),
+    // then `open` opens the file of the command line or asks the start
+    // screen ("OpenOrChoose").
+    static void ShowAndOpen(XeProgramContext &context, QWidget *window, const std::function<void()> &shown,
+                            const std::function<void()> &open);
 };

@@ -122,19 +122,7 @@ void NwMain::run(const QStringList &arguments)
         XeUtility::Log(QStringLiteral("Movers"), true);
         return true;
     });
-    {
-        XeBusyGuard busy(mCtx.busy);
-        step("Main.Show", [&] {
-            XeStartUp::ShowMain(mCtx, mMain.get());
-            return true;
-        });
-        if (mOnMainShown)
-            mOnMainShown();
-        step("OpenOrChoose", [&] {
-            openOrChoose(commandLine);
-            return true;
-        });
-    }
+    XeStartUp::ShowAndOpen(mCtx, mMain.get(), mOnMainShown, [&] { openOrChoose(commandLine); });
     // The load handler's hourglass ends with the start-up.
     if (mMain)
         mMain->unsetCursor();

@@ -80,21 +80,9 @@ void SwMain::run(const QStringList &arguments)
         XeUtility::Log(QStringLiteral("RestoreMainWinPosition"), true);
         return true;
     });
-    {
-        XeBusyGuard busy(mCtx.busy);
-        step("Main.Show", [&] {
-            XeStartUp::ShowMain(mCtx, mMain.get());
-            return true;
-        });
-        if (mOnMainShown)
-            mOnMainShown();
-        step("OpenOrChoose", [&] {
-            openOrChoose(commandLine.path);
-            return true;
-        });
-        if (mCtx.calledByNodeweave && mMain)
-            mMain->ShowReturnItem(true);
-    }
+    XeStartUp::ShowAndOpen(mCtx, mMain.get(), mOnMainShown, [&] { openOrChoose(commandLine.path); });
+    if (mCtx.calledByNodeweave && mMain)
+        mMain->ShowReturnItem(true);
 }
 
 void SwMain::openOrChoose(const QString &path)
