@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets everything up, fuzzes the file readers for a few seconds each, then
-# runs every test offscreen through CTest.
+# Sets everything up, fuzzes the file readers (their corpora, then a fixed,
+# repeatable number of inputs), then runs every test offscreen through CTest.
+# scripts/build-times.sh times these phases.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

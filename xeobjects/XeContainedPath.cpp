@@ -1,35 +1,45 @@
 #include "XeContainedPath.h"
 
+#include "XeStoredPath.h"
+#include "XeUtility.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
 namespace XeContainedPath {
 
+namespace {
+
+bool hasDriveLetter(const QString &name)
+{
+    return name.size() >= 2 && name.at(1) == QLatin1Char(':');
+}
+
+// True when a step from `base` down to `path` (below it) is a symbolic
+// link: a link inside the folder could lead anywhere.
+bool passesThroughLink(const QString &base, const QString &path)
+{
+    for (QString step = path; step.size() > base.size(); step = XeUtility::GetFolder(step)) {
+        if (QFileInfo(step).isSymLink())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QString resolve(const QString &folder, const QString &name)
 {
-    QString n = name;
-    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (n.isEmpty() || folder.isEmpty() || n.startsWith(QLatin1Char('/')) || n.contains(QChar(0)))
-        return {};
-    if (n.size() >= 2 && n.at(1) == QLatin1Char(':'))
-        return {};
-    const QStringList parts = n.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    if (parts.isEmpty())
+    const QString n = XeUtility::NativeSeparators(name);
+    if (folder.isEmpty() || n.contains(QChar(0)) || n.startsWith(QLatin1Char('/')) || hasDriveLetter(n)
+        || n.split(QLatin1Char('/')).contains(QStringLiteral("..")))
         return {};
     const QString base = QDir::cleanPath(QDir(folder).absolutePath());
-    QString path = base;
-    for (const QString &part : parts) {
-        if (part == QLatin1String(".."))
-            return {};
-        if (part == QLatin1String("."))
-            continue;
-        path += QLatin1Char('/') + part;
-        // A link inside the folder could lead anywhere.
-        if (QFileInfo(path).isSymLink())
-            return {};
-    }
-    return path == base ? QString() : path;
+    const XeStoredPath::Resolved r = XeStoredPath::ResolveInside(base, n);
+    if (r.path.isEmpty() || !r.inside || passesThroughLink(base, r.path))
+        return {};
+    return r.path;
 }
 
 bool isBareFileName(const QString &name)

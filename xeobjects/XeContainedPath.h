@@ -1,8 +1,12 @@
 #pragma once
-// The one rule for names that come from outside (an archive entry, a file
-// a downloaded document names): they must stay inside a given folder. A
-// name is refused when it is empty, absolute, carries a drive letter or a
-// ".." step, or passes through a symbolic link already in that folder.
+// The strict form of the stored-path policy (XeStoredPath), for names that
+// come from outside and that the program writes to or serves: an archive
+// entry, a file a downloaded document names, a model picked by caption.
+// XeStoredPath::ResolveInside says whether a name stays inside the folder;
+// here a name must, besides, be relative (no "/" or drive letter first),
+// take no ".." step at all (not even one that comes back inside), and pass
+// through no symbolic link already in the folder. A name that
+// ResolveInside lists as an outside file is always refused here.
 
 #include <QString>
 

@@ -110,10 +110,10 @@ void visitLink(V &v, O &l)
 
 // Writes one JSON object member by member; a member equal to its default
 // is left out.
-class Writer
+class DocumentWriter
 {
 public:
-    Writer(QByteArray &out, const QString &folder) : mOut(out), mFolder(folder) { mOut += '{'; }
+    DocumentWriter(QByteArray &out, const QString &folder) : mOut(out), mFolder(folder) { mOut += '{'; }
 
     void end() { mOut += '}'; }
     bool isEmpty() const { return mFirst; }
@@ -237,7 +237,7 @@ public:
         const qsizetype mark = mOut.size();
         const bool wasFirst = mFirst;
         key(k);
-        Writer w(mOut, mFolder);
+        DocumentWriter w(mOut, mFolder);
         visit(w, o);
         if (w.isEmpty()) {
             mOut.truncate(mark);
@@ -257,7 +257,7 @@ public:
         for (qsizetype i = 0; i < items.size(); ++i) {
             if (i)
                 mOut += ',';
-            Writer w(mOut, mFolder);
+            DocumentWriter w(mOut, mFolder);
             visit(w, items.at(i));
             w.end();
         }
@@ -267,7 +267,7 @@ public:
 private:
     void appendLink(const XeLink &link)
     {
-        Writer w(mOut, mFolder);
+        DocumentWriter w(mOut, mFolder);
         visitLink(w, link);
         w.end();
     }
@@ -346,12 +346,12 @@ private:
 // A JSON reader over the bytes, read straight into the model. A document
 // tree (QJsonDocument) first and the model after took twice the memory and
 // most of the time of opening a large document.
-class Parser
+class DocumentParser
 {
 public:
     static constexpr int kMaxDepth = 200;
 
-    Parser(const QByteArray &bytes, QString *error)
+    DocumentParser(const QByteArray &bytes, QString *error)
         : mBegin(bytes.constData()), mP(mBegin), mEnd(mBegin + bytes.size()), mError(error) {}
 
     bool ok() const { return mError->isEmpty(); }
@@ -714,10 +714,10 @@ private:
 class Reader
 {
 public:
-    Reader(Parser &p, const QString &folder, const Where *where, bool legacy)
+    Reader(DocumentParser &p, const QString &folder, const Where *where, bool legacy)
         : P(p), mFolder(folder), mWhere(where), mLegacy(legacy) {}
 
-    Parser &P;
+    DocumentParser &P;
 
     bool ok() const { return P.ok(); }
     const QString &folder() const { return mFolder; }
@@ -1071,10 +1071,10 @@ void visitSkin(V &v, O &s)
     v.path("moreUp", s.MoreUpImage);
 }
 
-const auto border = [](auto &v, auto &o) { XeFxBorder::Visit(v, o); };
-const auto effect = [](auto &v, auto &o) { XeFxEffect::Visit(v, o); };
-const auto zoom = [](auto &v, auto &o) { visitZoom(v, o); };
-const auto skin = [](auto &v, auto &o) { visitSkin(v, o); };
+const auto borderMembers = [](auto &v, auto &o) { XeFxBorder::Visit(v, o); };
+const auto effectMembers = [](auto &v, auto &o) { XeFxEffect::Visit(v, o); };
+const auto zoomMembers = [](auto &v, auto &o) { visitZoom(v, o); };
+const auto skinMembers = [](auto &v, auto &o) { visitSkin(v, o); };
 
 template <typename V, typename O>
 void visitButton(V &v, O &b)
@@ -1105,7 +1105,7 @@ void visitButton(V &v, O &b)
     v.flag("animEnabled", b.AnimEnabled, d.AnimEnabled);
     v.paths("animFrames", b.AnimFrames);
     v.num("animInterval", b.AnimInterval, d.AnimInterval);
-    v.sub("effect", b.FxEffect, effect);
+    v.sub("effect", b.FxEffect, effectMembers);
     v.flag("checkButton", b.CheckButton, d.CheckButton);
     v.text("variable", b.Variable, d.Variable);
     v.flag("value", b.Value, d.Value);
@@ -1138,7 +1138,7 @@ void visitTextField(V &v, O &f)
     v.flag("multiLine", f.MultiLine, d.MultiLine);
     v.flag("locked", f.Locked, d.Locked);
     v.num("maxLength", f.MaxLength, d.MaxLength);
-    v.sub("border", f.FxBorder, border);
+    v.sub("border", f.FxBorder, borderMembers);
     v.optLink("link", f.HasLink, f.Link);
     v.text("tag", f.Tag, d.Tag);
 }
@@ -1157,8 +1157,8 @@ void visitImageField(V &v, O &f)
     v.flag("stretch", f.Stretch, d.Stretch);
     v.num("backColor", f.BackColor, d.BackColor);
     v.flag("transparent", f.Transparent, d.Transparent);
-    v.sub("border", f.FxBorder, border);
-    v.sub("effect", f.FxEffect, effect);
+    v.sub("border", f.FxBorder, borderMembers);
+    v.sub("effect", f.FxEffect, effectMembers);
     v.optLink("link", f.HasLink, f.Link);
     v.text("tag", f.Tag, d.Tag);
 }
@@ -1178,15 +1178,15 @@ void visitWindow(V &v, O &w)
     v.num("scrollBars", w.ScrollBars, d.ScrollBars);
     v.flag("transpBackg", w.TranspBackg, d.TranspBackg);
     v.flag("optLock", w.OptLock, d.OptLock);
-    v.sub("border", w.FxBorder, border);
-    v.sub("effect", w.FxEffect, effect);
+    v.sub("border", w.FxBorder, borderMembers);
+    v.sub("effect", w.FxEffect, effectMembers);
     v.text("tag", w.Tag, d.Tag);
     v.num("scrollVValue", w.ScrollVValue, d.ScrollVValue);
     v.num("scrollHValue", w.ScrollHValue, d.ScrollHValue);
-    v.sub("customScrollH", w.CustomScrollH, skin);
-    v.sub("customScrollV", w.CustomScrollV, skin);
+    v.sub("customScrollH", w.CustomScrollH, skinMembers);
+    v.sub("customScrollV", w.CustomScrollV, skinMembers);
     v.num("imageMode", w.ImageMode, d.ImageMode);
-    v.sub("zoom", w.ZoomProp, zoom);
+    v.sub("zoom", w.ZoomProp, zoomMembers);
     v.flag("viewCaptions", w.ViewCaptions, d.ViewCaptions);
     v.num("fontColor", w.FontColor, d.FontColor);
     v.num("frameBorderColor", w.FrameBorderColor, d.FrameBorderColor);
@@ -1264,7 +1264,7 @@ void visitDocument(V &v, O &doc)
 
 // ---------------------------------------------------------------- windows
 
-void writeWindow(Writer &w, const XeWindow &win)
+void writeWindow(DocumentWriter &w, const XeWindow &win)
 {
     w.key("kind");
     w.out() += QByteArray::number(win.WinType);
@@ -1418,7 +1418,7 @@ QByteArray XeDocumentFile::Write(const XeDocument &document, const QString &fold
 {
     QByteArray out;
     out.reserve(4096 + qsizetype(document.NodeCount()) * 2048);
-    Writer root(out, folder);
+    DocumentWriter root(out, folder);
     root.text("format", FormatName(), QString());
     root.text("tag", XeDocument::CurrentTag(), QString());
     root.num("version", kVersion, 0);
@@ -1429,7 +1429,7 @@ QByteArray XeDocumentFile::Write(const XeDocument &document, const QString &fold
         if (i)
             out += ',';
         const XeNode &node = *document.mNodes[i];
-        Writer n(out, folder);
+        DocumentWriter n(out, folder);
         visitNode(n, node);
         if (node.WinCount() > 0) {
             n.key("windows");
@@ -1437,7 +1437,7 @@ QByteArray XeDocumentFile::Write(const XeDocument &document, const QString &fold
             for (int w = 1; w <= node.WinCount(); ++w) {
                 if (w > 1)
                     out += ',';
-                Writer win(out, folder);
+                DocumentWriter win(out, folder);
                 writeWindow(win, *node.Win(w));
                 win.end();
             }
@@ -1465,7 +1465,7 @@ bool XeDocumentFile::Read(const QByteArray &bytes, const QString &folder, XeDocu
     QString format, tag;
     double version = -1;
     {
-        Parser p(bytes, &problem);
+        DocumentParser p(bytes, &problem);
         if (p.peek() != '{') {
             if (p.atEnd() || p.peek() == '"' || p.isNumberStart())
                 p.syntax();
@@ -1501,7 +1501,7 @@ bool XeDocumentFile::Read(const QByteArray &bytes, const QString &folder, XeDocu
         return false;
     }
 
-    Parser p(bytes, &problem);
+    DocumentParser p(bytes, &problem);
     Reader r(p, folder, nullptr, legacy);
     bool sawNodes = false;
     r.fields(into, [](auto &v, auto &doc) { visitDocument(v, doc); }, [&](QByteArrayView name) {

@@ -123,10 +123,10 @@ private:
 
 // Recursive descent over: or := and {OR and}; and := not {AND not};
 // not := NOT not | comparison; comparison := operand [op operand] | ( or ).
-class Parser
+class ConditionParser
 {
 public:
-    Parser(const QString &text, const QHash<QString, QString> &values)
+    ConditionParser(const QString &text, const QHash<QString, QString> &values)
         : mLexer(text), mValues(values)
     {
         advance();
@@ -316,7 +316,7 @@ QStringList XeEvaluator::Operators()
 
 int XeEvaluator::Evaluate(const QString &condition) const
 {
-    Parser parser(condition, mValues);
+    ConditionParser parser(condition, mValues);
     const auto result = parser.parse();
     mError = result ? QString() : parser.error();
     if (!result)

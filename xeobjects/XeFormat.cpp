@@ -101,17 +101,17 @@ QString XeFormat::weekdayName(int day)
 
 namespace {
 
-struct Token
+struct PatternToken
 {
     QChar letter;   // 0 for a literal
     int count = 0;
     QString literal;
 };
 
-QList<Token> tokenize(const QString &pattern)
+QList<PatternToken> tokenize(const QString &pattern)
 {
     static const QString letters = QStringLiteral("dmyhns");
-    QList<Token> tokens;
+    QList<PatternToken> tokens;
     for (int i = 0; i < pattern.size();) {
         const QChar c = pattern[i].toLower();
         if (letters.contains(c)) {
@@ -139,7 +139,7 @@ QString pad(int value, int width)
 
 QString XeFormat::dateTime(const QDateTime &when, const QString &pattern)
 {
-    QList<Token> tokens = tokenize(pattern);
+    QList<PatternToken> tokens = tokenize(pattern);
     // "m" next to an hour or a second is a minute, as in the classic patterns.
     auto neighbour = [&](int from, int step) -> QChar {
         for (int i = from + step; i >= 0 && i < tokens.size(); i += step)
@@ -148,7 +148,7 @@ QString XeFormat::dateTime(const QDateTime &when, const QString &pattern)
         return QChar();
     };
     for (int i = 0; i < tokens.size(); ++i) {
-        Token &t = tokens[i];
+        PatternToken &t = tokens[i];
         if (t.letter == QLatin1Char('m') && t.count <= 2
             && (neighbour(i, -1) == QLatin1Char('h') || neighbour(i, +1) == QLatin1Char('s')))
             t.letter = QLatin1Char('n');
@@ -157,7 +157,7 @@ QString XeFormat::dateTime(const QDateTime &when, const QString &pattern)
     const QDate d = when.date();
     const QTime tm = when.time();
     QString out;
-    for (const Token &t : tokens) {
+    for (const PatternToken &t : tokens) {
         switch (t.letter.unicode()) {
         case 'd':
             if (t.count == 1) out += QString::number(d.day());

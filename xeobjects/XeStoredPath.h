@@ -7,7 +7,10 @@
 // the author seeing them listed.
 //
 // The check is on the names: a link inside the folder that points elsewhere
-// is the author's own doing.
+// is the author's own doing. Names from outside that the program writes to
+// (archive entries, downloads) take the strict form of this policy,
+// XeContainedPath, which refuses besides any "..", any absolute name and
+// any symbolic link on the way.
 
 #include <QString>
 #include <QStringList>

@@ -27,6 +27,9 @@ public:
     QString FileName() const { return mLoadedFile; }
 
 protected:
+    // Thickness, in pixels, of the scroll bars a viewer lays inside its content.
+    static constexpr int ScrollBarExtent = 16;
+
     // Border and back colour of `window`; the viewers call it from Load.
     void TakeFrame(const XeWindow &window);
     // Where the content goes: the widget less the border.

@@ -14,7 +14,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int kBarExtent = 16;
 constexpr int kCaptionGap = 4;
 }
 
@@ -117,7 +116,7 @@ int XeWinBrowser::columns() const
     const QSize cell = cellSize();
     if (horizontal())
         return std::max(1, int(mList.Frames.size()));
-    const int width = ContentRect().width() - (mVBar->isVisible() ? kBarExtent : 0);
+    const int width = ContentRect().width() - (mVBar->isVisible() ? ScrollBarExtent : 0);
     return std::max(1, (width - mStyle.FrameDistance) / (cell.width() + mStyle.FrameDistance));
 }
 
@@ -145,10 +144,10 @@ void XeWinBrowser::FillWindow()
     const bool barShown = mScrollBars != 0 && over > 0;
     bar->setVisible(barShown);
     if (horizontal())
-        bar->setGeometry(content.left(), content.bottom() - kBarExtent + 1, content.width(), kBarExtent);
+        bar->setGeometry(content.left(), content.bottom() - ScrollBarExtent + 1, content.width(), ScrollBarExtent);
     else
-        bar->setGeometry(content.right() - kBarExtent + 1, content.top(), kBarExtent, content.height());
-    bar->setRange(0, std::max(0, over + (barShown ? kBarExtent : 0)));
+        bar->setGeometry(content.right() - ScrollBarExtent + 1, content.top(), ScrollBarExtent, content.height());
+    bar->setRange(0, std::max(0, over + (barShown ? ScrollBarExtent : 0)));
     bar->setPageStep(horizontal() ? content.width() : content.height());
     bar->setSingleStep(horizontal() ? cell.width() : cell.height());
     update();

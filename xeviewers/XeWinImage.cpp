@@ -19,7 +19,6 @@
 namespace {
 constexpr double kMinFactor = 0.1;
 constexpr double kMaxFactor = 16.0;
-constexpr int kBarExtent = 16;
 } // namespace
 
 XeWinImage::XeWinImage(QWidget *parent) : XeWinBase(parent)
@@ -172,8 +171,8 @@ void XeWinImage::updateScrollBars()
     const QSignalBlocker blockH(mHBar), blockV(mVBar);
     mHBar->setVisible(h);
     mVBar->setVisible(v);
-    mHBar->setGeometry(content.left(), content.bottom() - kBarExtent + 1, content.width() - (v ? kBarExtent : 0), kBarExtent);
-    mVBar->setGeometry(content.right() - kBarExtent + 1, content.top(), kBarExtent, content.height() - (h ? kBarExtent : 0));
+    mHBar->setGeometry(content.left(), content.bottom() - ScrollBarExtent + 1, content.width() - (v ? ScrollBarExtent : 0), ScrollBarExtent);
+    mVBar->setGeometry(content.right() - ScrollBarExtent + 1, content.top(), ScrollBarExtent, content.height() - (h ? ScrollBarExtent : 0));
     mHBar->setRange(0, std::max(0, zoomed.width() - content.width()));
     mVBar->setRange(0, std::max(0, zoomed.height() - content.height()));
     mHBar->setPageStep(content.width());

@@ -38,7 +38,7 @@
 
 namespace {
 
-using Attribute = SwCharFormat::Attribute;
+using SwCharFormat::Attribute;
 
 const QString kToolBarHint = QStringLiteral("Posiziona il mouse sul pulsante per ricevere informazioni");
 const QString kHelpProgram = QStringLiteral("Scribewell");

@@ -2,6 +2,7 @@
 // installation into a prefix of one's choosing, and the Debian package.
 
 #include "TestEnvironment.h"
+#include "TestPaths.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -129,7 +130,7 @@ void tst_Install::commandLine()
         e.remove(QStringLiteral("DISPLAY"));
         e.remove(QStringLiteral("WAYLAND_DISPLAY"));
     }
-    const Result r = run(QStringLiteral(ARVENDO_BIN_DIR "/") + program, arguments, e, 30000);
+    const Result r = run(TestPaths::program(program), arguments, e, 30000);
     QCOMPARE(r.exitCode, exitCode);
     if (!stdoutLine.isEmpty())
         QVERIFY2(firstLine(r.out).startsWith(stdoutLine), qPrintable(r.out));
@@ -143,7 +144,7 @@ void tst_Install::installedSuiteFindsItsData()
     TestEnvironment env;
     const QString prefix = env.path(QStringLiteral("prefix/x")).section(QLatin1Char('/'), 0, -2);
     const Result install = run(QStringLiteral(ARVENDO_CMAKE),
-                               {"--install", ARVENDO_BUILD_DIR, "--prefix", prefix}, environmentFor(env), 300000);
+                               {QStringLiteral("--install"), TestPaths::buildFolder(), QStringLiteral("--prefix"), prefix}, environmentFor(env), 300000);
     QVERIFY2(install.exitCode == 0, qPrintable(install.out + install.err));
 
     const QStringList files = filesBelow(prefix);
@@ -198,7 +199,7 @@ void tst_Install::debianPackage()
     TestEnvironment env;
     const QString out = env.path(QStringLiteral("deb/x")).section(QLatin1Char('/'), 0, -2);
     const Result pack = run(QStringLiteral(ARVENDO_CPACK),
-                            {"-G", "DEB", "--config", ARVENDO_BUILD_DIR "/CPackConfig.cmake", "-B", out},
+                            {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"), TestPaths::buildFolder() + QStringLiteral("/CPackConfig.cmake"), QStringLiteral("-B"), out},
                             environmentFor(env), 500000);
     QVERIFY2(pack.exitCode == 0, qPrintable(pack.out + pack.err));
     const QStringList debs = QDir(out).entryList({"arvendo_*.deb"}, QDir::Files);

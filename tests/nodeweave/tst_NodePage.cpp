@@ -4,6 +4,7 @@
 #include "MjpegAvi.h"
 #include "NwContext.h"
 #include "TestEnvironment.h"
+#include "TestPaths.h"
 #include "XeBrowserList.h"
 #include "XeDocument.h"
 #include "XeTwips.h"
@@ -69,7 +70,7 @@ void tst_NodePage::everyKindOnOnePage()
 {
     TestEnvironment env;
     // The suite's staged data folder, as an installed program finds it.
-    env.writeIni("[Arvendo]\nInstallPath=" ARVENDO_BIN_DIR "/../share/arvendo\n");
+    env.writeIni("[Arvendo]\nInstallPath=" + TestPaths::stagedData().toUtf8() + "\n");
     ScriptedUiServices ui;
     NwContext ctx(ui);
     ctx.endProgram = [] {};

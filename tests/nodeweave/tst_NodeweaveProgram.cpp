@@ -3,11 +3,11 @@
 
 #include "NodeweaveRun.h"
 #include "TestEnvironment.h"
+#include "TestPaths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -46,13 +46,8 @@ void tst_NodeweaveProgram::startsAndLogsItsSteps()
 {
     QFETCH(QString, platform);
     NodeweaveRun run(QStringLiteral("click cmdCancel\nquit\n"), {}, platform);
-    if (platform == QLatin1String("xcb")) {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-        if (xvfb.isEmpty())
-            QSKIP("xvfb-run is not installed");
-        run.process.setArguments(QStringList{QStringLiteral("-a"), run.process.program()} + run.process.arguments());
-        run.process.setProgram(xvfb);
-    }
+    if (platform == QLatin1String("xcb") && !run.useXvfb())
+        QSKIP("Xvfb is not installed");
     run.start();
     QVERIFY2(run.finish(60000), qPrintable(run.out + run.process.readAllStandardError()));
     QCOMPARE(run.lines(), (QStringList{"CAPTION Arvendo Nodeweave 6.0", "STEP 1 ok", "STEP 2 ok"}));
@@ -99,8 +94,8 @@ void tst_NodeweaveProgram::everyTopMenuOpensAndEnabledCommandsRun()
         "STEP 5 failed mnuInsert nascosto o disattivato", "STEP 6 failed mnuView nascosto o disattivato",
         "STEP 7 failed mnuWin nascosto o disattivato", "STEP 8 failed mnuButton nascosto o disattivato",
         "STEP 9 failed mnuOpt nascosto o disattivato", "STEP 10 ok", "STEP 11 ok", "STEP 12 ok",
-        "STEP 13 ok", "OPEN file://" + QDir::cleanPath(QStringLiteral(ARVENDO_BIN_DIR "/../share/arvendo/Help/nodeweave/index.html")),
-        "STEP 14 ok", "OPEN file://" + QDir::cleanPath(QStringLiteral(ARVENDO_BIN_DIR "/../share/arvendo/Help/nodeweave/argomenti.html")),
+        "STEP 13 ok", "OPEN file://" + TestPaths::stagedData() + QStringLiteral("/Help/nodeweave/index.html"),
+        "STEP 14 ok", "OPEN file://" + TestPaths::stagedData() + QStringLiteral("/Help/nodeweave/argomenti.html"),
         "STEP 15 ok", "OPEN https://www.arvendo.it/", "STEP 16 ok", "OPEN mailto:supporto@arvendo.it",
         "STEP 17 ok", "STEP 18 failed mnuOptJumptonode disattivato", "STEP 19 ok"};
     QCOMPARE(run.lines(), expected);

@@ -4,6 +4,7 @@
 #include "NwContext.h"
 #include "NwPageEditor.h"
 #include "TestEnvironment.h"
+#include "TestPaths.h"
 #include "XeDocument.h"
 #include "XeMoverSet.h"
 #include "XeTwips.h"
@@ -385,7 +386,7 @@ void tst_PageEditing::snapToTheGrid()
 // nudged with Ctrl+Right, sized with Shift+Down.
 void tst_PageEditing::sampleDocumentPage()
 {
-    const QString sample = QDir::cleanPath(QStringLiteral(ARVENDO_BIN_DIR "/../share/arvendo/Esempi/Benvenuto/Benvenuto.dmt"));
+    const QString sample = TestPaths::stagedData() + QStringLiteral("/Esempi/Benvenuto/Benvenuto.dmt");
     Page page;
     QVERIFY2(page.ctx.document.Load(sample), qPrintable(page.ctx.document.LastError()));
     page.main->SetFullMenu(true);

@@ -2,6 +2,7 @@
 // read with the real reader, name only files that lie beside it, and say
 // truly how many nodes it has.
 
+#include "TestPaths.h"
 #include "links/LinkAction.h"
 #include "links/LinkDescription.h"
 #include "TestEnvironment.h"
@@ -23,7 +24,7 @@
 namespace {
 
 // As the data folder is staged beside the programs.
-const QString kFolder = QDir::cleanPath(QStringLiteral(ARVENDO_BIN_DIR "/../share/arvendo/Esempi/Benvenuto"));
+const QString kFolder = TestPaths::stagedData() + QStringLiteral("/Esempi/Benvenuto");
 const QString kFile = kFolder + QStringLiteral("/Benvenuto.dmt");
 
 // Every link of the document with where it sits, for the messages.

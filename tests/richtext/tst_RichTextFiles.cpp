@@ -1,6 +1,7 @@
 // Reading and writing ".rtf", ".atx" and ".txt": fixtures written by a word
 // processor, round trips, code pages, skipped destinations and bad input.
 #include "TestEnvironment.h"
+#include "TestPaths.h"
 #include "richtext/XeHotWords.h"
 #include "richtext/XeRichFormat.h"
 #include "richtext/XeRichTextFile.h"
@@ -25,7 +26,7 @@ namespace {
 
 QString fixture(const QString &name)
 {
-    return QStringLiteral(ARVENDO_FIXTURES "/") + name;
+    return TestPaths::source(QStringLiteral("tests/richtext/fixtures/") + name);
 }
 
 QString tabsText(const QList<QTextOption::Tab> &tabs)

@@ -3,6 +3,7 @@
 // save). Under an X server the window is grabbed from the screen; set
 // ARVENDO_SCREENSHOT to keep that picture.
 #include "TestEnvironment.h"
+#include "TestPaths.h"
 #include "XeSlide.h"
 #include "slides/XeSlideRenderer.h"
 
@@ -35,7 +36,7 @@ void tst_XeSlideScreen::shownAsRendered()
 {
     QFETCH(double, zoom);
     XeSlideDoc slide;
-    QVERIFY2(slide.Load(QStringLiteral(ARVENDO_FIXTURES "/every-kind/every-kind.ply")), qPrintable(slide.ErrorText()));
+    QVERIFY2(slide.Load(TestPaths::source(QStringLiteral("tests/slides/fixtures/every-kind/every-kind.ply"))), qPrintable(slide.ErrorText()));
     QSet<int> kinds;
     for (int i = 1; i <= slide.Count(); ++i)
         kinds.insert(slide.Object(i)->ObjType());

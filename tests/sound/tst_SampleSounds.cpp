@@ -3,6 +3,7 @@
 // last node's speech field read aloud in Italian; the preview player; and
 // everything silent once the program quits.
 
+#include "TestPaths.h"
 #include "links/LinkAction.h"
 #include "NwSound.h"
 #include "TestEnvironment.h"
@@ -16,7 +17,7 @@
 #include <QTest>
 
 namespace {
-const QString kFolder = QDir::cleanPath(QStringLiteral(ARVENDO_BIN_DIR "/../share/arvendo/Esempi/Benvenuto"));
+const QString kFolder = TestPaths::stagedData() + QStringLiteral("/Esempi/Benvenuto");
 constexpr int Patience = 15000;
 
 const XeButton *buttonNamed(const XeWindow *window, const QString &caption)

@@ -1,5 +1,7 @@
 #include "ProgramRun.h"
 
+#include "TestPaths.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QStandardPaths>
@@ -21,7 +23,7 @@ ProgramRun::ProgramRun(const QString &program, const QString &script, const QStr
     e.insert(QStringLiteral("HOME"), env.path(QStringLiteral("home/x")).section(QLatin1Char('/'), 0, -2));
     e.insert(QStringLiteral("XDG_CACHE_HOME"), env.path(QStringLiteral("cache/x")).section(QLatin1Char('/'), 0, -2));
     process.setProcessEnvironment(e);
-    process.setProgram(QStringLiteral(ARVENDO_BIN_DIR "/") + program);
+    process.setProgram(TestPaths::program(program));
     process.setArguments(QStringList{QStringLiteral("--script"), file} + extra);
 }
 
@@ -62,17 +64,16 @@ QString ProgramRun::send(const QString &service, const QString &command)
 {
     QProcess client;
     client.setProcessEnvironment(process.processEnvironment());
-    client.start(QStringLiteral(ARVENDO_BIN_DIR "/arvendo-send"), {service, command});
+    client.start(TestPaths::program(QStringLiteral("arvendo-send")), {service, command});
     client.waitForFinished(10000);
     return QString::fromUtf8(client.readAllStandardOutput()).trimmed() + QStringLiteral(" ") + QString::number(client.exitCode());
 }
 
 bool ProgramRun::useXvfb()
 {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-    if (xvfb.isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
         return false;
-    process.setArguments(QStringList{QStringLiteral("-a"), process.program()} + process.arguments());
-    process.setProgram(xvfb);
+    process.setArguments(QStringList{process.program()} + process.arguments());
+    process.setProgram(TestPaths::source(QStringLiteral("tests/support/with-xvfb.sh")));
     return true;
 }

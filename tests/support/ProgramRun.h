@@ -30,6 +30,7 @@ public:
     // Sends `command` to "APPLICATION|TOPIC" with arvendo-send: its answer
     // and exit code, "accepted 0".
     QString send(const QString &service, const QString &command);
-    // Runs the program under xvfb-run instead; false when it is missing.
+    // Runs the program under an X server of its own (with-xvfb.sh);
+    // false when Xvfb is missing.
     bool useXvfb();
 };

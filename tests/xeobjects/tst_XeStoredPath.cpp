@@ -1,7 +1,9 @@
 // Names that files store, taken against the folder they are stored in: the
 // one policy, and what each reader does with a name that climbs out with
-// ".." or is absolute ("../../x", "/etc/passwd").
+// ".." or is absolute ("../../x", "/etc/passwd"); and the strict form of the
+// policy for names the program writes to (XeContainedPath).
 #include "TestEnvironment.h"
+#include "XeContainedPath.h"
 #include "XeDocument.h"
 #include "XeDocSource.h"
 #include "XeStoredPath.h"
@@ -18,6 +20,8 @@ class tst_XeStoredPath : public QObject
 private slots:
     void resolveInside_data();
     void resolveInside();
+    void eachCallersVerdict_data();
+    void eachCallersVerdict();
     void documentListsOutsideFiles();
     void slideListsOutsideFiles();
     void updateFolderServesOnlyInsideNames();
@@ -51,6 +55,53 @@ void tst_XeStoredPath::resolveInside()
     const XeStoredPath::Resolved r = XeStoredPath::ResolveInside(QStringLiteral("/doc/corso"), name);
     QCOMPARE(r.path, path);
     QCOMPARE(r.inside, inside);
+}
+
+// One name, two callers: a name a document stores is resolved wherever it
+// leads and listed as an outside file when it leaves the folder (shown,
+// never written); an archive entry or a downloaded file is written only
+// when the strict form accepts it. A name the first lists as outside, the
+// second always refuses.
+void tst_XeStoredPath::eachCallersVerdict_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stored");     // ResolveInside's path, "<root>" for the test's folder
+    QTest::addColumn<bool>("storedInside");
+    QTest::addColumn<bool>("written");       // XeContainedPath accepts it
+    QTest::newRow("plain") << "immagini/a.png" << "<root>/doc/immagini/a.png" << true << true;
+    QTest::newRow("climbs out") << "../../x" << "<root>/../x" << false << false;
+    QTest::newRow("absolute") << "/etc/passwd" << "/etc/passwd" << false << false;
+    QTest::newRow("through a link that leaves") << "fuori/x.png" << "<root>/doc/fuori/x.png" << true << false;
+    QTest::newRow("link as the last step") << "fuori" << "<root>/doc/fuori" << true << false;
+    QTest::newRow("down and up, still inside") << "immagini/../b.png" << "<root>/doc/b.png" << true << false;
+    QTest::newRow("absolute, below the folder") << "<root>/doc/c.png" << "<root>/doc/c.png" << true << false;
+    QTest::newRow("backslashes") << "immagini\\a.png" << "<root>/doc/immagini/a.png" << true << true;
+    QTest::newRow("drive letter") << "C:\\Windows\\a.png" << "<root>/doc/C:/Windows/a.png" << true << false;
+}
+
+void tst_XeStoredPath::eachCallersVerdict()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, stored);
+    QFETCH(bool, storedInside);
+    QFETCH(bool, written);
+    TestEnvironment env;
+    const QString root = env.root();
+    const QString folder = QFileInfo(env.path(QStringLiteral("doc/immagini/a.png"))).path().section(QLatin1Char('/'), 0, -2);
+    QDir().mkpath(env.path(QStringLiteral("altrove")));
+    QVERIFY(QFile::link(root + QStringLiteral("/altrove"), folder + QStringLiteral("/fuori")));
+    name.replace(QStringLiteral("<root>"), root);
+    stored = QDir::cleanPath(stored.replace(QStringLiteral("<root>"), root));
+
+    const XeStoredPath::Resolved r = XeStoredPath::ResolveInside(folder, name);
+    QCOMPARE(r.path, stored);
+    QCOMPARE(r.inside, storedInside);
+    const QString contained = XeContainedPath::resolve(folder, name);
+    QCOMPARE(!contained.isEmpty(), written);
+    if (written)
+        QCOMPARE(contained, stored);
+    if (!storedInside)
+        QVERIFY(!written);
 }
 
 // The reader keeps every name where it leads (shown as the author made it)
