@@ -452,6 +452,8 @@ void frmMain::SetCaption(const QString &caption)
 
 void frmMain::SetFullMenu(bool on)
 {
+    // "&Annulla" goes off with the undo state it would apply.
+    mCtx.document.DiscardUndo();
     mCtx.pageController.setFullMenu(on);
 }
 

@@ -7,6 +7,9 @@
 #include "NwClipboardCommands.h"
 #include "NwPageDeleter.h"
 #include "links/LinkAction.h"
+#include "NwNodeDisplay.h"
+#include "XeBrowserList.h"
+#include "XeWinBrowser.h"
 
 namespace {
 
@@ -57,6 +60,7 @@ private slots:
     void pasteNodeWindowsKeepsTheObjectsThenAllReplaces();
     void pasteNodeLinksAddsLinkedButtons();
     void secondSpeakFieldIsRefusedTheRestPasted();
+    void frameLinksCopyPasteAndCut();
     void windowFromAnotherFolderBringsItsFile();
     void scriptedCopyIntoAnotherDocumentAndUndo();
 };
@@ -313,6 +317,61 @@ void tst_Clipboard::secondSpeakFieldIsRefusedTheRestPasted()
     QCOMPARE(page.window(1).Txf().size(), 1);
     QCOMPARE(page.messages(), QStringList{message("warning", QStringLiteral("Non è possibile incollare l'oggetto Campo Speak "
                                                                             "poichè è già presente in questo nodo."))});
+}
+
+void tst_Clipboard::frameLinksCopyPasteAndCut()
+{
+    Page page;
+    page.fill();
+    // A browser whose first frame shows window 3 and jumps to node 1.
+    const QString list = page.env.path(QStringLiteral("Corso/riquadri.txt"));
+    QVERIFY(TestEnvironment::writeFile(list, "foto.png|Uno|1\nsfondo.png|Due|0\n"));
+    const qint16 shownId = page.window(3).Id;
+    auto browser = std::make_unique<XeWindow>(XeWindow::Browser);
+    browser->FileName = list;
+    const QRect r = px(20, 100, 300, 150);
+    browser->Left = r.x(), browser->top = r.y(), browser->Width = r.width(), browser->Height = r.height();
+    browser->AddLink(XeLink(ActShowWindow, QStringLiteral("0|%1|foto.png||0|0|0|").arg(shownId), 1), false);
+    browser->AddLink(XeLink(ActJumpToNode, QStringLiteral("1"), 1), false);
+    const XeWindowHandle handle = page.ctx.document.AddWindow(1, true, std::move(browser));
+    int first = 1;
+    QVERIFY(page.ctx.navigator.JumpToNode(first, true, false));
+    auto *display = dynamic_cast<NwNodeDisplay *>(page.ctx.page);
+    auto *viewer = qobject_cast<XeWinBrowser *>(display->ViewerOf(page.ctx.document.Model().Window(handle)));
+    QVERIFY(viewer);
+    page.main->editor()->SelectWindow(handle);
+    viewer->SetSelectedFrame(0);
+    page.run({QStringLiteral("trigger mnuEditCopy")});
+    viewer->SetSelectedFrame(1);
+    page.run({QStringLiteral("trigger mnuEditPaste")});
+
+    const XeNode &node = *page.ctx.document.Model().Nodes(1);
+    const XeWindow &w = *page.ctx.document.Model().Window(handle);
+    QCOMPARE(w.Lnk().size(), 4);
+    const XeLinkSet pasted = w.FindLnkById(2);
+    QCOMPARE(pasted.Count(), 2);
+    // The window the link shows was copied as a window of its own.
+    QCOMPARE(node.WinCount(), 5);
+    const XeWindow &copy = *node.Win(5);
+    QVERIFY(!copy.Primary);
+    QCOMPARE(copy.FileName, page.window(3).FileName);
+    QCOMPARE(pasted.Item(1).Data, QStringLiteral("0|%1|foto.png||0|0|0|").arg(copy.Id));
+    QCOMPARE(pasted.Item(2), XeLink(ActJumpToNode, QStringLiteral("1"), 2));
+    QCOMPARE(viewer->FindSelectedLink(), 2);
+    XeBrowserList stored;
+    QVERIFY(stored.Read(list));
+    QCOMPARE(stored.Frames.at(1).LinkId, qint16(2));
+    QVERIFY(page.ctx.document.Modified());
+    QVERIFY(!enabled(page, "mnuEditUndo"));
+    QVERIFY(page.messages().isEmpty());
+
+    // Cutting the first frame's links takes the window they show along.
+    viewer->SetSelectedFrame(0);
+    page.run({QStringLiteral("trigger mnuEditCut")});
+    QVERIFY(w.FindLnkById(1).isEmpty());
+    QVERIFY(!node.FindWinById(shownId));
+    QCOMPARE(w.FindLnkById(2).Count(), 2);
+    QVERIFY(enabled(page, "mnuEditUndo"));
 }
 
 void tst_Clipboard::windowFromAnotherFolderBringsItsFile()

@@ -3,6 +3,7 @@
 
 #include "PageFixture.h"
 #include "NwPageDeleter.h"
+#include "links/LinkAction.h"
 
 class tst_PageEditing : public QObject
 {
@@ -20,6 +21,7 @@ private slots:
     void alignmentThatMovesNothingLeavesTheDocument();
     void snapToTheGrid_data();
     void snapToTheGrid();
+    void doubleClickRunsTheButtonLinks();
     void sampleDocumentPage();
 };
 
@@ -261,6 +263,41 @@ void tst_PageEditing::snapToTheGrid()
 
 // The sample document's first node: two of its buttons selected with Shift,
 // nudged with Ctrl+Right, sized with Shift+Down.
+// The author tests a button's links: a plain one runs them, a conditional
+// one first asks which condition to run.
+void tst_PageEditing::doubleClickRunsTheButtonLinks()
+{
+    Page page;
+    page.fill();
+    const XeWindowHandle background{1, page.window(1).Id};
+    for (int i = 0; i < 2; ++i)
+        page.ctx.document.AppendNode();
+    page.ctx.document.EditWindow(background, [](XeWindow &w) {
+        XeButton plain = w.Btn().at(0), conditional = w.Btn().at(1);
+        plain.Links.Add(XeLink(ActJumpToNode, QStringLiteral("2")));
+        conditional.Conditions = QStringLiteral("Punti>5|Punti<=5");
+        XeLinkSet first, second;
+        first.Add(XeLink(ActJumpToNode, QStringLiteral("2")));
+        second.Add(XeLink(ActJumpToNode, QStringLiteral("3")));
+        conditional.CondLinks = {first, second};
+        return w.SetButton(plain) && w.SetButton(conditional);
+    });
+    page.run({QStringLiteral("mouse dblclick picContainer 30 30")});
+    QCOMPARE(page.ctx.navigator.CurrNode(), 2);
+
+    int back = 1;
+    QVERIFY(page.ctx.navigator.JumpToNode(back, true, false));
+    page.mark = page.ui.transcript().size();
+    page.run({QStringLiteral("answer 7"), QStringLiteral("mouse dblclick picContainer 170 30")});
+    QCOMPARE(page.ctx.navigator.CurrNode(), 1);   // no such condition: nothing runs
+    page.run({QStringLiteral("answer 2"), QStringLiteral("mouse dblclick picContainer 170 30")});
+    QCOMPARE(page.ctx.navigator.CurrNode(), 3);
+    const QString prompt = QStringLiteral("INPUT Indica il numero relativo alla condizione da eseguire scegliendola dalla "
+                                          "lista sottostante:\\n1 - Punti>5\\n2 - Punti<=5 -> %1");
+    QCOMPARE(page.ui.transcript().mid(page.mark).filter(QStringLiteral("INPUT")),
+             (QStringList{prompt.arg(QStringLiteral("7")), prompt.arg(QStringLiteral("2"))}));
+}
+
 void tst_PageEditing::sampleDocumentPage()
 {
     const QString sample = QDir::cleanPath(QStringLiteral(ARVENDO_BIN_DIR "/../share/arvendo/Esempi/Benvenuto/Benvenuto.dmt"));
