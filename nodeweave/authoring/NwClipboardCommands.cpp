@@ -360,27 +360,33 @@ void NwClipboardCommands::CopyNode()
         mCtx.pageController.setEnabled(name, true);
 }
 
+bool NwClipboardCommands::confirmOver(const XeNode &target, const QString &question)
+{
+    return target.WinCount() == 0
+           || mCtx.ui.ask(MessageIcon::Question, mCtx.title(), question, MessageButtons::YesNo, Answer::Yes) == Answer::Yes;
+}
+
+void NwClipboardCommands::replaceNode(int node, const XeNode &with)
+{
+    mCtx.document.SaveUndo(node);
+    mEditor.ClearSelection();
+    mEditor.SelectWindow({});
+    mCtx.document.ReplaceNode(node, with);
+}
+
 void NwClipboardCommands::PasteNodeAll()
 {
     const int node = currentNode();
     const XeNode *target = mCtx.document.Model().Nodes(node);
     if (!target || mCtx.clipboard().node.IsEmpty())
         return;
-    if (target->WinCount() > 0
-        && mCtx.ui.ask(MessageIcon::Question, mCtx.title(),
-                       QStringLiteral("Tutti i dati contenuti in questo nodo verranno persi. Confermi?"),
-                       MessageButtons::YesNo, Answer::Yes)
-               != Answer::Yes)
+    if (!confirmOver(*target, QStringLiteral("Tutti i dati contenuti in questo nodo verranno persi. Confermi?")))
         return;
     auto guard = mCtx.busy.enter();
     if (!guard)
         return;
     XeFileImport import(mCtx.clipboard().node.Path(), mCtx.document.Model().Path());
-    const std::unique_ptr<XeNode> copy = mCtx.clipboard().node.ClipboardNode(nullptr, import);
-    mCtx.document.SaveUndo(node);
-    mEditor.ClearSelection();
-    mEditor.SelectWindow({});
-    mCtx.document.ReplaceNode(node, *copy);
+    replaceNode(node, *mCtx.clipboard().node.ClipboardNode(nullptr, import));
     reportFiles(import);
 }
 
@@ -391,11 +397,13 @@ void NwClipboardCommands::PasteNodeWindows()
     const XeNode *pasted = mCtx.clipboard().node.Node();
     if (!current || !pasted)
         return;
-    if (current->WinCount() > 0
-        && mCtx.ui.ask(MessageIcon::Question, mCtx.title(),
-                       QStringLiteral("L'impostazione delle finestre di questo nodo verrà alterata. Confermi?"),
-                       MessageButtons::YesNo, Answer::Yes)
-               != Answer::Yes)
+    // A node copy without primary windows has nothing to paste here.
+    bool any = false;
+    for (int i = 1; i <= pasted->WinCount(); ++i)
+        any = any || pasted->Win(i)->Primary;
+    if (!any)
+        return;
+    if (!confirmOver(*current, QStringLiteral("L'impostazione delle finestre di questo nodo verrà alterata. Confermi?")))
         return;
     auto guard = mCtx.busy.enter();
     if (!guard)
@@ -428,10 +436,7 @@ void NwClipboardCommands::PasteNodeWindows()
         }
         result->AddWindow(true, std::move(window));
     }
-    mCtx.document.SaveUndo(node);
-    mEditor.ClearSelection();
-    mEditor.SelectWindow({});
-    mCtx.document.ReplaceNode(node, *result);
+    replaceNode(node, *result);
     reportFiles(import);
 }
 

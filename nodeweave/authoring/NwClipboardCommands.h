@@ -15,6 +15,7 @@ class NwNodeDisplay;
 class NwPageDeleter;
 class NwPageEditor;
 class XeFileImport;
+class XeNode;
 class XeWindow;
 
 class NwClipboardCommands
@@ -48,6 +49,10 @@ private:
     QPoint insertionPoint(const XeWindowHandle &window) const;
     // The selected window when it takes buttons; else the refusal shown.
     const XeWindow *buttonWindow(const QString &wrongKindText, bool warnWrongKind) const;
+    // True when the node has no windows or the author confirms `question`.
+    bool confirmOver(const XeNode &target, const QString &question);
+    // Takes the undo state and puts a copy of `with` in place of the node.
+    void replaceNode(int node, const XeNode &with);
     void reportFiles(const XeFileImport &import);
     void setPasteEnabled(bool on);
     void information(const QString &text);
