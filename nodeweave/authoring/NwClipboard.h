@@ -18,5 +18,6 @@ struct NwClipboard
     NodeClipboard node;
     FrameLinkClipboard frameLinks;
     int ClipboardKind = Nothing;
-    int copiedInNode = 0;   // the node of the last "&Copia"
+    int copiedInNode = 0;          // the node of the last "&Copia"
+    QString copiedInDocument;      // and its document
 };

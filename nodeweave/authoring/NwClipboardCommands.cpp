@@ -98,6 +98,7 @@ bool NwClipboardCommands::copySelection()
     NwClipboard &clip = mCtx.clipboard();
     const XeDocument &model = mCtx.document.Model();
     clip.copiedInNode = currentNode();
+    clip.copiedInDocument = model.FullPath();
     const QList<XeObjectHandle> objects = mEditor.SelectedObjects();
     if (!objects.isEmpty()) {
         const XeWindow *w = model.Window(objects.first().Win);
@@ -213,23 +214,22 @@ QPoint NwClipboardCommands::insertionPoint(const XeWindowHandle &handle) const
     return {qMax(0, press.x() - origin.x()), qMax(0, press.y() - origin.y())};
 }
 
-const XeWindow *NwClipboardCommands::buttonWindow(const QString &wrongKindText, bool warnWrongKind) const
+const XeWindow *NwClipboardCommands::buttonWindow(const QString &wrongKindText, bool warnWrongKind)
 {
-    NwClipboardCommands *self = const_cast<NwClipboardCommands *>(this);
     const XeWindow *w = mCtx.document.Model().Window(mEditor.SelectedWindow());
     if (!w) {
-        self->information(QStringLiteral("Nessuna finestra selezionata."));
+        information(QStringLiteral("Nessuna finestra selezionata."));
         return nullptr;
     }
     if (!XeWindow::KindHasButtons(w->WinType)) {
         if (warnWrongKind)
-            self->warning(wrongKindText);
+            warning(wrongKindText);
         else
-            self->information(wrongKindText);
+            information(wrongKindText);
         return nullptr;
     }
     if (w->WinType == XeWindow::Image && w->ImageMode != 1) {
-        self->warning(kButtonsModeText);
+        warning(kButtonsModeText);
         return nullptr;
     }
     return w;
@@ -248,7 +248,8 @@ void NwClipboardCommands::pasteObjects()
     LinkRewrite::ClearShowWindowTargets(*copy);
     const bool background = w->WinType == XeWindow::Background;
     // Pasted into the node they were copied in, they land where the author pressed last.
-    const bool sameNode = mCtx.clipboard().copiedInNode == handle.Node;
+    const bool sameNode = mCtx.clipboard().copiedInNode == handle.Node
+                          && mCtx.clipboard().copiedInDocument == mCtx.document.Model().FullPath();
     const QPoint at = insertionPoint(handle);
     const auto place = [&](auto object) {
         object.Id = 0;

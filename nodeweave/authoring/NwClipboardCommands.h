@@ -48,7 +48,7 @@ private:
     // Where pasted objects land inside `window`: the author's last press.
     QPoint insertionPoint(const XeWindowHandle &window) const;
     // The selected window when it takes buttons; else the refusal shown.
-    const XeWindow *buttonWindow(const QString &wrongKindText, bool warnWrongKind) const;
+    const XeWindow *buttonWindow(const QString &wrongKindText, bool warnWrongKind);
     // True when the node has no windows or the author confirms `question`.
     bool confirmOver(const XeNode &target, const QString &question);
     // Takes the undo state and puts a copy of `with` in place of the node.
