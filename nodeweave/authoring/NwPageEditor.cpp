@@ -5,6 +5,7 @@
 #include "links/LinkData.h"
 #include "links/LinkDescription.h"
 #include "NwContext.h"
+#include "NwLinkTester.h"
 #include "NwNodeDisplay.h"
 #include "NwSelectionMenus.h"
 #include "XeMoverSet.h"
@@ -628,69 +629,33 @@ void NwPageEditor::DoubleClick(IXeViewer *viewer, const QPoint &page)
     const XeWindow *w = window(viewer->Window());
     if (!w || readerMode())
         return;
-    XeLinkSet links;
+    NwLinkTester tester(mCtx);
     switch (w->WinType) {
     case XeWindow::Background:
     case XeWindow::Image: {
         const XeObjectHandle hit = objectAt(*w, page - windowOrigin(viewer->Window()));
         ClearSelection();
         SelectObject({});
-        const auto button = hit.ObjectKind == XeObjectHandle::Button ? w->ButtonById(hit.Id) : std::nullopt;
-        if (!button)
-            return;
-        if (!button->HasConditions()) {
-            links = button->Links;
-            break;
-        }
-        const int chosen = askCondition(button->ConditionList());
-        if (chosen == 0)
-            return;
-        links = button->ConditionLinks(chosen);
+        if (hit.ObjectKind == XeObjectHandle::Button)
+            if (const auto button = w->ButtonById(hit.Id))
+                tester.TestButton(*button, page);
         break;
     }
     case XeWindow::Browser:
-        if (const auto *browser = qobject_cast<XeWinBrowser *>(viewer); browser && browser->FindSelectedLink() > 0)
-            links = w->FindLnkById(qint16(browser->FindSelectedLink()));
+        if (const auto *browser = qobject_cast<XeWinBrowser *>(viewer))
+            tester.TestLinkId(*w, browser->FindSelectedLink(), false, page);
         break;
-    case XeWindow::Text: {
+    case XeWindow::Text:
         if (!mWindow.IsValid()) {
             XeUtility::Log(QStringLiteral("Nodeweave.xewText_DblClick: nessuna finestra selezionata"));
             return;
         }
-        const auto *text = qobject_cast<XeWinText *>(viewer);
-        if (!text || text->htag() <= 0)
-            return;
-        links = w->FindLnkById(qint16(text->htag()));
-        if (links.isEmpty()) {
-            mCtx.ui.showMessage(MessageIcon::Warning, mCtx.title(),
-                                QStringLiteral("Il collegamento non è stato definito in questo nodo."));
-            return;
-        }
+        if (const auto *text = qobject_cast<XeWinText *>(viewer))
+            tester.TestLinkId(*w, text->htag(), true, page);
+        break;
+    default:
         break;
     }
-    default:
-        return;
-    }
-    if (links.isEmpty())
-        return;
-    // The author tests the links as a reader would run them.
-    classLinker &linker = mCtx.linker;
-    linker.SetLinks(links);
-    linker.SetMouseX(qint16(qBound(0, page.x(), 32767)));
-    linker.SetMouseY(qint16(qBound(0, page.y(), 32767)));
-    linker.ExecuteLink();
-}
-
-// "Tasto condizione": the number of the condition to run; 0 for none.
-int NwPageEditor::askCondition(const QStringList &conditions)
-{
-    QString prompt = QStringLiteral("Indica il numero relativo alla condizione da eseguire scegliendola dalla lista sottostante:");
-    for (qsizetype i = 0; i < conditions.size(); ++i)
-        prompt += QStringLiteral("\n%1 - %2").arg(i + 1).arg(conditions.at(i));
-    const std::optional<QString> answer = mCtx.ui.inputText(QStringLiteral("Tasto condizione"), prompt, QString());
-    bool ok = false;
-    const int n = answer ? answer->trimmed().toInt(&ok) : 0;
-    return ok && n >= 1 && n <= conditions.size() ? n : 0;
 }
 
 // --- the "F&ormato" routines ------------------------------------------------------

@@ -53,7 +53,7 @@ public:
     void ViewerMouseDown(IXeViewer *viewer, Qt::MouseButton button, Qt::KeyboardModifiers keys, const QPoint &page);
     void ViewerMouseMove(const QPoint &page);
     void ViewerMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers keys, const QPoint &page);
-    // Link tests; on the empty page it leaves position mode.
+    // Link tests (NwLinkTester); on the empty page it leaves position mode.
     void DoubleClick(IXeViewer *viewer, const QPoint &page);
     // Shift or Ctrl with an arrow; false when the key is not the page's.
     bool KeyDown(int key, Qt::KeyboardModifiers keys);
@@ -94,7 +94,6 @@ private:
     void describeObject(const XeObjectHandle &object);
     void updateController();
     bool readerMode() const;
-    int askCondition(const QStringList &conditions);
     int currentNode() const;
     IXeViewer *viewerOf(const XeWindowHandle &window) const;
 
