@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class ShowWindowRules;
 class UiServices;
 
 class LinkPage : public QWidget
@@ -28,4 +29,5 @@ private:
     UiServices &mUi;
     const LinkPageContext &mContext;
     QList<QWidget *> mControls;
+    ShowWindowRules *mRules = nullptr;   // the show-window page's own rules
 };
