@@ -1,6 +1,7 @@
 #include "LinkPage.h"
 
 #include "ShowWindowRules.h"
+#include "TextNoteRules.h"
 #include "links/LinkAction.h"
 #include "ui/UiServices.h"
 
@@ -102,8 +103,13 @@ LinkPage::LinkPage(const LinkPageSpec &spec, UiServices &ui, const LinkPageConte
         else
             form->addRow(c.label, row ? row : control);
     }
-    if (spec.code == ActShowWindow)
-        mRules = new ShowWindowRules(*this);
+    if (spec.code == ActShowWindow) {
+        auto *rules = new ShowWindowRules(*this);
+        mFollowValues = [rules] { rules->Apply(false); };
+    } else if (spec.code == ActTextNote) {
+        auto *rules = new TextNoteRules(*this, ui);
+        mFollowValues = [rules] { rules->Apply(); };
+    }
 }
 
 LinkPageValues LinkPage::Values() const
@@ -143,8 +149,8 @@ void LinkPage::SetValues(const LinkPageValues &values)
             edit->setText(value);
         }
     }
-    if (mRules)
-        mRules->Apply(false);
+    if (mFollowValues)
+        mFollowValues();
 }
 
 // The chosen file is kept relative to the document's folder.

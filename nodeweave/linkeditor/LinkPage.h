@@ -6,7 +6,8 @@
 
 #include <QWidget>
 
-class ShowWindowRules;
+#include <functional>
+
 class UiServices;
 
 class LinkPage : public QWidget
@@ -29,5 +30,6 @@ private:
     UiServices &mUi;
     const LinkPageContext &mContext;
     QList<QWidget *> mControls;
-    ShowWindowRules *mRules = nullptr;   // the show-window page's own rules
+    // A page's own rules (show-window, text note) follow loaded values.
+    std::function<void()> mFollowValues;
 };

@@ -20,6 +20,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTest>
@@ -85,6 +86,7 @@ private slots:
     void spinButtonsKeepTheirRange_data();
     void spinButtonsKeepTheirRange();
     void showWindowPageFollowsTheKind();
+    void textNoteFontAndColours();
 };
 
 // One row per action: a link as the program stores it.
@@ -430,6 +432,38 @@ void tst_frmLink::showWindowPageFollowsTheKind()
     QVERIFY(sound->text().isEmpty());
     QCOMPARE(hide->currentIndex(), 0);
     QVERIFY(!soundEndEnabled());
+}
+
+void tst_frmLink::textNoteFontAndColours()
+{
+    ScriptedUiServices ui;
+    frmLink editor(ui, {}, kTitle);
+    editor.CreateLinkList();
+    editor.SetLinks(setOf({XeLink(ActTextNote, "nota.txt|0|Arial|10|0|0|0|0|0|16777215")}));
+    LinkPage *page = editor.CurrentPage();
+    auto *sample = page->findChild<QLabel *>(QStringLiteral("lblSample"));
+    QVERIFY(sample);
+    QCOMPARE(sample->font().family(), QStringLiteral("Arial"));
+    QFont chosen(QStringLiteral("DejaVu Serif"), 14);
+    chosen.setBold(true);
+    chosen.setUnderline(true);
+    ui.queueAnswer(chosen.toString());
+    page->findChild<QPushButton *>(QStringLiteral("cmdFont"))->click();
+    ui.queueAnswer(QStringLiteral("#102030"));
+    page->findChild<QPushButton *>(QStringLiteral("cmdTextColor"))->click();
+    QCOMPARE(sample->palette().color(QPalette::WindowText), QColor(0x10, 0x20, 0x30));
+    if (const int hold = qEnvironmentVariableIntValue("ARVENDO_HOLD_MS"); hold > 0) {
+        editor.show();
+        QTest::qWait(hold);
+        editor.hide();
+    }
+    QVERIFY(editor.Confirm());
+    XeLinkSet result;
+    editor.GetLinks(result);
+    // Colours are stored 0x00BBGGRR, as decimal numbers.
+    QCOMPARE(result.Item(1).Data,
+             QStringLiteral("nota.txt|0|DejaVu Serif|14|1|0|0|1|%1|16777215").arg(0x302010));
+    QVERIFY(editor.Modified());
 }
 
 QTEST_MAIN(tst_frmLink)
