@@ -39,6 +39,16 @@ XeLinkSet setOf(const QList<XeLink> &links)
     return set;
 }
 
+// A person looking at it: ARVENDO_HOLD_MS keeps the dialog up for a screenshot.
+void showToAPerson(QWidget &dialog)
+{
+    if (const int hold = qEnvironmentVariableIntValue("ARVENDO_HOLD_MS"); hold > 0) {
+        dialog.show();
+        QTest::qWait(hold);
+        dialog.hide();
+    }
+}
+
 QString warning(const QString &text)
 {
     return QStringLiteral("MESSAGE warning %1 | %2").arg(kTitle, ScriptedUiServices::escaped(text));
@@ -411,12 +421,7 @@ void tst_frmLink::showWindowPageFollowsTheKind()
     QVERIFY(seconds->isHidden());
     QVERIFY(replace->isChecked());
     QVERIFY(!replace->isEnabled());
-    // A person looking at it: ARVENDO_HOLD_MS keeps the dialog up for a screenshot.
-    if (const int hold = qEnvironmentVariableIntValue("ARVENDO_HOLD_MS"); hold > 0) {
-        editor.show();
-        QTest::qWait(hold);
-        editor.hide();
-    }
+    showToAPerson(editor);
 
     kind->setCurrentIndex(int(LinkWindowKind::Image));
     QCOMPARE(hide->itemText(1), QStringLiteral("Dopo                   secondi"));
@@ -452,11 +457,7 @@ void tst_frmLink::textNoteFontAndColours()
     ui.queueAnswer(QStringLiteral("#102030"));
     page->findChild<QPushButton *>(QStringLiteral("cmdTextColor"))->click();
     QCOMPARE(sample->palette().color(QPalette::WindowText), QColor(0x10, 0x20, 0x30));
-    if (const int hold = qEnvironmentVariableIntValue("ARVENDO_HOLD_MS"); hold > 0) {
-        editor.show();
-        QTest::qWait(hold);
-        editor.hide();
-    }
+    showToAPerson(editor);
     QVERIFY(editor.Confirm());
     XeLinkSet result;
     editor.GetLinks(result);
