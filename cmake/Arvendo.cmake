@@ -61,6 +61,10 @@ function(arvendo_tests)
         set_target_properties(${name} PROPERTIES
             RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
         arvendo_share_precompiled_headers(${name} ${src})
+        # A test includes its own moc output, which leaves the generated
+        # mocs_compilation.cpp empty: not worth loading the header for.
+        set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+                                    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
         arvendo_add_test(${name} COMMAND ${name})
     endforeach()
 endfunction()
