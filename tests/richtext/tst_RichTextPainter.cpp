@@ -97,18 +97,24 @@ void tst_RichTextPainter::borderSides_data()
 {
     QTest::addColumn<int>("sides");
     QTest::addColumn<int>("line");
-    QTest::newRow("none") << 0 << 0;
-    QTest::newRow("left thin") << int(BorderValue::Left) << 0;
-    QTest::newRow("top and bottom thick") << int(BorderValue::Top | BorderValue::Bottom) << 1;
-    QTest::newRow("box double") << 15 << 2;
+    QTest::addColumn<int>("spacing"); // before and after the paragraph
+    QTest::newRow("none") << 0 << 0 << 0;
+    QTest::newRow("left thin") << int(BorderValue::Left) << 0 << 0;
+    QTest::newRow("top and bottom thick") << int(BorderValue::Top | BorderValue::Bottom) << 1 << 0;
+    QTest::newRow("box double") << 15 << 2 << 0;
+    // The space before and after stays outside the box, never inside the lines.
+    QTest::newRow("box with spacing") << 15 << 0 << 12;
 }
 
 void tst_RichTextPainter::borderSides()
 {
     QFETCH(int, sides);
     QFETCH(int, line);
+    QFETCH(int, spacing);
     QTextDocument doc;
     QTextBlockFormat block;
+    block.setTopMargin(spacing);
+    block.setBottomMargin(spacing);
     block.setLeftMargin(30);
     block.setRightMargin(30);
     setBorder(block, makeBorder(sides, line, 0));

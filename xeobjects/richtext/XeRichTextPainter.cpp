@@ -30,8 +30,10 @@ QPointF layoutOrigin(QTextDocument *document, const QTextBlock &block)
     return document->documentLayout()->blockBoundingRect(block).topLeft() - block.layout()->boundingRect().topLeft();
 }
 
-// The box a border is drawn round: the paragraph between its indents, in a
-// table cell between the cell's own edges.
+// The box a border is drawn round: the paragraph's lines between its
+// indents, in a table cell between the cell's own edges. The block's
+// bounding rectangle holds its lines only: the space before and after the
+// paragraph stays outside the box.
 QRectF borderBox(QTextDocument *document, const QTextBlock &block)
 {
     const QRectF r = document->documentLayout()->blockBoundingRect(block);
@@ -40,13 +42,12 @@ QRectF borderBox(QTextDocument *document, const QTextBlock &block)
         const QPointF origin = layoutOrigin(document, block);
         const QTextLayout *tl = block.layout();
         const double right = tl->lineCount() > 0 ? origin.x() + tl->lineAt(0).x() + tl->lineAt(0).width() : r.right();
-        return QRectF(QPointF(origin.x() + f.leftMargin() - 2, r.top() + f.topMargin() - 1),
-                      QPointF(right + 2, r.bottom() - f.bottomMargin() + 1));
+        return QRectF(QPointF(origin.x() + f.leftMargin() - 2, r.top() - 1), QPointF(right + 2, r.bottom() + 1));
     }
     const double margin = document->documentMargin();
     const double width = document->textWidth() > 0 ? document->textWidth() : document->idealWidth();
-    return QRectF(QPointF(margin + f.leftMargin() - 2, r.top() + f.topMargin() - 1),
-                  QPointF(width - margin - f.rightMargin() + 2, r.bottom() - f.bottomMargin() + 1));
+    return QRectF(QPointF(margin + f.leftMargin() - 2, r.top() - 1),
+                  QPointF(width - margin - f.rightMargin() + 2, r.bottom() + 1));
 }
 
 void drawBorder(QPainter *painter, const QRectF &box, const BorderValue &b)
