@@ -74,10 +74,9 @@ SwPrintSettings::RangeCheck SwPrintSettings::checkRange(int pageCount) const
         return {RangeFault::FromBeyondEnd, pageCount};
     if (firstPage < 0)
         return {RangeFault::FromBelowOne, 1};
+    // A last page below -1 comes before the first as well.
     if (lastPage != -1 && lastPage < firstPage)
         return {RangeFault::ToBeforeFrom, firstPage + 1};
-    if (lastPage < -1)
-        return {RangeFault::ToBelowMinusOne, -1};
     return {};
 }
 

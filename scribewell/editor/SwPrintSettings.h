@@ -54,7 +54,7 @@ public:
     void setPages(bool all, int from, int to);
 
     // A range the text cannot print, and the field value that mends it.
-    enum class RangeFault { None, FromBeyondEnd, FromBelowOne, ToBeforeFrom, ToBelowMinusOne };
+    enum class RangeFault { None, FromBeyondEnd, FromBelowOne, ToBeforeFrom };
     struct RangeCheck
     {
         RangeFault fault = RangeFault::None;

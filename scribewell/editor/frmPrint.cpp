@@ -30,7 +30,6 @@ const QString kNoRoom = QStringLiteral("I margini indicati non lasciano spazio a
 const QString kFromBeyondEnd = QStringLiteral("Il testo ha %1 pagine: la stampa non può iniziare dopo l'ultima.");
 const QString kFromBelowOne = QStringLiteral("La prima pagina del testo è la pagina 1.");
 const QString kToBeforeFrom = QStringLiteral("L'ultima pagina da stampare non può precedere la prima.");
-const QString kToBelowMinusOne = QStringLiteral("Indicare l'ultima pagina da stampare, oppure -1 per stampare fino alla fine del testo.");
 const QString kPrintFailed = QStringLiteral("Impossibile stampare: la stampante o il file di destinazione non sono disponibili.");
 
 // Twips of the page to pixels at screen size.
@@ -229,8 +228,7 @@ bool frmPrint::checkRange()
     switch (check.fault) {
     case SwPrintSettings::RangeFault::FromBeyondEnd: text = kFromBeyondEnd.arg(count); break;
     case SwPrintSettings::RangeFault::FromBelowOne: text = kFromBelowOne; break;
-    case SwPrintSettings::RangeFault::ToBeforeFrom: text = kToBeforeFrom; break;
-    default: text = kToBelowMinusOne; break;
+    default: text = kToBeforeFrom; break;
     }
     mUi.showMessage(MessageIcon::Warning, mTitle, text);
     edit->setFocus();

@@ -36,7 +36,8 @@ public:
     // The page label ("Pag.: 2  di: 3") and the page the preview shows.
     QString pageLabel() const;
     int previewPage() const { return mPreviewPage; }
-    // The reduced page as drawn, for a look at it.
+    // The previewed page at screen size (96 dots an inch) and reduced, as drawn.
+    const QImage &fullPage() const { return mFullPage; }
     QImage reducedPage() const;
 
     // "Anteprima", "&Stampa", "Precedente", "Successiva" as the buttons do.
