@@ -222,6 +222,21 @@ void XeRuler::mousePressEvent(QMouseEvent *event)
     const Positions p = positionsFromText();
     auto hit = [&at, this](Marker m) { return markerRect(m).adjusted(0, 0, 1, 1).contains(at); };
     const QRect left = markerRect(Marker::Left);
+    // The box and the button left of the scale come first: a marker of a
+    // text scrolled to the right may lie over them.
+    if (tabKindBox().contains(at)) {
+        mNextTabKind = (mNextTabKind + 1) % 3;
+        update();
+        return;
+    }
+    if (tabStepButton().contains(at)) {
+        QTextDocument *document = mEditor->document();
+        const int step = XeParagraphFormat::tabStep(document);
+        const bool raise = at.x() > tabStepButton().center().x();
+        XeParagraphFormat::setTabStep(document, raise ? step + TabStepChange : qMax(TabStepChange, step - TabStepChange));
+        update();
+        return;
+    }
     if (hit(Marker::FirstLine)) {
         mDrag = Drag::FirstLine;
         mGrab = at.x() - p.firstLine;
@@ -236,17 +251,6 @@ void XeRuler::mousePressEvent(QMouseEvent *event)
         mDrag = Drag::DocumentWidth;
         mGrab = at.x() - p.documentWidth;
         mFollowDistance = p.documentWidth - p.right;
-    } else if (tabKindBox().contains(at)) {
-        mNextTabKind = (mNextTabKind + 1) % 3;
-        update();
-        return;
-    } else if (tabStepButton().contains(at)) {
-        QTextDocument *document = mEditor->document();
-        const int step = XeParagraphFormat::tabStep(document);
-        const bool raise = at.x() > tabStepButton().center().x();
-        XeParagraphFormat::setTabStep(document, raise ? step + TabStepChange : qMax(TabStepChange, step - TabStepChange));
-        update();
-        return;
     } else if (at.x() >= scaleStart() && at.x() >= origin()) {
         QTextCursor cursor = mEditor->textCursor();
         const int position = (at.x() - origin()) * XeTwips::PerPixel;

@@ -8,6 +8,8 @@
 #include "SwTextEdit.h"
 #include "TestEnvironment.h"
 #include "XeIconTheme.h"
+#include "XeRuler.h"
+#include "richtext/XeRichFormat.h"
 #include "frmMain.h"
 #include "ui/ScriptedUiServices.h"
 
@@ -59,8 +61,10 @@ class tst_SwMainWindow : public QObject
 private slots:
     void everyPictureKeyIsInTheTheme();
     void menusFollowAnOpenText();
-    void laterItemsStayDisabled_data();
-    void laterItemsStayDisabled();
+    void formattingAndPrintingItemsWithAText_data();
+    void formattingAndPrintingItemsWithAText();
+    void shadowButtonSetsAndRemovesTheShadow();
+    void rulerFollowsItsItem();
     void formatBarFollowsTheCaret();
     void statusBarAndEditCommandsFollowTheSelection();
     void caseItemNeedsASelection();
@@ -107,7 +111,7 @@ void tst_SwMainWindow::menusFollowAnOpenText()
     QVERIFY(!p.visible(QStringLiteral("mnuFileReturn")));
 }
 
-void tst_SwMainWindow::laterItemsStayDisabled_data()
+void tst_SwMainWindow::formattingAndPrintingItemsWithAText_data()
 {
     QTest::addColumn<QString>("bar");
     QTest::addColumn<int>("button");
@@ -120,16 +124,58 @@ void tst_SwMainWindow::laterItemsStayDisabled_data()
     QTest::newRow("printer") << "" << 0 << "mnuFilePrinter";
 }
 
-void tst_SwMainWindow::laterItemsStayDisabled()
+void tst_SwMainWindow::formattingAndPrintingItemsWithAText()
 {
     QFETCH(QString, bar);
     QFETCH(int, button);
     QFETCH(QString, item);
     Program p;
-    p.main->runCommand(QStringLiteral("mnuFileNew"));
-    QVERIFY(!p.main->action(item)->isEnabled());
     if (!bar.isEmpty())
         QVERIFY(!p.main->toolButton(bar, button)->isEnabled());
+    p.main->runCommand(QStringLiteral("mnuFileNew"));
+    QVERIFY(p.main->action(item)->isEnabled());
+    QVERIFY(p.main->action(item)->isVisible());
+    if (!bar.isEmpty())
+        QVERIFY(p.main->toolButton(bar, button)->isEnabled());
+}
+
+void tst_SwMainWindow::shadowButtonSetsAndRemovesTheShadow()
+{
+    Program p;
+    p.main->runCommand(QStringLiteral("mnuFileNew"));
+    p.typeAndSelectLastWord(QStringLiteral("Ciao mondo"));
+    QAction *shadow = p.main->toolButton(QStringLiteral("tlbFormatBar"), 5);
+    shadow->trigger();
+    QVERIFY(shadow->isChecked());
+    const auto value = [&p] { return SwCharFormat::value(p.editor()->textCursor(), SwCharFormat::Attribute::Shadow); };
+    QCOMPARE(value(), XeRichFormat::makeShadow(1, 1, 15, 8));
+    // A shadow of the dialog's goes too when the button is released.
+    QTextCursor c = p.editor()->textCursor();
+    SwCharFormat::setValue(c, SwCharFormat::Attribute::Shadow, XeRichFormat::makeShadow(5, 2, 12, 1));
+    shadow->setChecked(true);
+    shadow->trigger();
+    QVERIFY(!shadow->isChecked());
+    QCOMPARE(value(), 0);
+}
+
+void tst_SwMainWindow::rulerFollowsItsItem()
+{
+    Program p;
+    p.main->runCommand(QStringLiteral("mnuFileNew"));
+    QAction *item = p.main->action(QStringLiteral("mnuViewRuler"));
+    const bool was = item->isChecked();
+    QCOMPARE(p.main->ruler()->editor() != nullptr, was);
+    item->trigger();
+    QCOMPARE(item->isChecked(), !was);
+    QCOMPARE(p.main->ruler()->isVisible(), !was);
+    QCOMPARE(p.main->ruler()->editor() != nullptr, !was);
+    QCOMPARE(p.context.prefs.ruler, !was);
+    QVERIFY(p.context.prefs.changed);
+    if (!p.main->ruler()->editor())
+        item->trigger();
+    // The ruler's left edge of the text is the editor's.
+    const int textLeft = p.editor()->viewport()->mapToGlobal(QPoint(int(p.editor()->document()->documentMargin()), 0)).x();
+    QCOMPARE(p.main->ruler()->mapToGlobal(QPoint(p.main->ruler()->origin(), 0)).x(), textLeft);
 }
 
 void tst_SwMainWindow::formatBarFollowsTheCaret()
