@@ -70,27 +70,52 @@ void drawBorder(QPainter *painter, const QRectF &box, const BorderValue &b)
 }
 
 // Every paragraph with a border or a shadow whose box meets the clip.
+// The blocks that may meet the clip, in document order: from the block
+// at the clip's top (one before it, for a box reaching down into the clip)
+// to the first that starts below it. Asking a block's place lays the text
+// out up to that block, so the blocks below the clip are never asked:
+// a first screen does not lay out the whole text. No clip: every block.
+template <typename Fn>
+void forEachBlockNear(QTextDocument *document, const QRectF &clip, Fn fn)
+{
+    QTextBlock block = document->begin();
+    if (!clip.isNull()) {
+        const int at = document->documentLayout()->hitTest(QPointF(clip.left(), clip.top()), Qt::FuzzyHit);
+        if (at > 0) {
+            block = document->findBlock(at);
+            if (block.previous().isValid())
+                block = block.previous();
+        }
+    }
+    auto *layout = document->documentLayout();
+    for (; block.isValid(); block = block.next()) {
+        if (!clip.isNull() && layout->blockBoundingRect(block).top() > clip.bottom() + 40)
+            break;
+        fn(block);
+    }
+}
+
 template <typename Fn>
 void forEachBorderBox(QTextDocument *document, const QRectF &clip, Fn fn)
 {
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    forEachBlockNear(document, clip, [&](const QTextBlock &block) {
         const BorderValue b = getBorder(border(block.blockFormat()));
         if (b.isNone())
-            continue;
+            return;
         const QRectF box = borderBox(document, block);
         if (visible(clip, box))
             fn(box, b);
-    }
+    });
 }
 
 template <typename Fn>
 void forEachFragmentLine(QTextDocument *document, const QRectF &clip, Fn fn)
 {
     auto *layout = document->documentLayout();
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    forEachBlockNear(document, clip, [&](const QTextBlock &block) {
         const QRectF rect = layout->blockBoundingRect(block);
         if (!visible(clip, rect))
-            continue;
+            return;
         QTextLayout *tl = block.layout();
         const QPointF origin = layoutOrigin(document, block);
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -105,7 +130,7 @@ void forEachFragmentLine(QTextDocument *document, const QRectF &clip, Fn fn)
                     fn(fragment.charFormat(), tl, origin, line, from, to);
             }
         }
-    }
+    });
 }
 
 } // namespace
