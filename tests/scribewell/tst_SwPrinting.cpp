@@ -121,6 +121,7 @@ private slots:
     void marginsOnThePrintedPage();
     void previewShowsWhatPrints();
     void badMarginIsSaid();
+    void aBorderStartingAPageStaysOnIt();
 
 private:
     TestEnvironment mEnv;
@@ -340,6 +341,28 @@ void tst_SwPrinting::badMarginIsSaid()
     QCOMPARE(run.ui.transcript(),
              QStringList{QStringLiteral("MESSAGE warning %1 | Il margine indicato non è valido: indicare i centimetri, per esempio 2,50.").arg(kTitle)});
     QVERIFY(!QFile::exists(run.pdf));
+}
+
+void tst_SwPrinting::aBorderStartingAPageStaysOnIt()
+{
+    TestEnvironment env;
+    PrintRun run(env.root());
+    QVERIFY(run.load(QStringLiteral("decorated.atx")));
+    frmPrint dialog(run.ui, kTitle, run.printer, run.text, run.settings);
+    PrintRun::setField(dialog, "Text4", QStringLiteral("2"));
+    QVERIFY(dialog.print());
+    const double dotsPerCm = 72 / 2.54;
+    // Page 1 holds four short paragraphs: nothing of page 2 at its foot.
+    const QRect first = inked(pdfPage(run.pdf, 1, 72));
+    QVERIFY2(first.bottom() < 842 / 2, qPrintable(QString::number(first.bottom())));
+    // Page 2 opens with the top line of its paragraph's box.
+    const QImage second = pdfPage(run.pdf, 2, 72);
+    const QRect ink = inked(second);
+    QVERIFY2(qAbs(ink.top() - 2 * dotsPerCm) <= 2, qPrintable(QString::number(ink.top())));
+    int dark = 0;
+    for (int x = ink.left(); x <= ink.right(); ++x)
+        dark += qGray(second.pixel(x, ink.top())) < 128;
+    QVERIFY2(dark > ink.width() / 2, "the first inked row is the box's top line");
 }
 
 QTEST_MAIN(tst_SwPrinting)

@@ -9,14 +9,21 @@
 
 #include <cmath>
 
+namespace {
+
+// Room round each page's frame, as the editor has round its text: a
+// border or shadow drawn just outside the lines stays on its own page.
+constexpr double kRoom = 4;
+
+} // namespace
+
 XeTextPages::XeTextPages(const QTextDocument &text, int frameWidth, int pageHeight)
     : mDocument(text.clone()),
       mPageWidth(XeRichFormat::twipsToPixels(qMax(frameWidth, 567))),
       mPageHeight(XeRichFormat::twipsToPixels(qMax(pageHeight, 567)))
 {
-    // The frame is the text's own area: the margins are the page's.
-    mDocument->setDocumentMargin(0);
-    mDocument->setPageSize(QSizeF(mPageWidth, mPageHeight));
+    mDocument->setDocumentMargin(kRoom);
+    mDocument->setPageSize(QSizeF(mPageWidth + 2 * kRoom, mPageHeight + 2 * kRoom));
 }
 
 XeTextPages::~XeTextPages() = default;
@@ -34,8 +41,11 @@ void XeTextPages::drawPage(QPainter *painter, int page, const QRectF &frame) con
     painter->translate(frame.topLeft());
     const double scale = frame.width() / mPageWidth;
     painter->scale(scale, scale);
-    const QRectF area(0, page * mPageHeight, mPageWidth, mPageHeight);
-    painter->setClipRect(QRectF(0, 0, mPageWidth, mPageHeight));
+    // The page with its room, placed so that its text starts at the frame's corner.
+    const QSizeF paged = mDocument->pageSize();
+    const QRectF area(0, page * paged.height(), paged.width(), paged.height());
+    painter->translate(-kRoom, -kRoom);
+    painter->setClipRect(QRectF(QPointF(0, 0), paged));
     painter->translate(0, -area.top());
     XeRichTextPainter::draw(painter, mDocument.get(), area);
     painter->restore();
