@@ -1,12 +1,11 @@
 #include "frmColor16.h"
 
+#include "SwDialogParts.h"
 #include "richtext/XeRichFormat.h"
 
 #include <QEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 frmColor16::frmColor16(int index, QWidget *parent) : QDialog(parent), mIndex(index)
@@ -35,21 +34,10 @@ frmColor16::frmColor16(int index, QWidget *parent) : QDialog(parent), mIndex(ind
     mMarker->setAttribute(Qt::WA_TransparentForMouseEvents);
     mMarker->hide();
 
-    auto *ok = new QPushButton(QStringLiteral("&OK"));
-    ok->setObjectName(QStringLiteral("cmdOk"));
-    ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("&Annulla"));
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto *column = new QVBoxLayout(this);
     column->addWidget(new QLabel(QStringLiteral("Colori di base:")));
     column->addLayout(grid);
-    column->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    column->addLayout(SwDialogParts::okCancel(this));
 }
 
 std::optional<int> frmColor16::choose(int index, QWidget *parent)

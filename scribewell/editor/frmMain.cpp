@@ -659,35 +659,37 @@ void frmMain::chooseTextColour()
     formatSelection([stored](QTextCursor &c) { SwCharFormat::setValue(c, Attribute::Color, stored); });
 }
 
+void frmMain::applyOnOk(QDialog &dialog, const std::function<void(QTextCursor &)> &apply)
+{
+    if (dialog.exec() == QDialog::Accepted)
+        formatSelection(apply);
+}
+
 void frmMain::editParagraph()
 {
     frmAtxBorder dialog(editor()->textCursor(), this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    formatSelection([&dialog](QTextCursor &c) { frmAtxBorder::apply(c, dialog.values()); });
+    applyOnOk(dialog, [&dialog](QTextCursor &c) { frmAtxBorder::apply(c, dialog.values()); });
 }
 
 void frmMain::editShadow()
 {
     frmShadow dialog(mCtx.ui, editor()->textCursor(), mCtx.prefs.backColor, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    formatSelection([&dialog](QTextCursor &c) { frmShadow::apply(c, dialog.values()); });
+    applyOnOk(dialog, [&dialog](QTextCursor &c) { frmShadow::apply(c, dialog.values()); });
 }
 
 void frmMain::editUnderline()
 {
     frmUnderline dialog(editor()->textCursor(), this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    formatSelection([&dialog](QTextCursor &c) { frmUnderline::apply(c, dialog.value()); });
+    applyOnOk(dialog, [&dialog](QTextCursor &c) { frmUnderline::apply(c, dialog.value()); });
 }
 
 void frmMain::printText()
 {
     QPrinter &printer = mCtx.printer();
-    // A PDF file chosen in the printer set-up needs no printer.
-    if (printer.outputFormat() != QPrinter::PdfFormat && QPrinterInfo::availablePrinterNames().isEmpty()) {
+    // A PDF file chosen in the printer set-up needs no printer. (Without a
+    // printer Qt turns to PDF by itself, but with no file to write.)
+    const bool pdfChosen = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+    if (!pdfChosen && QPrinterInfo::availablePrinterNames().isEmpty()) {
         mCtx.ui.showMessage(MessageIcon::Warning, mCtx.title(),
                             QStringLiteral("Non è possibile avviare la stampa poichè non è stata rilevata nessuna "
                                            "stampante installata."));

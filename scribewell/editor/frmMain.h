@@ -16,6 +16,7 @@
 #include <functional>
 
 class QComboBox;
+class QDialog;
 class QLabel;
 class QMenu;
 class QToolBar;
@@ -88,6 +89,8 @@ private:
     void find(bool again);
     void chooseCharacter();
     void chooseTextColour();
+    // Runs a formatting dialog; OK applies it to the selection.
+    void applyOnOk(QDialog &dialog, const std::function<void(QTextCursor &)> &apply);
     void editParagraph();
     void editShadow();
     void editUnderline();

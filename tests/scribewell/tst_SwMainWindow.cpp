@@ -9,6 +9,7 @@
 #include "TestEnvironment.h"
 #include "XeIconTheme.h"
 #include "XeRuler.h"
+#include "frmPrint.h"
 #include "richtext/XeRichFormat.h"
 #include "frmMain.h"
 #include "ui/ScriptedUiServices.h"
@@ -16,7 +17,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
+#include <QApplication>
+#include <QFile>
+#include <QPrinterInfo>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTextBlock>
 
 namespace {
@@ -65,6 +71,7 @@ private slots:
     void formattingAndPrintingItemsWithAText();
     void shadowButtonSetsAndRemovesTheShadow();
     void rulerFollowsItsItem();
+    void printingWantsAPrinterOrAPdfFile();
     void formatBarFollowsTheCaret();
     void statusBarAndEditCommandsFollowTheSelection();
     void caseItemNeedsASelection();
@@ -176,6 +183,39 @@ void tst_SwMainWindow::rulerFollowsItsItem()
     // The ruler's left edge of the text is the editor's.
     const int textLeft = p.editor()->viewport()->mapToGlobal(QPoint(int(p.editor()->document()->documentMargin()), 0)).x();
     QCOMPARE(p.main->ruler()->mapToGlobal(QPoint(p.main->ruler()->origin(), 0)).x(), textLeft);
+}
+
+void tst_SwMainWindow::printingWantsAPrinterOrAPdfFile()
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("a printer is installed on this machine");
+    Program p;
+    p.main->runCommand(QStringLiteral("mnuFileNew"));
+    p.typeAndSelectLastWord(QStringLiteral("Una pagina"));
+    p.ui.clearTranscript();
+    p.main->runCommand(QStringLiteral("mnuFilePrint"));
+    QCOMPARE(p.ui.transcript(), QStringList{QStringLiteral("MESSAGE warning Arvendo Scribewell | Non è possibile avviare la "
+                                                           "stampa poichè non è stata rilevata nessuna stampante installata.")});
+    QVERIFY(!p.context.busy.isBusy());
+    // A PDF file chosen in the set-up needs no printer.
+    const QString pdf = p.env.path(QStringLiteral("stampa.pdf"));
+    p.ui.clearTranscript();
+    p.ui.queueAnswer(pdf);
+    p.main->runCommand(QStringLiteral("mnuFilePrinter"));
+    QCOMPARE(p.ui.transcript(), QStringList{QStringLiteral("PRINTER -> ") + pdf});
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, [&p, &press] {
+        if (auto *dialog = p.main->findChild<frmPrint *>(); dialog && dialog->isVisible()) {
+            press.stop();
+            dialog->findChild<QPushButton *>(QStringLiteral("btnPrint"))->click();
+            if (dialog->isVisible()) // refused: the reason is in the transcript
+                dialog->reject();
+        }
+    });
+    press.start(20);
+    p.main->runCommand(QStringLiteral("mnuFilePrint"));
+    QCOMPARE(p.ui.transcript(), QStringList{QStringLiteral("PRINTER -> ") + pdf});
+    QVERIFY(QFile(pdf).size() > 0);
 }
 
 void tst_SwMainWindow::formatBarFollowsTheCaret()

@@ -72,15 +72,18 @@ QRect inked(const QImage &image)
 
 struct PrintRun
 {
+    TestEnvironment env;
     ScriptedUiServices ui;
     QPrinter printer{QPrinter::HighResolution};
     QTextDocument text;
     SwPrintSettings settings;
     QString pdf;
 
-    explicit PrintRun(const QString &folder)
+    std::unique_ptr<frmPrint> dialog;
+
+    PrintRun()
     {
-        pdf = folder + QStringLiteral("/stampa.pdf");
+        pdf = env.path(QStringLiteral("stampa.pdf"));
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         printer.setPageSize(QPageSize(QPageSize::A4));
@@ -90,6 +93,12 @@ struct PrintRun
     {
         const QString path = QStringLiteral(ARVENDO_FIXTURES "/") + name;
         return XeRichTextFile::load(&text, path, XeRichTextFile::formatOfFile(path));
+    }
+    // A fresh print dialog on the text.
+    frmPrint &open()
+    {
+        dialog = std::make_unique<frmPrint>(ui, kTitle, printer, text, settings);
+        return *dialog;
     }
     static void setField(frmPrint &dialog, const char *name, const QString &value)
     {
@@ -228,10 +237,9 @@ void tst_SwPrinting::threePagesToPdf()
     QFETCH(QString, from);
     QFETCH(QString, to);
     QFETCH(int, pages);
-    TestEnvironment env;
-    PrintRun run(env.root());
+    PrintRun run;
     QVERIFY(run.load(QStringLiteral("decorated.atx")));
-    frmPrint dialog(run.ui, kTitle, run.printer, run.text, run.settings);
+    frmPrint &dialog = run.open();
     if (all) {
         PrintRun::setField(dialog, "Text1", from);
         PrintRun::setField(dialog, "Text2", to);
@@ -263,11 +271,10 @@ void tst_SwPrinting::wrongRangePrintsNothingAndSaysWhy()
     QFETCH(QString, field);
     QFETCH(QString, corrected);
     QFETCH(QString, message);
-    TestEnvironment env;
-    PrintRun run(env.root());
+    PrintRun run;
     QVERIFY(run.load(QStringLiteral("decorated.atx")));
     for (int attempt = 0; attempt < 2; ++attempt) { // "Anteprima", then "&Stampa"
-        frmPrint dialog(run.ui, kTitle, run.printer, run.text, run.settings);
+        frmPrint &dialog = run.open();
         PrintRun::chooseRange(dialog, from, to);
         if (attempt == 0)
             dialog.preview();
@@ -282,15 +289,14 @@ void tst_SwPrinting::wrongRangePrintsNothingAndSaysWhy()
 
 void tst_SwPrinting::marginsOnThePrintedPage()
 {
-    TestEnvironment env;
-    PrintRun run(env.root());
+    PrintRun run;
     // Left-aligned lines of capitals fill the frame's top left corner.
     QTextCursor c(&run.text);
     QTextCharFormat f;
     f.setFontPointSize(12);
     for (int i = 0; i < 10; ++i)
         c.insertText(QStringLiteral("HHHHHHHH HHHHHHHH\n"), f);
-    frmPrint dialog(run.ui, kTitle, run.printer, run.text, run.settings);
+    frmPrint &dialog = run.open();
     PrintRun::setField(dialog, "Text3", QStringLiteral("3.5"));
     PrintRun::setField(dialog, "Text4", QStringLiteral("5,0"));
     QVERIFY(dialog.print());
@@ -307,10 +313,9 @@ void tst_SwPrinting::marginsOnThePrintedPage()
 
 void tst_SwPrinting::previewShowsWhatPrints()
 {
-    TestEnvironment env;
-    PrintRun run(env.root());
+    PrintRun run;
     QVERIFY(run.load(QStringLiteral("decorated.atx")));
-    frmPrint dialog(run.ui, kTitle, run.printer, run.text, run.settings);
+    frmPrint &dialog = run.open();
     PrintRun::chooseRange(dialog, QStringLiteral("2"), QStringLiteral("3"));
     dialog.preview();
     QCOMPARE(dialog.previewPage(), 1);
@@ -332,10 +337,9 @@ void tst_SwPrinting::previewShowsWhatPrints()
 
 void tst_SwPrinting::badMarginIsSaid()
 {
-    TestEnvironment env;
-    PrintRun run(env.root());
+    PrintRun run;
     QVERIFY(run.load(QStringLiteral("decorated.atx")));
-    frmPrint dialog(run.ui, kTitle, run.printer, run.text, run.settings);
+    frmPrint &dialog = run.open();
     PrintRun::setField(dialog, "Text5", QStringLiteral("due"));
     QVERIFY(!dialog.print());
     QCOMPARE(run.ui.transcript(),
@@ -345,10 +349,9 @@ void tst_SwPrinting::badMarginIsSaid()
 
 void tst_SwPrinting::aBorderStartingAPageStaysOnIt()
 {
-    TestEnvironment env;
-    PrintRun run(env.root());
+    PrintRun run;
     QVERIFY(run.load(QStringLiteral("decorated.atx")));
-    frmPrint dialog(run.ui, kTitle, run.printer, run.text, run.settings);
+    frmPrint &dialog = run.open();
     PrintRun::setField(dialog, "Text4", QStringLiteral("2"));
     QVERIFY(dialog.print());
     const double dotsPerCm = 72 / 2.54;
