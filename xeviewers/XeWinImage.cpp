@@ -1,5 +1,7 @@
 #include "XeWinImage.h"
 
+#include "IXeSound.h"
+
 #include "XeTwips.h"
 #include "XeWinPictures.h"
 #include "XeWindow.h"
@@ -366,6 +368,11 @@ void XeWinImage::playClickSound(const QString &file)
 {
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return;
+    // The reader's sound control, under the reader's switches, when there is one.
+    if (IXeSound *sound = Environment().Sound) {
+        sound->PlayButtonSound(file);
+        return;
+    }
     if (!mPlayer) {
         mPlayer = new QMediaPlayer(this);
         mAudio = new QAudioOutput(this);

@@ -1,5 +1,9 @@
 #include "XeWinText.h"
 
+#include "XeWindowEffect.h"
+
+#include <QPointer>
+
 #include "XeLanguage.h"
 #include "XeRichTextView.h"
 #include "XeWindow.h"
@@ -130,6 +134,16 @@ void XeWinText::SetScrollBars(int bars)
 {
     mScrollBars = std::clamp(bars, 0, 3);
     DisplayScrollBars();
+}
+
+void XeWinText::PlayEntrance(const XeFxEffect &effect)
+{
+    DisplayScrollBars(false);
+    QPointer<XeWinText> self(this);
+    XeWindowEffect::Play(this, effect, [self] {
+        if (self)
+            self->DisplayScrollBars();
+    });
 }
 
 void XeWinText::DisplayScrollBars(bool show)

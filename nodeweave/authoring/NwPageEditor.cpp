@@ -1,5 +1,7 @@
 #include "NwPageEditor.h"
 
+#include "NwPageEvents.h"
+
 #include "Alignement.h"
 #include "links/LinkAction.h"
 #include "links/LinkData.h"
@@ -649,10 +651,11 @@ void NwPageEditor::DoubleClick(IXeViewer *viewer, const QPoint &page)
         return;
     }
     const XeWindow *w = window(viewer->Window());
-    if (!w)
+    if (!w || readerMode())
         return;
-    if (w->WinType == XeWindow::Text && !mWindow.IsValid()) {
-        XeUtility::Log(QStringLiteral("Nodeweave.xewText_DblClick: nessuna finestra selezionata"));
+    if (w->WinType == XeWindow::Text) {
+        if (mEvents)
+            mEvents->TestHotWord(viewer);
         return;
     }
     if (w->WinType != XeWindow::Background && w->WinType != XeWindow::Image)
@@ -663,10 +666,9 @@ void NwPageEditor::DoubleClick(IXeViewer *viewer, const QPoint &page)
     const auto button = w->ButtonById(hit.Id);
     if (!button || (button->Links.isEmpty() && !button->HasConditions()))
         return;
-    // Running a link belongs to link execution; the test says what it would run.
-    const QString what = button->Links.isEmpty() ? QStringLiteral("condizioni: ") + button->Conditions
-                                                 : LinkDescription::Describe(button->Links.Item(1));
-    XeUtility::Log(QStringLiteral("frmBuilder.TestLink: esecuzione dei collegamenti non disponibile (%1)").arg(what));
+    ClearSelection();
+    if (mEvents)
+        mEvents->TestButton(*button);
 }
 
 // --- deleting -------------------------------------------------------------------

@@ -4,6 +4,8 @@
 #include "NwMain.h"
 #include "NwMenuTable.h"
 #include "NwNodeDisplay.h"
+#include "NwPageEvents.h"
+#include "NwReaderMode.h"
 #include "menus/XeMenuBuilder.h"
 #include "menus/XeToolButtons.h"
 #include "XeIconTheme.h"
@@ -96,6 +98,8 @@ frmMain::frmMain(NwContext &context, QWidget *parent)
     // The node panel follows the navigator, whatever route a jump took.
     connect(&mCtx.navigator, &classNavigator::nodeChanged, this, &frmMain::showNodeNumber);
     mCtx.busy.setListener([this](bool busy) { onBusyChanged(busy); });
+    // The navigator's and the linker's save questions and other documents.
+    mCtx.linkStage.SetDocuments(&mOpener, &mSaver);
     SetCaption(QString());
     resize(800, 600);
 }
@@ -103,6 +107,11 @@ frmMain::frmMain(NwContext &context, QWidget *parent)
 frmMain::~frmMain()
 {
     mCtx.busy.setListener({});
+    mCtx.linkStage.SetDocuments(nullptr, nullptr);
+    mCtx.linkStage.SetReader(nullptr);
+    mCtx.linkStage.SetDisplay(nullptr);
+    delete mReader;
+    mReader = nullptr;
     if (mCtx.page == mDisplay)
         mCtx.page = nullptr;
 }
@@ -253,6 +262,10 @@ void frmMain::loadBuilder()
     mCtx.page = mDisplay;
     mEditor = new NwPageEditor(mCtx, *mDisplay, mBuilder->pageContainer(), this);
     mBuilder->SetEditor(mEditor);
+    auto *events = new NwPageEvents(mCtx, this);
+    mEditor->SetEvents(events);
+    mBuilder->SetEvents(events);
+    connect(events, &NwPageEvents::messageShown, mPanelMsg, &QLabel::setText);
     connect(mEditor, &NwPageEditor::windowTypeShown, this, [this](const QString &picture, const QString &caption, bool primary) {
         // The caption is black for a primary window and red for any other.
         mPanelWin->setText(caption);
@@ -275,6 +288,8 @@ void frmMain::loadBuilder()
     });
     mCtx.pageController.setEnabled(QStringLiteral("moveArea"), mBuilder->pageTallerThanFrame());
     mCtx.linkStage.SetDisplay(mDisplay);
+    mReader = new NwReaderMode(mCtx, *this);
+    mCtx.linkStage.SetReader(mReader);
     // Nothing to edit until a document is open.
     mBuilder->pageContainer()->hide();
 }
@@ -313,6 +328,10 @@ void frmMain::connectCommands()
         mSiblings.CallTextEditor(selected);
     });
     on("mnuEditCallshow", [this] { mSiblings.CallSlideEditor(); });
+    on("mnuFilePlayer", [this] {
+        if (mReader)
+            mReader->StartReader();
+    });
     on("mnuFileExit", [this] {
         if (MayQuit())
             QuitProgram();
@@ -492,7 +511,18 @@ QString frmMain::statusMessage() const
 
 void frmMain::showNodeNumber()
 {
-    mPanelNode->setText(QString::number(mCtx.navigator.CurrNode()));
+    const int current = mCtx.navigator.CurrNode();
+    mPanelNode->setText(QString::number(current));
+    // The author sees a node with a password in red, a section start in blue.
+    const XeNode *node = mCtx.document.Model().Nodes(current);
+    QString style;
+    if (node && !mCtx.readerMode()) {
+        if (!node->Prop.Password.isEmpty())
+            style = QStringLiteral("background-color: #ff0000; color: white");
+        else if (node->Prop.Section)
+            style = QStringLiteral("background-color: #0000ff; color: white");
+    }
+    mPanelNode->setStyleSheet(style);
 }
 
 void frmMain::onBusyChanged(bool busy)

@@ -31,6 +31,7 @@ class frmBuilder;
 class NwPageEditor;
 class NwNodeDisplay;
 class frmToolbar;
+class NwReaderMode;
 
 class frmMain : public QMainWindow, public NwDocumentFrame
 {
@@ -92,6 +93,9 @@ public:
     QAction *toolButton(const QString &bar, int index) const;
     frmBuilder *builder() const { return mBuilder; }
     NwPageEditor *editor() const { return mEditor; }
+    NwNodeDisplay *display() const { return mDisplay; }
+    // Reader mode (made with the page).
+    NwReaderMode *reader() const { return mReader; }
     frmToolbar *palette() const { return mPalette; }
     classXeWndPrc &wndPrc() { return mWndPrc; }
     const XeImageList &images() const { return mImages; }
@@ -154,4 +158,5 @@ private:
     NwNodeDisplay *mDisplay = nullptr;
     NwPageEditor *mEditor = nullptr;
     frmToolbar *mPalette = nullptr;
+    NwReaderMode *mReader = nullptr;
 };
