@@ -161,26 +161,26 @@ void frmPlayer::buildEndScreen()
 
 QPixmap frmPlayer::Logo()
 {
-    // Three nodes woven together, and the program's name.
+    // Four nodes and the links woven between them, and the program's name.
     QPixmap logo(QSize(220, 64));
     logo.fill(Qt::white);
     QPainter p(&logo);
     p.setRenderHint(QPainter::Antialiasing);
-    const QPointF nodes[3] = {{14, 46}, {32, 14}, {50, 46}};
-    QPainterPath weave;
-    weave.moveTo(nodes[0]);
-    weave.cubicTo(QPointF(20, 20), QPointF(44, 20), nodes[2]);
-    weave.moveTo(nodes[1]);
-    weave.cubicTo(QPointF(18, 36), QPointF(46, 56), nodes[2]);
-    weave.moveTo(nodes[1]);
-    weave.cubicTo(QPointF(46, 36), QPointF(18, 56), nodes[0]);
-    p.setPen(QPen(QColor(0, 110, 140), 2.5));
-    p.drawPath(weave);
-    const QColor colours[3] = {QColor(230, 120, 20), QColor(0, 110, 140), QColor(150, 40, 90)};
-    for (int i = 0; i < 3; ++i) {
+    const QPointF nodes[4] = {{14, 14}, {50, 14}, {14, 50}, {50, 50}};
+    const QColor colours[4] = {QColor(230, 120, 20), QColor(0, 110, 140), QColor(150, 40, 90), QColor(60, 150, 70)};
+    p.setPen(QPen(QColor(0, 70, 100), 2.5));
+    p.setBrush(Qt::NoBrush);
+    for (int a = 0; a < 4; ++a)
+        for (int b = a + 1; b < 4; ++b) {
+            QPainterPath thread(nodes[a]);
+            const QPointF middle = (nodes[a] + nodes[b]) / 2 + QPointF(b - a == 3 ? 6 : 0, a + b == 3 && b - a == 1 ? -6 : 0);
+            thread.quadTo(middle, nodes[b]);
+            p.drawPath(thread);
+        }
+    for (int i = 0; i < 4; ++i) {
         p.setPen(QPen(Qt::white, 2));
         p.setBrush(colours[i]);
-        p.drawEllipse(nodes[i], 8, 8);
+        p.drawEllipse(nodes[i], 7, 7);
     }
     QFont small(QStringLiteral("Sans Serif"));
     small.setPixelSize(10);
