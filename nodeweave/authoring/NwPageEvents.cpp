@@ -174,9 +174,10 @@ void NwPageEvents::FrameSelected(IXeViewer *viewer, int id)
 
 QString NwPageEvents::ConditionPrompt(const QStringList &conditions)
 {
-    QString prompt = QStringLiteral("Indica il numero relativo alla condizione da eseguire scegliendola dalla lista sottostante:\r");
+    // One condition a line (a line feed: what a dialog here breaks lines at).
+    QString prompt = QStringLiteral("Indica il numero relativo alla condizione da eseguire scegliendola dalla lista sottostante:\n");
     for (int i = 0; i < conditions.size(); ++i)
-        prompt += QStringLiteral("%1 - %2\r").arg(i + 1).arg(conditions.at(i));
+        prompt += QStringLiteral("%1 - %2\n").arg(i + 1).arg(conditions.at(i));
     return prompt;
 }
 

@@ -330,8 +330,9 @@ frmTimer *frmPlayer::ShowTimer(int seconds, int style, const QRect &pageOnScreen
     mCountdown->setAttribute(Qt::WA_DeleteOnClose);
     mCountdown->SetTotalSeconds(seconds);
     mCountdown->SetStyle(style);
-    mCountdown->move(pageOnScreen.right() + 1 - mCountdown->width(), pageOnScreen.top());
     mCountdown->show();
+    // Its frame's right edge on the page's right edge, its top on the page's top.
+    mCountdown->move(pageOnScreen.right() + 1 - mCountdown->frameGeometry().width(), pageOnScreen.top());
     return mCountdown;
 }
 

@@ -21,6 +21,7 @@ public:
     QSet<int> visible;
     QStringList log;
     bool saveAnswer = true;
+    bool clickComes = true;   // what WaitForClick reports
     std::function<bool(const QString &, int, bool)> openDoc;
 
     bool ReaderMode() const override { return reader; }
@@ -54,6 +55,14 @@ public:
         log << QStringLiteral("open %1 %2").arg(path).arg(node);
         return openDoc && openDoc(path, node, storeNode);
     }
+    void ShowDelayTimer(int seconds, int style) override { log << QStringLiteral("timer %1 %2").arg(seconds).arg(style); }
+    void CloseDelayTimer() override { timerClosed++; }
+    bool WaitForClick() override
+    {
+        log << QStringLiteral("wait click");
+        return clickComes;
+    }
+    int timerClosed = 0;
 };
 
 class RecordingSound : public IXeSound
