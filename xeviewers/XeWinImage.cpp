@@ -137,6 +137,22 @@ void XeWinImage::SetButtons(const QList<XeButton> &buttons)
     update();
 }
 
+void XeWinImage::ShowAllRemanentButtons()
+{
+    for (const XeButton &b : std::as_const(mButtons))
+        if (b.Remanent)
+            mRenderer.SetOverlayDown(b.Id, b.Value);
+    update();
+}
+
+bool XeWinImage::ButtonDown(int id) const
+{
+    for (const XeSlideOverlay &o : mRenderer.Overlays())
+        if (o.Id == id && o.Kind == XeSlideOverlay::Button)
+            return o.Down;
+    return false;
+}
+
 void XeWinImage::ShowButtons(bool show)
 {
     mRenderer.SetShowOverlays(show);
@@ -315,6 +331,10 @@ void XeWinImage::mouseReleaseEvent(QMouseEvent *event)
         if (PlayMode()) {
             auto it = std::find_if(mButtons.cbegin(), mButtons.cend(), [pressed](const XeButton &b) { return b.Id == pressed; });
             playClickSound(it != mButtons.cend() && !it->SndFile.isEmpty() ? it->SndFile : Environment().ButtonSound);
+            if (it != mButtons.cend() && it->Remanent) {
+                mRenderer.SetOverlayDown(pressed, true);
+                update();
+            }
         }
         emit ButtonClick(pressed);
     }

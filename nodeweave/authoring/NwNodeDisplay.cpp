@@ -11,6 +11,7 @@
 #include "XeTwips.h"
 #include "XeUtility.h"
 #include "XeSlide.h"
+#include "XeWinImage.h"
 #include "XeWinInternet.h"
 #include "XeWinOle.h"
 #include "XeWinText.h"
@@ -272,6 +273,9 @@ void NwNodeDisplay::showViewerWindow(XeWindow &window, bool reload, bool effects
             PruneWindowLinks(&window, 0);
         if (!playMode() && kind == XeWindow::Browser)
             PruneWindowLinks(&window, -1);
+
+        if (auto *image = qobject_cast<XeWinImage *>(viewer); image && playMode())
+            image->ShowAllRemanentButtons();
 
         viewer->raise();
         if (runsEffect(effects, window))

@@ -14,6 +14,7 @@
 #include "frmMain.h"
 #include "frmPlayer.h"
 #include "frmTimer.h"
+#include "XeWinText.h"
 #include "richtext/XeHotWords.h"
 #include "richtext/XeRichTextFile.h"
 #include "script/XeScriptRunner.h"
@@ -21,6 +22,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QMenu>
@@ -206,6 +208,7 @@ private slots:
     void endOfDocument();
     void readerPointer();
     void authoringDoubleClickAsksForTheCondition();
+    void textKeepsItsScrollPositionBetweenVisits();
 };
 
 void tst_ReaderMode::enterAndLeaveWithEscape()
@@ -412,6 +415,38 @@ void tst_ReaderMode::authoringDoubleClickAsksForTheCondition()
     // One more than the number of conditions runs nothing.
     r.run({QStringLiteral("answer 3"), QStringLiteral("mouse dblclick xewBackg 200 40")});
     QCOMPARE(r.node(), 1);
+}
+
+void tst_ReaderMode::textKeepsItsScrollPositionBetweenVisits()
+{
+    Reader r;
+    const QString path = r.env.path(QStringLiteral("Corso/lungo.txt"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int i = 1; i <= 200; ++i)
+            file.write(QStringLiteral("Riga %1 di un testo lungo.\n").arg(i).toUtf8());
+    }
+    r.fill([&](XeDocument &d) {
+        XeWindow *text = d.Nodes(1)->Win(2);
+        text->FileName = path;
+        text->ScrollBars = 2;
+    });
+    const auto state = r.ctx.document.Modified();
+    r.enter();
+    const XeWindow *window = r.ctx.document.Model().Nodes(1)->Win(2);
+    auto viewer = [&] { return qobject_cast<XeWinText *>(r.main->display()->ViewerOf(window)); };
+    QVERIFY(viewer());
+    viewer()->SetScrollValues(0, 60);
+    QCOMPARE(viewer()->VScrollValue(), 60);
+    r.click(50);
+    QCOMPARE(r.node(), 2);
+    r.run({QStringLiteral("trigger tlbNavigatorButton3")});
+    QVERIFY(viewer());
+    QTRY_COMPARE(viewer()->VScrollValue(), 60);
+    // Kept for reading only: the document is as it was.
+    QCOMPARE(window->ScrollVValue, 0);
+    QCOMPARE(r.ctx.document.Modified(), state);
 }
 
 QTEST_MAIN(tst_ReaderMode)
