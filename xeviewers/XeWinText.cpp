@@ -228,7 +228,8 @@ bool XeWinText::eventFilter(QObject *watched, QEvent *event)
                     mView->viewport()->setCursor(id ? Qt::PointingHandCursor : Qt::ArrowCursor);
             } else if (id) {
                 mLastHotWord = id;
-                if (PlayMode() && event->type() == QEvent::MouseButtonRelease)
+                // The reader follows the link; the author reads its description.
+                if (event->type() == QEvent::MouseButtonRelease)
                     emit ButtonClick(id);
             }
         }

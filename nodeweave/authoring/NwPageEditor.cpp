@@ -651,8 +651,13 @@ void NwPageEditor::DoubleClick(IXeViewer *viewer, const QPoint &page)
         return;
     }
     const XeWindow *w = window(viewer->Window());
-    if (!w || readerMode())
+    if (!w)
         return;
+    if (readerMode()) {
+        if (mEvents)
+            mEvents->ImageDoubleClicked(viewer);
+        return;
+    }
     if (w->WinType == XeWindow::Text) {
         if (mEvents)
             mEvents->TestHotWord(viewer);

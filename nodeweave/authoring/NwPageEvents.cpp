@@ -9,6 +9,7 @@
 #include "XeTwips.h"
 #include "XeUtility.h"
 #include "XeWindow.h"
+#include "XeWinImage.h"
 #include "XeWinText.h"
 #include "links/ConditionChooser.h"
 
@@ -151,6 +152,31 @@ void NwPageEvents::frame(const XeWindow &window, int id, const QPoint &at)
     const XeLinkSet links = link ? window.FindLnkById(*link) : XeLinkSet();
     if (!links.isEmpty())
         run(links, at);
+}
+
+void NwPageEvents::ImageDoubleClicked(IXeViewer *viewer)
+{
+    const XeWindow *window = windowOf(viewer);
+    auto *image = qobject_cast<XeWinImage *>(viewer);
+    if (!window || !image || !readerMode())
+        return;
+    const XeZoomProp &zoom = window->ZoomProp;
+    if (zoom.ZoomMode != 0 || zoom.ActionMode != 1)
+        return;
+    // The second press of the double click, as the image's own press handling
+    // takes it: it toggles the enlargement the first press toggled back.
+    image->SetZoomActive(!image->Zoom().Active);
+    if (image->Zoom().Active)
+        return;
+    WaitCursor wait;
+    const QRect own(window->Left, window->top, window->Width, window->Height);
+    const QRect page(0, 0, XeTwips::FromPixels(mCtx.document.Model().Prefs.Width),
+                     XeTwips::FromPixels(mCtx.document.Model().Prefs.Height));
+    image->hide();
+    QCoreApplication::processEvents();
+    image->MoveTwips(image->GeometryTwips() == own ? page : own);
+    image->raise();
+    image->show();
 }
 
 void NwPageEvents::FrameSelected(IXeViewer *viewer, int id)

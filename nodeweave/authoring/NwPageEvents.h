@@ -32,6 +32,9 @@ public:
     void TestButton(const XeButton &button);
     // The authoring test of a hot word double-clicked in a text window.
     void TestHotWord(IXeViewer *viewer);
+    // Reader mode: an image window whose action is the page toggle grows to
+    // the whole page, or goes back to its own place.
+    void ImageDoubleClicked(IXeViewer *viewer);
     // An image browser's frame in authoring mode: its link described.
     void FrameSelected(IXeViewer *viewer, int linkId);
 

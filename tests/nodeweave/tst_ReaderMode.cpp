@@ -32,6 +32,7 @@
 #include <QTimer>
 
 #include "links/LinkAction.h"
+#include "links/LinkDescription.h"
 
 namespace {
 
@@ -209,6 +210,10 @@ private slots:
     void readerPointer();
     void authoringDoubleClickAsksForTheCondition();
     void textKeepsItsScrollPositionBetweenVisits();
+    void imageDoubleClickTogglesThePage();
+    void readerTimerTags_data();
+    void readerTimerTags();
+    void remoteDocumentHasATitleBar();
 };
 
 void tst_ReaderMode::enterAndLeaveWithEscape()
@@ -301,6 +306,16 @@ void tst_ReaderMode::hotWordJumps()
     r.enter();
     r.run({QStringLiteral("mouse press xewText 8 8"), QStringLiteral("mouse release xewText 8 8")});
     QCOMPARE(r.node(), 3);
+    // The author is told where it leads, and stays.
+    QTRY_VERIFY(r.player()->isActiveWindow());
+    r.run({QStringLiteral("key Escape")});
+    r.checkAuthoring(3);
+    int home = 1;
+    QVERIFY(r.ctx.navigator.JumpToNode(home, true, false));
+    r.run({QStringLiteral("mouse press xewText 8 8"), QStringLiteral("mouse release xewText 8 8")});
+    QCOMPARE(r.node(), 1);
+    QCOMPARE(r.main->statusMessage(), LinkDescription::Describe(XeLink(ActJumpToNode, QStringLiteral("3"), 1)));
+    QVERIFY(!r.main->statusMessage().isEmpty());
 }
 
 void tst_ReaderMode::timedPauseShowsTheCountdown()
@@ -447,6 +462,72 @@ void tst_ReaderMode::textKeepsItsScrollPositionBetweenVisits()
     // Kept for reading only: the document is as it was.
     QCOMPARE(window->ScrollVValue, 0);
     QCOMPARE(r.ctx.document.Modified(), state);
+}
+
+void tst_ReaderMode::imageDoubleClickTogglesThePage()
+{
+    Reader r;
+    const QString photo = r.picture(QStringLiteral("foto.png"), Qt::yellow);
+    r.fill([&](XeDocument &d) {
+        auto image = std::make_unique<XeWindow>(XeWindow::Image, &d);
+        image->FileName = photo;
+        image->ImageMode = 0;
+        image->ZoomProp.ActionMode = 1;
+        const QRect place = px(400, 200, 160, 120);
+        image->Left = place.x(), image->top = place.y(), image->Width = place.width(), image->Height = place.height();
+        d.Nodes(1)->AddWindow(true, std::move(image));
+    });
+    r.enter();
+    const XeWindow *window = r.ctx.document.Model().Nodes(1)->Win(3);
+    IXeViewer *viewer = r.main->display()->ViewerOf(window);
+    QVERIFY(viewer);
+    r.run({QStringLiteral("mouse dblclick xewImage 10 10")});
+    QCOMPARE(viewer->GeometryTwips(), px(0, 0, 640, 480));
+    r.run({QStringLiteral("mouse dblclick xewImage 10 10")});
+    QCOMPARE(viewer->GeometryTwips(), px(400, 200, 160, 120));
+    // The document keeps the window's own place.
+    QCOMPARE(QRect(window->Left, window->top, window->Width, window->Height), px(400, 200, 160, 120));
+}
+
+void tst_ReaderMode::readerTimerTags_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("running");
+    QTest::newRow("counts down") << "3" << "2" << true;
+    QTest::newRow("nothing") << "" << "" << false;
+    QTest::newRow("not a number") << "x" << "" << false;
+    // 1 with no path playing: the router has no step, the timer stops.
+    QTest::newRow("replay step") << "1" << "" << false;
+}
+
+void tst_ReaderMode::readerTimerTags()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, after);
+    QFETCH(bool, running);
+    Reader r;
+    r.fill();
+    r.enter();
+    r.player()->setTimerTag(tag);
+    r.player()->readerTimer().start();
+    r.main->reader()->TimerTick();
+    QCOMPARE(r.player()->timerTag(), after);
+    QCOMPARE(r.player()->readerTimer().isActive(), running);
+    QVERIFY(r.ctx.readerMode());
+}
+
+void tst_ReaderMode::remoteDocumentHasATitleBar()
+{
+    Reader r;
+    r.fill([](XeDocument &d) { d.Source.Mode = XeDocSource::Remote; });
+    r.enter();
+    QVERIFY(r.player()->titleBarVisible());
+    QCOMPARE(r.player()->titleText(), QStringLiteral("corso.dmt - Arvendo Player 6.0"));
+    // Its close button ends the document.
+    r.run({QStringLiteral("answer no"), QStringLiteral("click imgClose")});
+    QCOMPARE(r.since().size(), 1);
+    QVERIFY(r.since().first().contains(QStringLiteral("Sei sicuro di voler uscire?")));
 }
 
 QTEST_MAIN(tst_ReaderMode)
