@@ -3,6 +3,7 @@
 // bar and the trail, conditional buttons, a timed pause with its countdown,
 // the end of the document with its end screen, and the reader's pointer.
 
+#include "MainWindowRun.h"
 #include "NwContext.h"
 #include "NwNodeDisplay.h"
 #include "NwReaderMode.h"
@@ -56,36 +57,9 @@ XeButton button(const QString &caption, int x, const QList<XeLink> &links)
 // (to 3 or 4 by the variable "scelta"), "Fine" (the end of the document)
 // and "Pausa" (a one-second pause with the digital countdown, then to 2);
 // its text window's hot word "Vai" jumps to 3. Node 2 starts a section.
-struct Reader
+struct Reader : MainWindowRun
 {
-    TestEnvironment env;
-    ScriptedUiServices ui;
-    NwContext ctx{ui};
-    std::unique_ptr<frmMain> main;
-    XeScriptRunner runner{ui};
-    qsizetype mark = 0;
-
-    Reader()
-    {
-        ctx.endProgram = [] {};
-        ctx.settings.setIniFile(QStringLiteral("arvendo60.ini"));
-        ctx.settings.setIniSection(QStringLiteral("Nodeweave"));
-        main = std::make_unique<frmMain>(ctx);
-        main->loadBuilder();
-        main->SetFullMenu(true);
-        main->resize(900, 700);
-        main->show();
-        QApplication::setActiveWindow(main.get());
-    }
-
-    QString picture(const QString &name, const QColor &colour)
-    {
-        QImage image(QSize(640, 480), QImage::Format_RGB32);
-        image.fill(colour);
-        const QString path = env.path(QStringLiteral("Corso/") + name);
-        image.save(path);
-        return path;
-    }
+    QString picture(const QString &name, const QColor &colour) { return MainWindowRun::picture(name, QSize(640, 480), colour); }
 
     QString hotWordText()
     {
@@ -156,17 +130,6 @@ struct Reader
         mark = ui.transcript().size();
     }
 
-    void run(const QStringList &lines)
-    {
-        for (const XeScriptStep &step : XeScript::parse(lines.join(QLatin1Char('\n')))) {
-            const qsizetype before = ui.transcript().size();
-            runner.runStep(step);
-            // A step run while this one waits (a pause) writes its line too.
-            const QStringList written = ui.transcript().mid(before).filter(QStringLiteral("STEP "));
-            QVERIFY2(!written.isEmpty() && written.filter(QStringLiteral(" ok")).size() == written.size(),
-                     qPrintable(step.verb + QLatin1Char(' ') + step.text + QStringLiteral(": ") + written.join(QLatin1Char('|'))));
-        }
-    }
     // A click on the background at a button (pixels of the page).
     void click(int x, int y = 40)
     {
