@@ -79,16 +79,8 @@ bool NwReaderMode::StartReader()
     connectPlayer();
     const QRect screen = (mMain.screen() ? mMain.screen() : QApplication::primaryScreen())->availableGeometry();
     mPlayer->setGeometry(screen);
-    const QColor back = XeColor::fromStored(model.Prefs.BackColor);
-    mPlayer->SetBackColor(back);
-    QWidget *page = mMain.builder()->pageContainer();
-    QPalette palette = page->palette();
-    palette.setColor(QPalette::Window, back);
-    page->setPalette(palette);
-    mPlayer->TakePage(page, QSize(model.Prefs.Width, model.Prefs.Height));
+    showDocument();
     mPlayer->ShowNavigator(!mCtx.captureMode && mCtx.settings.ShowNavigatorBar());
-    if (model.Source.Mode == XeDocSource::Remote)
-        mPlayer->ShowTitleBar(QFileInfo(model.FullPath()).fileName());
 
     // The reader window shows before the main window hides: never no window.
     mPlayer->showMaximized();
@@ -108,6 +100,31 @@ bool NwReaderMode::StartReader()
     mCtx.linker.RunStartLinks(mCtx.captureMode);
     mCtx.linker.ClearLinkWindows();
     return true;
+}
+
+void NwReaderMode::showDocument()
+{
+    const XeDocument &model = mCtx.document.Model();
+    const QColor back = XeColor::fromStored(model.Prefs.BackColor);
+    mPlayer->SetBackColor(back);
+    QWidget *page = mMain.builder()->pageContainer();
+    QPalette palette = page->palette();
+    palette.setColor(QPalette::Window, back);
+    page->setPalette(palette);
+    mPlayer->TakePage(page, QSize(model.Prefs.Width, model.Prefs.Height));
+    if (model.Source.Mode == XeDocSource::Remote)
+        mPlayer->ShowTitleBar(QFileInfo(model.FullPath()).fileName());
+    else
+        mPlayer->HideTitleBar();
+}
+
+void NwReaderMode::DocumentOpened()
+{
+    if (!mPlayer || !mMain.builder())
+        return;
+    showDocument();
+    if (!mCtx.captureMode)
+        startSounds();
 }
 
 void NwReaderMode::connectPlayer()
@@ -151,11 +168,13 @@ void NwReaderMode::startSounds()
     QStringList files;
     for (const QString &file : model.Prefs.SoundTrack)
         files << (file.trimmed().isEmpty() ? file : model.Source.ResolveFile(file));
-    XeSoundTrack track(files, true);
-    if (track.IsEmpty())
+    const XeSoundTrack track(files, true);
+    IXeSound &sound = mCtx.sound->Reader();
+    // Another document keeps a soundtrack that is the same and plays.
+    if (track.IsEmpty() || (track == sound.SoundTrack() && sound.SoundTrackPlaying()))
         return;
-    mCtx.sound->Reader().SetSoundTrack(track);
-    mCtx.sound->Reader().PlaySoundTrack();
+    sound.SetSoundTrack(track);
+    sound.PlaySoundTrack();
 }
 
 // --- leaving ----------------------------------------------------------------------

@@ -36,6 +36,10 @@ public:
     bool Active() const;
     frmPlayer *player() const;
 
+    // Another document opened while reading (a link, a recorded path): the
+    // reader window takes its page size, colour, title bar and soundtrack.
+    void DocumentOpened();
+
     // --- what link execution asks of the reader window
     // The countdown of a pause at the top right of the page.
     void ShowDelayTimer(int seconds, int style);
@@ -57,6 +61,7 @@ public:
 
 private:
     void connectPlayer();
+    void showDocument();
     void applyCursor();
     void startSounds();
     void stopMedia();

@@ -19,6 +19,7 @@
 #include "frmDownload.h"
 #include "frmInfo.h"
 #include "frmModels.h"
+#include "frmPlayer.h"
 #include "frmNewDocument.h"
 #include "frmRemoteStart.h"
 #include "frmToolbar.h"
@@ -606,6 +607,11 @@ void frmMain::showDocumentPage(const QSize &pagePixels)
         mPalette->ShowMe(geometry(), isMaximized());
     if (!mBuilder)
         return;
+    // While reading, the reader window holds the page.
+    if (mCtx.readerMode() && mReader && mReader->Active()) {
+        mReader->DocumentOpened();
+        return;
+    }
     if (pagePixels.isValid() && mBuilder->pageSize() != pagePixels) {
         mBuilder->pageContainer()->hide();
         mBuilder->setPageSize(pagePixels);
@@ -634,7 +640,10 @@ void frmMain::jumpToNode(int node, bool store)
 
 void frmMain::focusMain()
 {
-    activateWindow();
+    if (mReader && mReader->Active())
+        mReader->player()->activateWindow();
+    else
+        activateWindow();
 }
 
 void frmMain::redisplayWindow(int window)

@@ -260,6 +260,13 @@ void frmPlayer::ShowTitleBar(const QString &fileName)
     update();
 }
 
+void frmPlayer::HideTitleBar()
+{
+    mTitleBar->hide();
+    placeNavigator();
+    update();
+}
+
 bool frmPlayer::titleBarVisible() const
 {
     return mTitleBar->isVisibleTo(this);

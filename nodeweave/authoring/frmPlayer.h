@@ -35,6 +35,7 @@ public:
     QToolBar *navigatorBar() const { return mBar; }
     // The title bar of a remote document: "<file> - Arvendo Player 6.0".
     void ShowTitleBar(const QString &fileName);
+    void HideTitleBar();
     bool titleBarVisible() const;
     QString titleText() const;
     void SetReloadEnabled(bool on);

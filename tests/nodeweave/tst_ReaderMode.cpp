@@ -177,6 +177,7 @@ private slots:
     void readerTimerTags_data();
     void readerTimerTags();
     void remoteDocumentHasATitleBar();
+    void anotherDocumentOpensInTheReaderWindow();
 };
 
 void tst_ReaderMode::enterAndLeaveWithEscape()
@@ -491,6 +492,40 @@ void tst_ReaderMode::remoteDocumentHasATitleBar()
     r.run({QStringLiteral("answer no"), QStringLiteral("click imgClose")});
     QCOMPARE(r.since().size(), 1);
     QVERIFY(r.since().first().contains(QStringLiteral("Sei sicuro di voler uscire?")));
+}
+
+void tst_ReaderMode::anotherDocumentOpensInTheReaderWindow()
+{
+    Reader r;
+    const QString other = r.env.path(QStringLiteral("Altro/altro.dmt"));
+    {
+        XeDocument d;
+        d.SetFileName(other);
+        d.Prefs.Width = 320;
+        d.Prefs.Height = 240;
+        XeNode *node = d.AddNode();
+        auto background = std::make_unique<XeWindow>(XeWindow::Background, &d);
+        background->FileName = r.picture(QStringLiteral("altro.png"), Qt::darkCyan);
+        node->AddWindow(true, std::move(background));
+        QVERIFY2(d.Save(), qPrintable(d.LastError()));
+    }
+    r.fill([&](XeDocument &d) {
+        XeButton open = button(QStringLiteral("Altro"), 20, {XeLink(ActOpenDmt, other + QStringLiteral("|1"))});
+        const QRect place = px(20, 100, 100, 40);
+        open.top = place.y();
+        d.Nodes(1)->Win(1)->AddButton(open);
+    });
+    r.enter();
+    r.click(50, 120);
+    QCOMPARE(r.ctx.document.Model().FullPath(), other);
+    // Still reading, in the reader window, at the new document's size.
+    QVERIFY(r.ctx.readerMode());
+    QCOMPARE(r.page()->parentWidget(), static_cast<QWidget *>(r.player()));
+    QCOMPARE(r.page()->size(), QSize(320, 240));
+    QVERIFY(!r.main->isVisible());
+    QTRY_VERIFY(r.player()->isActiveWindow());
+    r.run({QStringLiteral("key Escape")});
+    r.checkAuthoring(1);
 }
 
 QTEST_MAIN(tst_ReaderMode)
