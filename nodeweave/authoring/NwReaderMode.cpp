@@ -71,7 +71,6 @@ bool NwReaderMode::StartReader()
     for (int i = 1; i <= model.NodeCount(); ++i)
         model.Nodes(i)->Visited = false;
 
-    mPaletteWasShown = mMain.palette()->isVisible();
     mMain.palette()->hide();
     display()->HideNode(false, false);
 
@@ -208,7 +207,8 @@ void NwReaderMode::StopReader()
     mPlayer = nullptr;
     player->hide();
     player->deleteLater();
-    if (mPaletteWasShown)
+    // The insert palette comes back when its menu item is ticked.
+    if (QAction *palette = mMain.action(QStringLiteral("mnuViewToolbar")); palette && palette->isChecked())
         mMain.palette()->ShowMe(mMain.geometry(), mMain.isMaximized());
 
     if (display() && mMain.builder()) {

@@ -78,5 +78,4 @@ private:
     frmMain &mMain;
     QPointer<frmPlayer> mPlayer;
     bool mWaitingClick = false;
-    bool mPaletteWasShown = false;
 };
