@@ -98,6 +98,8 @@ frmMain::frmMain(NwContext &context, QWidget *parent)
         applyCommandState(item.name);
     // The node panel follows the navigator, whatever route a jump took.
     connect(&mCtx.navigator, &classNavigator::nodeChanged, this, &frmMain::showNodeNumber);
+    // Its colours are the author's: they come back with authoring mode.
+    connect(&page, &NwPageController::modeChanged, this, [this] { showNodeNumber(); });
     mCtx.busy.setListener([this](bool busy) { onBusyChanged(busy); });
     // The navigator's and the linker's save questions and other documents.
     mCtx.linkStage.SetDocuments(&mOpener, &mSaver);

@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QLabel>
 #include <QMenu>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -210,6 +211,9 @@ void tst_ReaderMode::enterAndLeaveWithEscape()
     r.run({QStringLiteral("key Escape")});
     r.checkAuthoring(2);
     QVERIFY(r.main->display()->IsShown(r.ctx.document.Model().Nodes(2)->Win(1)));
+    // The node panel: node 2 starts a section, blue for the author.
+    QCOMPARE(r.main->findChild<QLabel *>(QStringLiteral("pnlStatusNode"))->styleSheet(),
+             QStringLiteral("background-color: #0000ff; color: white"));
     QVERIFY(r.since().isEmpty());
     // In again and out with the author button.
     r.enter();
