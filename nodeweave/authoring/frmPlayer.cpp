@@ -15,12 +15,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QProgressBar>
 #include <QShortcut>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <QWindow>
 
 namespace {
@@ -53,13 +51,6 @@ frmPlayer::frmPlayer(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Framele
     buildTitleBar();
     buildNavigator();
     buildEndScreen();
-
-    mPrintPanel = new QWidget(this);
-    mPrintPanel->setObjectName(QStringLiteral("impPrintNode"));
-    auto *print = new QVBoxLayout(mPrintPanel);
-    print->addWidget(new QLabel(QStringLiteral("Stampa dei nodi in corso..."), mPrintPanel));
-    print->addWidget(new QProgressBar(mPrintPanel));
-    mPrintPanel->hide();
 
     mReaderTimer.setObjectName(QStringLiteral("tmrTimer"));
     connect(&mReaderTimer, &QTimer::timeout, this, &frmPlayer::readerTimerTicked);

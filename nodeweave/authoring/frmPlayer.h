@@ -12,7 +12,6 @@
 #include <QWidget>
 
 class QLabel;
-class QProgressBar;
 class QToolBar;
 class QToolButton;
 #include "frmTimer.h"
@@ -99,7 +98,6 @@ private:
     QToolButton *mReload = nullptr;    // imgUpdateNode
     QWidget *mNavigator = nullptr;     // impNavigator
     QToolBar *mBar = nullptr;          // tlbNavigator
-    QWidget *mPrintPanel = nullptr;    // impPrintNode
     QWidget *mEndForm = nullptr;       // picEndForm
     QLabel *mEndFile = nullptr;        // fxiEndFile
     QLabel *mMadeWith = nullptr;       // picMadeWith
