@@ -34,6 +34,7 @@ class NwPageDeleter;
 class NwClipboardCommands;
 class NwNodeDisplay;
 class frmToolbar;
+class NwReaderMode;
 
 class frmMain : public QMainWindow, public NwDocumentFrame
 {
@@ -97,6 +98,9 @@ public:
     NwPageEditor *editor() const { return mEditor; }
     NwPageDeleter *deleter() const { return mDeleter.get(); }
     NwClipboardCommands *clipboardCommands() const { return mClipboardCommands.get(); }
+    NwNodeDisplay *display() const { return mDisplay; }
+    // Reader mode (made with the page).
+    NwReaderMode *reader() const { return mReader; }
     frmToolbar *palette() const { return mPalette; }
     classXeWndPrc &wndPrc() { return mWndPrc; }
     const XeImageList &images() const { return mImages; }
@@ -161,4 +165,5 @@ private:
     std::unique_ptr<NwPageDeleter> mDeleter;
     std::unique_ptr<NwClipboardCommands> mClipboardCommands;
     frmToolbar *mPalette = nullptr;
+    NwReaderMode *mReader = nullptr;
 };
