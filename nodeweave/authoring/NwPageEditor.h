@@ -1,7 +1,7 @@
 #pragma once
 // Editing on the page: which window and which objects are selected, moving
 // and sizing them with the mouse and the keyboard through the selection
-// movers, deleting them, and lining them up with the "F&ormato" routines.
+// movers, and lining them up with the "F&ormato" routines.
 // The page (frmBuilder) and the viewers hand it the mouse in twips of the
 // page; every change goes to the document controller naming its objects by
 // handle, and the status panels and menus follow through signals and the
@@ -15,6 +15,7 @@
 
 class NwContext;
 class NwNodeDisplay;
+class NwPageEvents;
 class IXeViewer;
 class XeMover;
 class XeMoverSet;
@@ -53,16 +54,18 @@ public:
     void ViewerMouseDown(IXeViewer *viewer, Qt::MouseButton button, Qt::KeyboardModifiers keys, const QPoint &page);
     void ViewerMouseMove(const QPoint &page);
     void ViewerMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers keys, const QPoint &page);
-    // Link tests; on the empty page it leaves position mode.
+    // Link tests (through the page's events); on the empty page it leaves position mode.
     void DoubleClick(IXeViewer *viewer, const QPoint &page);
+    void SetEvents(NwPageEvents *events) { mEvents = events; }
     // Shift or Ctrl with an arrow; false when the key is not the page's.
     bool KeyDown(int key, Qt::KeyboardModifiers keys);
     // Where the last press in work mode was (the link dialog starts there).
     QPoint PressPoint() const { return mPressPoint; }
 
+    // The viewer draws the window's objects where the document now has them.
+    void RedrawObjects(const XeWindowHandle &window);
+
     // --- commands
-    void DeleteObject();
-    void DeleteAll();
     // The "F&ormato" routines on the selection, within the selected window.
     void Alignment(Align routine, int code);
 
@@ -87,7 +90,6 @@ private:
     void startDrag(Qt::KeyboardModifiers keys, const QPoint &page);
     // Copies every modified mover into the document, one edit.
     bool commit(bool saveUndo, bool onlyModified);
-    void redrawObjects(const XeWindowHandle &window);
     void showPlace(const QRect &twips);
     void showWindowPanels(const XeWindow &window);
     void clearPanels();
@@ -105,4 +107,5 @@ private:
     bool mDragging = false;
     bool mMovingWindow = false;
     QPoint mPressPoint;
+    NwPageEvents *mEvents = nullptr;
 };

@@ -4,6 +4,8 @@
 #include "NwMain.h"
 #include "NwMenuTable.h"
 #include "NwNodeDisplay.h"
+#include "NwPageEvents.h"
+#include "NwReaderMode.h"
 #include "menus/XeMenuBuilder.h"
 #include "menus/XeToolButtons.h"
 #include "XeIconTheme.h"
@@ -13,10 +15,13 @@
 #include "classAppEnvirom.h"
 #include "frmAppEnvirom.h"
 #include "frmBuilder.h"
+#include "NwClipboardCommands.h"
+#include "NwPageDeleter.h"
 #include "NwPageEditor.h"
 #include "frmDownload.h"
 #include "frmInfo.h"
 #include "frmModels.h"
+#include "frmPlayer.h"
 #include "frmNewDocument.h"
 #include "frmRemoteStart.h"
 #include "frmToolbar.h"
@@ -95,7 +100,11 @@ frmMain::frmMain(NwContext &context, QWidget *parent)
         applyCommandState(item.name);
     // The node panel follows the navigator, whatever route a jump took.
     connect(&mCtx.navigator, &classNavigator::nodeChanged, this, &frmMain::showNodeNumber);
+    // Its colours are the author's: they come back with authoring mode.
+    connect(&page, &NwPageController::modeChanged, this, [this] { showNodeNumber(); });
     mCtx.busy.setListener([this](bool busy) { onBusyChanged(busy); });
+    // The navigator's and the linker's save questions and other documents.
+    mCtx.linkStage.SetDocuments(&mOpener, &mSaver);
     SetCaption(QString());
     resize(800, 600);
 }
@@ -103,6 +112,11 @@ frmMain::frmMain(NwContext &context, QWidget *parent)
 frmMain::~frmMain()
 {
     mCtx.busy.setListener({});
+    mCtx.linkStage.SetDocuments(nullptr, nullptr);
+    mCtx.linkStage.SetReader(nullptr);
+    mCtx.linkStage.SetDisplay(nullptr);
+    delete mReader;
+    mReader = nullptr;
     if (mCtx.page == mDisplay)
         mCtx.page = nullptr;
 }
@@ -253,6 +267,12 @@ void frmMain::loadBuilder()
     mCtx.page = mDisplay;
     mEditor = new NwPageEditor(mCtx, *mDisplay, mBuilder->pageContainer(), this);
     mBuilder->SetEditor(mEditor);
+    mDeleter = std::make_unique<NwPageDeleter>(mCtx, *mDisplay, *mEditor);
+    mClipboardCommands = std::make_unique<NwClipboardCommands>(mCtx, *mDisplay, *mEditor, *mDeleter);
+    auto *events = new NwPageEvents(mCtx, this);
+    mEditor->SetEvents(events);
+    mBuilder->SetEvents(events);
+    connect(events, &NwPageEvents::messageShown, mPanelMsg, &QLabel::setText);
     connect(mEditor, &NwPageEditor::windowTypeShown, this, [this](const QString &picture, const QString &caption, bool primary) {
         // The caption is black for a primary window and red for any other.
         mPanelWin->setText(caption);
@@ -275,6 +295,8 @@ void frmMain::loadBuilder()
     });
     mCtx.pageController.setEnabled(QStringLiteral("moveArea"), mBuilder->pageTallerThanFrame());
     mCtx.linkStage.SetDisplay(mDisplay);
+    mReader = new NwReaderMode(mCtx, *this);
+    mCtx.linkStage.SetReader(mReader);
     // Nothing to edit until a document is open.
     mBuilder->pageContainer()->hide();
 }
@@ -313,6 +335,10 @@ void frmMain::connectCommands()
         mSiblings.CallTextEditor(selected);
     });
     on("mnuEditCallshow", [this] { mSiblings.CallSlideEditor(); });
+    on("mnuFilePlayer", [this] {
+        if (mReader)
+            mReader->StartReader();
+    });
     on("mnuFileExit", [this] {
         if (MayQuit())
             QuitProgram();
@@ -355,8 +381,23 @@ void frmMain::connectCommands()
         XeUtility::Wait(3);
         mCtx.startScreen->HideSplash();
     });
-    on("mnuEditDeleteObject", [this] { if (mEditor) mEditor->DeleteObject(); });
-    on("mnuEditDeleteAll", [this] { if (mEditor) mEditor->DeleteAll(); });
+    on("mnuEditDeleteObject", [this] { if (mDeleter) mDeleter->DeleteObject(); });
+    on("mnuEditDeleteAll", [this] { if (mDeleter) mDeleter->DeleteAll(); });
+    on("mnuEditDeleteSound", [this] { if (mDeleter) mDeleter->DeleteSound(); });
+    const auto clip = [this, &on](const char *name, void (NwClipboardCommands::*command)()) {
+        on(name, [this, command] {
+            if (mClipboardCommands)
+                (mClipboardCommands.get()->*command)();
+        });
+    };
+    clip("mnuEditUndo", &NwClipboardCommands::Undo);
+    clip("mnuEditCut", &NwClipboardCommands::Cut);
+    on("mnuEditCopy", [this] { if (mClipboardCommands) mClipboardCommands->Copy(); });
+    clip("mnuEditPaste", &NwClipboardCommands::Paste);
+    clip("mnuEditCopyNode", &NwClipboardCommands::CopyNode);
+    clip("mnuEditPastenodeAll", &NwClipboardCommands::PasteNodeAll);
+    clip("mnuEditPastenodeWindows", &NwClipboardCommands::PasteNodeWindows);
+    clip("mnuEditPastenodeLinks", &NwClipboardCommands::PasteNodeLinks);
     using A = NwPageEditor::Align;
     const auto align = [this, &on](const char *name, A routine, int code) {
         on(name, [this, routine, code] {
@@ -433,6 +474,8 @@ void frmMain::SetCaption(const QString &caption)
 
 void frmMain::SetFullMenu(bool on)
 {
+    // "&Annulla" goes off with the undo state it would apply.
+    mCtx.document.DiscardUndo();
     mCtx.pageController.setFullMenu(on);
 }
 
@@ -492,7 +535,18 @@ QString frmMain::statusMessage() const
 
 void frmMain::showNodeNumber()
 {
-    mPanelNode->setText(QString::number(mCtx.navigator.CurrNode()));
+    const int current = mCtx.navigator.CurrNode();
+    mPanelNode->setText(QString::number(current));
+    // The author sees a node with a password in red, a section start in blue.
+    const XeNode *node = mCtx.document.Model().Nodes(current);
+    QString style;
+    if (node && !mCtx.readerMode()) {
+        if (!node->Prop.Password.isEmpty())
+            style = QStringLiteral("background-color: #ff0000; color: white");
+        else if (node->Prop.Section)
+            style = QStringLiteral("background-color: #0000ff; color: white");
+    }
+    mPanelNode->setStyleSheet(style);
 }
 
 void frmMain::onBusyChanged(bool busy)
@@ -576,6 +630,11 @@ void frmMain::showDocumentPage(const QSize &pagePixels)
         mPalette->ShowMe(geometry(), isMaximized());
     if (!mBuilder)
         return;
+    // While reading, the reader window holds the page.
+    if (mCtx.readerMode() && mReader && mReader->Active()) {
+        mReader->DocumentOpened();
+        return;
+    }
     if (pagePixels.isValid() && mBuilder->pageSize() != pagePixels) {
         mBuilder->pageContainer()->hide();
         mBuilder->setPageSize(pagePixels);
@@ -604,7 +663,10 @@ void frmMain::jumpToNode(int node, bool store)
 
 void frmMain::focusMain()
 {
-    activateWindow();
+    if (mReader && mReader->Active())
+        mReader->player()->activateWindow();
+    else
+        activateWindow();
 }
 
 void frmMain::redisplayWindow(int window)

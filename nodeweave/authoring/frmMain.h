@@ -20,6 +20,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class NwContext;
 class QLabel;
@@ -29,8 +30,11 @@ class QSizeGrip;
 class QToolBar;
 class frmBuilder;
 class NwPageEditor;
+class NwPageDeleter;
+class NwClipboardCommands;
 class NwNodeDisplay;
 class frmToolbar;
+class NwReaderMode;
 
 class frmMain : public QMainWindow, public NwDocumentFrame
 {
@@ -92,6 +96,11 @@ public:
     QAction *toolButton(const QString &bar, int index) const;
     frmBuilder *builder() const { return mBuilder; }
     NwPageEditor *editor() const { return mEditor; }
+    NwPageDeleter *deleter() const { return mDeleter.get(); }
+    NwClipboardCommands *clipboardCommands() const { return mClipboardCommands.get(); }
+    NwNodeDisplay *display() const { return mDisplay; }
+    // Reader mode (made with the page).
+    NwReaderMode *reader() const { return mReader; }
     frmToolbar *palette() const { return mPalette; }
     classXeWndPrc &wndPrc() { return mWndPrc; }
     const XeImageList &images() const { return mImages; }
@@ -153,5 +162,8 @@ private:
     frmBuilder *mBuilder = nullptr;
     NwNodeDisplay *mDisplay = nullptr;
     NwPageEditor *mEditor = nullptr;
+    std::unique_ptr<NwPageDeleter> mDeleter;
+    std::unique_ptr<NwClipboardCommands> mClipboardCommands;
     frmToolbar *mPalette = nullptr;
+    NwReaderMode *mReader = nullptr;
 };
