@@ -13,6 +13,8 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QUrl>
@@ -164,6 +166,30 @@ std::optional<QFont> QtUiServices::chooseFont(const QFont &initial)
     bool ok = false;
     const QFont font = QFontDialog::getFont(&ok, initial, dialogParent());
     return ok ? std::optional<QFont>(font) : std::nullopt;
+}
+
+bool QtUiServices::setupPrinter(QPrinter &printer)
+{
+    // The dialog works on a copy of the settings: Annulla leaves them alone.
+    QPrinter chosen;
+    if (!printer.printerName().isEmpty())
+        chosen.setPrinterName(printer.printerName());
+    chosen.setOutputFileName(printer.outputFileName());
+    chosen.setPageLayout(printer.pageLayout());
+    QPrintDialog dialog(&chosen, dialogParent());
+    dialog.setWindowTitle(QStringLiteral("Imposta stampante"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (chosen.outputFormat() == QPrinter::PdfFormat) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(chosen.outputFileName());
+    } else {
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setPrinterName(chosen.printerName());
+    }
+    printer.setPageLayout(chosen.pageLayout());
+    return true;
 }
 
 bool QtUiServices::openUrl(const QUrl &url)

@@ -1,6 +1,7 @@
 #include "ScriptedUiServices.h"
 
 #include <QFileInfo>
+#include <QPrinter>
 #include <QUrl>
 
 ScriptedUiServices::ScriptedUiServices(Sink sink) : mSink(std::move(sink)) {}
@@ -94,6 +95,18 @@ std::optional<QFont> ScriptedUiServices::chooseFont(const QFont &initial)
     const bool ok = queued && font.fromString(*queued);
     record(QStringLiteral("FONT %1 -> %2").arg(initial.toString(), ok ? font.toString() : QStringLiteral("Cancel")));
     return ok ? std::optional<QFont>(font) : std::nullopt;
+}
+
+bool ScriptedUiServices::setupPrinter(QPrinter &printer)
+{
+    // The answer is the PDF file to print into.
+    const auto given = takeTextAnswer(QStringLiteral("printer"));
+    record(QStringLiteral("PRINTER -> %1").arg(given.value_or(QStringLiteral("Cancel"))));
+    if (!given)
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*given);
+    return true;
 }
 
 bool ScriptedUiServices::openUrl(const QUrl &url)
