@@ -168,7 +168,14 @@ bool XeUtility::MakeFolder(const QString &path)
 bool XeUtility::CopyToFolder(const QString &file, const QString &folder)
 {
     const QString source = NativeSeparators(file);
-    const QString target = TrailingBackslash(folder, false) + GetFileName(source);
+    return CopyFileAs(source, TrailingBackslash(folder, false) + GetFileName(source));
+}
+
+bool XeUtility::CopyFileAs(const QString &file, const QString &targetPath)
+{
+    const QString source = NativeSeparators(file);
+    const QString target = NativeSeparators(targetPath);
+    const QString folder = QFileInfo(target).absolutePath();
     if (!FileExists(source) || !FolderExists(folder))
         return false;
     if (QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath())
@@ -179,7 +186,7 @@ bool XeUtility::CopyToFolder(const QString &file, const QString &folder)
     // Into a temporary of its own in the target folder, renamed over the
     // target in one step: the target is the old file or the whole new one,
     // never missing, and no file of the user's is removed on the way.
-    QTemporaryFile out(TrailingBackslash(folder, false) + QStringLiteral(".") + GetFileName(source)
+    QTemporaryFile out(TrailingBackslash(folder, false) + QStringLiteral(".") + GetFileName(target)
                        + QStringLiteral(".XXXXXX"));
     if (!out.open())
         return false;

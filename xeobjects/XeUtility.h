@@ -44,6 +44,8 @@ public:
     // replacing a file there in one step (the old file or the new, never
     // a part of it).
     static bool CopyToFolder(const QString &file, const QString &folder);
+    // The same, to the full path `target` (another name allowed).
+    static bool CopyFileAs(const QString &file, const QString &target);
     // The whole file (UTF-8 or Windows-1252); "" when unreadable, not a
     // regular file or larger than a text may be (XeFileRead).
     static QString ReadTextFile(const QString &path);

@@ -358,11 +358,21 @@ void NwPageEditor::take(XeMover &mover, const XeObjectHandle &object)
     mover.ControlData = QVariant::fromValue(object);
 }
 
+void NwPageEditor::RefreshSelection()
+{
+    for (const auto &mover : movers())
+        if (mover->HasControl())
+            take(*mover, handleOf(*mover));
+    if (mObject.IsValid())
+        describeObject(mObject);
+}
+
 // --- position mode: windows ------------------------------------------------
 
 void NwPageEditor::PageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers keys, const QPoint &page)
 {
     Q_UNUSED(button);
+    mCtx.insertPoint.Place(page);
     XeMover &first = movers().First();
     const bool onHandle = mMovingWindow && first.HasControl() && first.HandleAt(page) != XeMover::NoHandle;
     if (!onHandle)
@@ -434,6 +444,7 @@ void NwPageEditor::ViewerMouseDown(IXeViewer *viewer, Qt::MouseButton button, Qt
         ClearSelection();
     SelectWindow(handle);
     mPressPoint = page;
+    mCtx.insertPoint.Place(page);
     const XeWindow *w = window(handle);
     if (!w || (w->WinType != XeWindow::Background && w->WinType != XeWindow::Image))
         return;
@@ -580,12 +591,12 @@ bool NwPageEditor::commit(bool saveUndo, bool onlyModified)
         return any;
     });
     if (changed && !changes.first().object.IsWindow())
-        redrawObjects(win);
+        RedrawObjects(win);
     return changed;
 }
 
 // The viewer draws the window's objects where the document now has them.
-void NwPageEditor::redrawObjects(const XeWindowHandle &handle)
+void NwPageEditor::RedrawObjects(const XeWindowHandle &handle)
 {
     const XeWindow *w = window(handle);
     IXeViewer *viewer = viewerOf(handle);
@@ -710,7 +721,7 @@ void NwPageEditor::DeleteObject()
             mDisplay.HideWindow(const_cast<XeWindow *>(lw), false);
             mCtx.document.RemoveWindow(linked);
         }
-        redrawObjects(win);
+        RedrawObjects(win);
         SelectObject({});
         return;
     }

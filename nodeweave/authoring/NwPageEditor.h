@@ -65,6 +65,10 @@ public:
     void DeleteAll();
     // The "F&ormato" routines on the selection, within the selected window.
     void Alignment(Align routine, int code);
+    // The window's viewer draws its buttons and fields again from the document.
+    void RedrawObjects(const XeWindowHandle &window);
+    // The movers take their objects' places again from the document.
+    void RefreshSelection();
 
 signals:
     // The window-type panel: a picture key and a caption, red for a window
@@ -87,7 +91,6 @@ private:
     void startDrag(Qt::KeyboardModifiers keys, const QPoint &page);
     // Copies every modified mover into the document, one edit.
     bool commit(bool saveUndo, bool onlyModified);
-    void redrawObjects(const XeWindowHandle &window);
     void showPlace(const QRect &twips);
     void showWindowPanels(const XeWindow &window);
     void clearPanels();

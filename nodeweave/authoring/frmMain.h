@@ -20,6 +20,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class NwContext;
 class QLabel;
@@ -30,6 +31,8 @@ class QToolBar;
 class frmBuilder;
 class NwPageEditor;
 class NwNodeDisplay;
+class NwInserter;
+class NwPropertyCommands;
 class frmToolbar;
 
 class frmMain : public QMainWindow, public NwDocumentFrame
@@ -92,6 +95,8 @@ public:
     QAction *toolButton(const QString &bar, int index) const;
     frmBuilder *builder() const { return mBuilder; }
     NwPageEditor *editor() const { return mEditor; }
+    NwInserter *inserter() const { return mInserter.get(); }
+    NwPropertyCommands *properties() const { return mProperties.get(); }
     frmToolbar *palette() const { return mPalette; }
     classXeWndPrc &wndPrc() { return mWndPrc; }
     const XeImageList &images() const { return mImages; }
@@ -154,4 +159,6 @@ private:
     NwNodeDisplay *mDisplay = nullptr;
     NwPageEditor *mEditor = nullptr;
     frmToolbar *mPalette = nullptr;
+    std::unique_ptr<NwInserter> mInserter;
+    std::unique_ptr<NwPropertyCommands> mProperties;
 };

@@ -1,0 +1,59 @@
+#pragma once
+// The property commands of the "&Finestra" menu (the selected window) and
+// of the "&Pulsante" menu (the selected buttons and fields): size, border,
+// effect, transparency, scroll bars, image mode, drawing order, and a
+// button's links. Each keeps the undo state: SaveUndo before a direct
+// change, BeginChange before a dialog and CommitChange when it changed
+// something; a cancelled dialog leaves the document and its undo state as
+// they were.
+
+#include "XeHandle.h"
+
+#include <QList>
+
+class NwContext;
+class NwNodeDisplay;
+class NwPageEditor;
+class QWidget;
+class XeWindow;
+
+class NwPropertyCommands
+{
+public:
+    NwPropertyCommands(NwContext &context, NwNodeDisplay &display, NwPageEditor &editor, QWidget *dialogParent);
+
+    // --- the selected window
+    void WindowSize();
+    void WindowBorder();
+    void WindowEffect();
+    void WindowTransparent();
+    // 0 none, 1 horizontal, 2 vertical, 3 both.
+    void WindowScrollBars(int choice);
+    void ImageModeButtons();
+    void ImageModeZoom();
+    void WindowOrder();
+    // "Richiama l'editor &grafico": the selected background's or image's picture.
+    void GraphicEditor();
+
+    // --- the selected objects
+    void ObjectSize();
+    void ObjectBorder();
+    void ObjectEffect();
+    void ButtonLink();
+
+    // Picture formats the button mode refuses.
+    static bool RefusedInButtonMode(const QString &file);
+
+private:
+    const XeWindow *selectedWindow() const;
+    XeWindowHandle selectedHandle() const;
+    void warn(const QString &text) const;
+    // Shows the window again from the document, reloading its file or not.
+    void redisplay(const XeWindowHandle &window, bool reload);
+    void refreshMenus();
+
+    NwContext &mCtx;
+    NwNodeDisplay &mDisplay;
+    NwPageEditor &mEditor;
+    QWidget *mParent = nullptr;
+};
