@@ -13,6 +13,8 @@
 #include "XeSizeDialog.h"
 #include "XeTwips.h"
 #include "XeWindow.h"
+#include "frmNodeProp.h"
+#include "frmWindowOptions.h"
 #include "frmWinOrder.h"
 #include "links/LinkAction.h"
 #include "links/LinkData.h"
@@ -278,6 +280,86 @@ void NwPropertyCommands::WindowOrder()
     mDisplay.ShowNode(false);
 }
 
+void NwPropertyCommands::WindowVideo()
+{
+    const XeWindow *w = selectedWindow();
+    if (!w || w->WinType != XeWindow::Video)
+        return;
+    const XeWindowHandle handle = selectedHandle();
+    mCtx.document.BeginChange(handle.Node);
+    VideoOptions options{w->OptLoop, w->OptToolBar, w->Speed, w->StopSound, w->AutoPlay};
+    const bool toolBarBefore = w->OptToolBar;
+    frmVideoOptions dialog(mParent);
+    if (!dialog.ShowDialog(options))
+        return;
+    mCtx.document.CommitChange();
+    mCtx.document.EditWindow(handle, [&](XeWindow &target) {
+        target.OptLoop = options.OptLoop;
+        target.OptToolBar = options.OptToolBar;
+        target.Speed = options.Speed;
+        target.StopSound = options.StopSound;
+        target.AutoPlay = options.AutoPlay;
+        // The tool bar takes its room below the picture.
+        if (options.OptToolBar != toolBarBefore)
+            target.Height = qMax(NwPageEditor::kMinWindow,
+                                 target.Height + (options.OptToolBar ? kVideoToolBarHeight : -kVideoToolBarHeight));
+        return true;
+    });
+    redisplay(handle, false);
+    mEditor.RefreshSelection();
+}
+
+void NwPropertyCommands::WindowZoom()
+{
+    const XeWindow *w = selectedWindow();
+    if (!w || w->WinType != XeWindow::Image || w->ImageMode != 0)
+        return;
+    const XeWindowHandle handle = selectedHandle();
+    mCtx.document.BeginChange(handle.Node);
+    XeZoomProp zoom = w->ZoomProp;
+    frmZoomOptions dialog(mParent);
+    if (!dialog.ShowDialog(zoom))
+        return;
+    mCtx.document.CommitChange();
+    mCtx.document.EditWindow(handle, [&](XeWindow &target) {
+        target.ZoomProp = zoom;
+        return true;
+    });
+    redisplay(handle, false);
+}
+
+bool NwPropertyCommands::NodeSettings()
+{
+    const int current = mCtx.navigator.CurrNode();
+    const XeDocument &doc = mCtx.document.Model();
+    const XeNode *node = doc.Nodes(current);
+    if (!node)
+        return false;
+    mCtx.document.BeginChange(current);
+    // The one exit node of the random path, when another node is it.
+    int otherExit = 0;
+    for (int n = 2; n <= doc.NodeCount() && !otherExit; ++n)
+        if (n != current && doc.Nodes(n) && doc.Nodes(n)->Prop.RndType == XeNodeProp::RndExit)
+            otherExit = n;
+    frmNodeProp dialog(mCtx.linker, current, mParent);
+    dialog.SetProp(node->Prop);
+    if (dialog.exec() != QDialog::Accepted || !dialog.Modified())
+        return false;
+    mCtx.document.CommitChange();
+    const XeNodeProp prop = dialog.Prop();
+    mCtx.document.EditNode(current, [&](XeNode &target) {
+        target.Prop = prop;
+        return true;
+    });
+    if (otherExit && prop.RndType == XeNodeProp::RndExit)
+        mCtx.document.EditNode(otherExit, [](XeNode &target) {
+            target.Prop.RndType = XeNodeProp::RndNone;
+            return true;
+        });
+    mCtx.linker.RunStartLinks();
+    return true;
+}
+
 void NwPropertyCommands::GraphicEditor()
 {
     const XeWindow *w = selectedWindow();
@@ -492,4 +574,6 @@ void NwPropertyCommands::ButtonLink()
         return target.SetButton(*b);
     });
     mEditor.RedrawObjects(object.Win);
+    // The message panel describes the new first link.
+    mEditor.RefreshSelection();
 }

@@ -32,6 +32,11 @@ public:
     void ImageModeButtons();
     void ImageModeZoom();
     void WindowOrder();
+    void WindowVideo();
+    void WindowZoom();
+    // "Impostazioni &nodo...": the current node's settings and start links.
+    // True when they changed.
+    bool NodeSettings();
     // "Richiama l'editor &grafico": the selected background's or image's picture.
     void GraphicEditor();
 
@@ -43,6 +48,8 @@ public:
 
     // Picture formats the button mode refuses.
     static bool RefusedInButtonMode(const QString &file);
+    // How much a video window grows when its tool bar is switched on (twips).
+    static constexpr int kVideoToolBarHeight = 375;
 
 private:
     const XeWindow *selectedWindow() const;

@@ -434,7 +434,13 @@ void frmMain::connectCommands()
     property("mnuWinImageModeButtons", &NwPropertyCommands::ImageModeButtons);
     property("mnuWinImageModeZoom", &NwPropertyCommands::ImageModeZoom);
     property("mnuWinOrder", &NwPropertyCommands::WindowOrder);
+    property("mnuWinVideo", &NwPropertyCommands::WindowVideo);
+    property("mnuWinZoom", &NwPropertyCommands::WindowZoom);
     property("mnuEditGraphEditor", &NwPropertyCommands::GraphicEditor);
+    on("mnuOptNodePref", [this] {
+        if (mProperties && mProperties->NodeSettings())
+            showNodeNumber();
+    });
     property("mnuButtonSize", &NwPropertyCommands::ObjectSize);
     property("mnuButtonBorder", &NwPropertyCommands::ObjectBorder);
     property("mnuButtonEffect", &NwPropertyCommands::ObjectEffect);
@@ -560,7 +566,18 @@ QString frmMain::statusMessage() const
 
 void frmMain::showNodeNumber()
 {
-    mPanelNode->setText(QString::number(mCtx.navigator.CurrNode()));
+    const int current = mCtx.navigator.CurrNode();
+    mPanelNode->setText(QString::number(current));
+    // Outside reader mode: red for a node with a password, blue for a section start.
+    const XeNode *node = mCtx.document.Model().Nodes(current);
+    QString style;
+    if (node && !mCtx.readerMode()) {
+        if (!node->Prop.Password.isEmpty())
+            style = QStringLiteral("background-color: red; color: white");
+        else if (node->Prop.Section)
+            style = QStringLiteral("background-color: blue; color: white");
+    }
+    mPanelNode->setStyleSheet(style);
 }
 
 void frmMain::onBusyChanged(bool busy)

@@ -24,7 +24,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QCheckBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QFile>
 #include <QSpinBox>
 #include <QTest>
@@ -166,6 +170,8 @@ private slots:
     void transparencyRefusedWithAnEffect();
     void windowOrder();
     void effectDialogChangesOnlyTheEffect();
+    void videoToolBarGrowsTheWindow();
+    void nodeSettings();
     void buildSaveAndReopen();
 };
 
@@ -630,6 +636,69 @@ void tst_Insertion::effectDialogChangesOnlyTheEffect()
     page.whenDialogOpens([](QDialog &) { return true; });
     page.run({QStringLiteral("trigger mnuWinEffects")});
     QVERIFY(!page.ctx.document.CanUndo());
+}
+
+void tst_Insertion::videoToolBarGrowsTheWindow()
+{
+    Page page;
+    const QString video = page.text(QStringLiteral("Corso/filmato.avi"), "video");
+    page.open([&](XeDocument &d, XeNode &node) { addWindow(d, node, XeWindow::Video, video); });
+    page.select(1);
+    page.whenDialogOpens([](QDialog &dialog) {
+        dialog.findChild<QCheckBox *>(QStringLiteral("chkToolBar"))->setChecked(true);
+        dialog.findChild<QSpinBox *>(QStringLiteral("txtSpeed"))->setValue(150);
+        return true;
+    });
+    page.run({QStringLiteral("trigger mnuWinVideo")});
+    QVERIFY(page.window(1).OptToolBar);
+    QCOMPARE(page.window(1).Speed, 150);
+    QCOMPARE(page.window(1).Height, 2000 + 375);
+    page.select(1);
+    page.whenDialogOpens([](QDialog &dialog) {
+        dialog.findChild<QCheckBox *>(QStringLiteral("chkToolBar"))->setChecked(false);
+        return true;
+    });
+    page.run({QStringLiteral("trigger mnuWinVideo")});
+    QCOMPARE(page.window(1).Height, 2000);
+    QVERIFY(page.ctx.document.UndoNode());
+    QCOMPARE(page.window(1).Height, 2000 + 375);
+}
+
+void tst_Insertion::nodeSettings()
+{
+    Page page;
+    page.open([&](XeDocument &d, XeNode &) {
+        // Node 2 is the random path's exit until node 1 takes that part.
+        d.AddNode();
+        d.AddNode()->Prop.RndType = XeNodeProp::RndExit;
+    });
+    page.whenDialogOpens([](QDialog &dialog) {
+        dialog.findChild<QCheckBox *>(QStringLiteral("chkSection"))->setChecked(true);
+        dialog.findChild<QRadioButton *>(QStringLiteral("optRndExit"))->setChecked(true);
+        return true;
+    });
+    page.run({QStringLiteral("trigger mnuOptNodePref")});
+    QVERIFY(page.node().Prop.Section);
+    QCOMPARE(page.node().Prop.RndType, int(XeNodeProp::RndExit));
+    QCOMPARE(page.ctx.document.Model().Nodes(3)->Prop.RndType, int(XeNodeProp::RndNone));
+    auto *panel = page.main->findChild<QLabel *>(QStringLiteral("pnlStatusNode"));
+    QVERIFY(panel->styleSheet().contains(QStringLiteral("blue")));
+
+    page.whenDialogOpens([](QDialog &dialog) {
+        dialog.findChild<QCheckBox *>(QStringLiteral("chkPassword"))->setChecked(true);
+        dialog.findChild<QLineEdit *>(QStringLiteral("txtPassword"))->setText(QStringLiteral("segreto"));
+        return true;
+    });
+    page.run({QStringLiteral("trigger mnuOptNodePref")});
+    QVERIFY(page.node().Prop.Password.Matches(QStringLiteral("segreto")));
+    QVERIFY(panel->styleSheet().contains(QStringLiteral("red")));
+    // Annulla keeps everything.
+    page.whenDialogOpens([](QDialog &dialog) {
+        dialog.findChild<QCheckBox *>(QStringLiteral("chkSection"))->setChecked(false);
+        return false;
+    });
+    page.run({QStringLiteral("trigger mnuOptNodePref")});
+    QVERIFY(page.node().Prop.Section);
 }
 
 void tst_Insertion::buildSaveAndReopen()
