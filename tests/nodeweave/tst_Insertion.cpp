@@ -2,6 +2,7 @@
 // of the selected window and objects, on the real main window with scripted
 // answers; dialogs are answered by the test as an author would.
 
+#include "NodeweaveRun.h"
 #include "NwContext.h"
 #include "NwInserter.h"
 #include "NwNodeDisplay.h"
@@ -173,6 +174,7 @@ private slots:
     void videoToolBarGrowsTheWindow();
     void nodeSettings();
     void buildSaveAndReopen();
+    void scriptedNodeFromNothing();
 };
 
 void tst_Insertion::windowFromFile_data()
@@ -727,6 +729,69 @@ void tst_Insertion::buildSaveAndReopen()
         QCOMPARE(node->Win(i)->FileName, page.window(i).FileName);
     }
     QCOMPARE(node->Win(2)->FileName, page.env.path(QStringLiteral("Corso/foto.png")));
+}
+
+void tst_Insertion::scriptedNodeFromNothing()
+{
+    // A new document, then a background, an image with two buttons that
+    // jump to node 1 and a text, all from the menus; saved.
+    TestEnvironment where;
+    const QString back = where.path(QStringLiteral("file/sfondo.png"));
+    const QString photo = where.path(QStringLiteral("file/foto.png"));
+    const QString lesson = where.path(QStringLiteral("file/lezione.txt"));
+    QImage image(640, 480, QImage::Format_RGB32);
+    image.fill(QColor(40, 70, 120));
+    QVERIFY(image.save(back));
+    QVERIFY(image.scaled(200, 150).save(photo));
+    QFile text(lesson);
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("Una lezione di prova.\n");
+    text.close();
+    const QString document = where.path(QStringLiteral("corso/corso.dmt"));
+    const QStringList button = {QStringLiteral("trigger mnuInsertLink"), QStringLiteral("select TrvType Nodo esistente"),
+                                QStringLiteral("type txtNode 1"), QStringLiteral("click cmdOk")};
+    const auto press = [](int x, int y) {
+        return QStringList{QStringLiteral("mouse press picContainer %1 %2").arg(x).arg(y),
+                           QStringLiteral("mouse release picContainer %1 %2").arg(x).arg(y)};
+    };
+    QStringList steps = {QStringLiteral("check optNew on"), QStringLiteral("click cmdOk"),
+                         QStringLiteral("type txtFileName ") + document, QStringLiteral("click cmdOk"), QStringLiteral("answer ") + back, QStringLiteral("trigger mnuInsertBackg")};
+    steps << press(300, 200) << QStringLiteral("answer copy:") + photo << QStringLiteral("trigger mnuInsertImage");
+    steps << press(310, 210) << button << press(310, 300) << button;
+    steps << press(40, 300) << QStringLiteral("answer copy:") + lesson << QStringLiteral("trigger mnuInsertText");
+    steps << QStringLiteral("trigger mnuFileSave") << QStringLiteral("quit");
+    NodeweaveRun run(steps.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    run.start();
+    QVERIFY2(run.finish(60000), qPrintable(run.out));
+    QVERIFY2(run.lines().filter(QStringLiteral(" failed")).isEmpty(), qPrintable(run.out));
+    QVERIFY2(run.lines().filter(QStringLiteral("MESSAGE")).isEmpty(), qPrintable(run.out));
+
+    XeDocumentController reread;
+    QVERIFY(reread.Load(document));
+    const XeNode *node = reread.Model().Nodes(1);
+    QVERIFY(node);
+    QCOMPARE(node->WinCount(), 3);
+    const QList<int> kinds = {XeWindow::Background, XeWindow::Image, XeWindow::Text};
+    const QStringList files = {back, where.path(QStringLiteral("corso/foto.png")), where.path(QStringLiteral("corso/lezione.txt"))};
+    for (int i = 1; i <= 3; ++i) {
+        QCOMPARE(int(node->Win(i)->WinType), kinds.at(i - 1));
+        QCOMPARE(QFileInfo(node->Win(i)->FileName).canonicalFilePath(), QFileInfo(files.at(i - 1)).canonicalFilePath());
+    }
+    const XeWindow &picture = *node->Win(2);
+    QCOMPARE(QPoint(picture.Left, picture.top), QPoint(300 * 15, 200 * 15));
+    QCOMPARE(picture.Btn().size(), 2);
+    for (const XeButton &b : picture.Btn()) {
+        QCOMPARE(b.Links.Count(), 1);
+        QCOMPARE(b.Links.Item(1).Action, int(ActJumpToNode));
+        QCOMPARE(QSize(b.Width, b.Height), QSize(1000, 500));
+    }
+
+    // Opened again, the node shows without a complaint.
+    NodeweaveRun again(QStringLiteral("wait 200\nquit\n"), {document});
+    again.start();
+    QVERIFY2(again.finish(60000), qPrintable(again.out));
+    QVERIFY2(again.lines().contains(QStringLiteral("NODE 1")), qPrintable(again.out));
+    QVERIFY2(again.lines().filter(QStringLiteral("MESSAGE")).isEmpty(), qPrintable(again.out));
 }
 
 QTEST_MAIN(tst_Insertion)
