@@ -375,22 +375,36 @@ bool NwInserter::InsertCondButton()
     if (!mConditionDialog)
         return false;
     mCtx.document.SaveUndo(handle.Node);
-    QStringList variables;
-    for (const QString &entry : mCtx.document.Model().Variables)
-        variables.append(XeUtility::GetToken(entry, 1));
-    const std::optional<CondButtonLinks> edited = mConditionDialog(variables);
+    const std::optional<CondButtonLinks> edited = EditConditions(CondButtonLinks());
     if (!edited)
         return false;
     XeButton button;
-    button.Conditions = edited->JoinedConditions();
-    const QList<XeLink> links = edited->Links();
-    for (int k = 0; k < edited->Count(); ++k) {
+    SetConditions(button, *edited);
+    return placeButton(handle, button, "InsertCondButton");
+}
+
+std::optional<CondButtonLinks> NwInserter::EditConditions(const CondButtonLinks &start) const
+{
+    if (!mConditionDialog)
+        return std::nullopt;
+    QStringList variables;
+    for (const QString &entry : mCtx.document.Model().Variables)
+        variables.append(XeUtility::GetToken(entry, 1));
+    return mConditionDialog(start, variables);
+}
+
+void NwInserter::SetConditions(XeButton &button, const CondButtonLinks &conditions)
+{
+    button.Conditions = conditions.JoinedConditions();
+    button.CondLinks.clear();
+    const QList<XeLink> links = conditions.Links();
+    constexpr int per = CondButtonLinks::kLinksPerCondition;
+    for (int k = 0; k < conditions.Count(); ++k) {
         XeLinkSet set;
-        for (int i = 0; i < CondButtonLinks::kLinksPerCondition && k * CondButtonLinks::kLinksPerCondition + i < links.size(); ++i)
-            set.Add(links.at(k * CondButtonLinks::kLinksPerCondition + i));
+        for (int i = k * per; i < (k + 1) * per && i < links.size(); ++i)
+            set.Add(links.at(i));
         button.CondLinks.append(set);
     }
-    return placeButton(handle, button, "InsertCondButton");
 }
 
 void NwInserter::InsertLink()

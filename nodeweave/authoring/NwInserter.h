@@ -30,8 +30,10 @@ public:
     static constexpr int kButtonWidth = 1000;
     static constexpr int kButtonHeight = 500;
 
-    // Edits the conditions of a new conditional button; no value when cancelled.
-    using ConditionDialog = std::function<std::optional<CondButtonLinks>(const QStringList &variables)>;
+    // Edits the conditions of a conditional button, starting from `start`;
+    // no value when cancelled.
+    using ConditionDialog =
+        std::function<std::optional<CondButtonLinks>(const CondButtonLinks &start, const QStringList &variables)>;
 
     NwInserter(NwContext &context, NwNodeDisplay &display, NwPageEditor &editor);
     void SetConditionDialog(ConditionDialog dialog) { mConditionDialog = std::move(dialog); }
@@ -50,6 +52,10 @@ public:
     bool InsertCondButton();
     // "&Collegamento...": a button on a background or an image in button mode.
     void InsertLink();
+    // The condition dialog over the document's variables.
+    std::optional<CondButtonLinks> EditConditions(const CondButtonLinks &start) const;
+    // A button's conditions and their link sets as the dialog left them.
+    static void SetConditions(XeButton &button, const CondButtonLinks &conditions);
     // "S&uono...": the node's sound.
     bool InsertSound();
 

@@ -134,7 +134,7 @@ QList<XeMenuItem> buildItems()
         item("mnuButtonSize", "mnuButton", "&Dimensioni...", Now | G),
         item("mnuButtonBorder", "mnuButton", "&Bordo...", Now | G),
         item("mnuButtonEffect", "mnuButton", "&Effetto...", Now | G),
-        item("mnuButtonObject", "mnuButton", "&Impostazione..."),
+        item("mnuButtonObject", "mnuButton", "&Impostazione...", Now),
         item("mnuButtonLink", "mnuButton", "&Collegamento...", Now),
         item("mnuButtonStyle", "mnuButton", "&Stile...", Later, "Ctrl+G"),
 

@@ -224,6 +224,10 @@ void NwPageEditor::SelectObject(const XeObjectHandle &object)
     for (const auto &mover : movers())
         count += mover->HasControl() ? 1 : 0;
     NwSelectionMenus::ForObjects(page, qMax(1, count), object.ObjectKind != XeObjectHandle::Button);
+    // Only a conditional button has its settings dialog so far.
+    const XeWindow *w = window(object.Win);
+    const auto button = w && object.ObjectKind == XeObjectHandle::Button ? w->ButtonById(object.Id) : std::nullopt;
+    page.setEnabled(QStringLiteral("mnuButtonObject"), count <= 1 && button && button->HasConditions());
     describeObject(object);
     updateController();
 }

@@ -16,6 +16,7 @@
 #include "frmNodeProp.h"
 #include "frmWindowOptions.h"
 #include "frmWinOrder.h"
+#include "links/CondButtonLinks.h"
 #include "links/LinkAction.h"
 #include "links/LinkData.h"
 #include "links/LinkFields.h"
@@ -25,8 +26,8 @@
 #include <QSet>
 
 NwPropertyCommands::NwPropertyCommands(NwContext &context, NwNodeDisplay &display, NwPageEditor &editor,
-                                       QWidget *dialogParent)
-    : mCtx(context), mDisplay(display), mEditor(editor), mParent(dialogParent)
+                                       NwInserter &inserter, QWidget *dialogParent)
+    : mCtx(context), mDisplay(display), mEditor(editor), mInserter(inserter), mParent(dialogParent)
 {
 }
 
@@ -575,5 +576,31 @@ void NwPropertyCommands::ButtonLink()
     });
     mEditor.RedrawObjects(object.Win);
     // The message panel describes the new first link.
+    mEditor.RefreshSelection();
+}
+
+void NwPropertyCommands::ButtonSettings()
+{
+    const XeObjectHandle object = mEditor.SelectedObject();
+    const XeWindow *w = object.IsValid() ? mCtx.document.Model().Window(object.Win) : nullptr;
+    const auto button = w && object.ObjectKind == XeObjectHandle::Button ? w->ButtonById(object.Id) : std::nullopt;
+    if (!button || !button->HasConditions())
+        return;
+    mCtx.document.BeginChange(object.Win.Node);
+    QList<XeLink> links;
+    for (const XeLinkSet &set : button->CondLinks)
+        for (const XeLink &link : set)
+            links.append(link);
+    const CondButtonLinks start(button->Conditions, links);
+    const std::optional<CondButtonLinks> edited = mInserter.EditConditions(start);
+    if (!edited)
+        return;
+    XeButton changed = *button;
+    NwInserter::SetConditions(changed, *edited);
+    if (changed == *button)
+        return;
+    mCtx.document.CommitChange();
+    mCtx.document.EditWindow(object.Win, [&](XeWindow &target) { return target.SetButton(changed); });
+    mEditor.RedrawObjects(object.Win);
     mEditor.RefreshSelection();
 }

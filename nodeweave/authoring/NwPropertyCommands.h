@@ -12,6 +12,7 @@
 #include <QList>
 
 class NwContext;
+class NwInserter;
 class NwNodeDisplay;
 class NwPageEditor;
 class QWidget;
@@ -20,7 +21,8 @@ class XeWindow;
 class NwPropertyCommands
 {
 public:
-    NwPropertyCommands(NwContext &context, NwNodeDisplay &display, NwPageEditor &editor, QWidget *dialogParent);
+    NwPropertyCommands(NwContext &context, NwNodeDisplay &display, NwPageEditor &editor, NwInserter &inserter,
+                       QWidget *dialogParent);
 
     // --- the selected window
     void WindowSize();
@@ -45,6 +47,8 @@ public:
     void ObjectBorder();
     void ObjectEffect();
     void ButtonLink();
+    // "&Impostazione...": the conditions of a conditional button.
+    void ButtonSettings();
 
     // Picture formats the button mode refuses.
     static bool RefusedInButtonMode(const QString &file);
@@ -62,5 +66,6 @@ private:
     NwContext &mCtx;
     NwNodeDisplay &mDisplay;
     NwPageEditor &mEditor;
+    NwInserter &mInserter;
     QWidget *mParent = nullptr;
 };

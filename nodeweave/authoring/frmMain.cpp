@@ -281,13 +281,15 @@ void frmMain::loadBuilder()
     mCtx.pageController.setEnabled(QStringLiteral("moveArea"), mBuilder->pageTallerThanFrame());
     mCtx.linkStage.SetDisplay(mDisplay);
     mInserter = std::make_unique<NwInserter>(mCtx, *mDisplay, *mEditor);
-    mInserter->SetConditionDialog([this](const QStringList &variables) -> std::optional<CondButtonLinks> {
+    mInserter->SetConditionDialog([this](const CondButtonLinks &start, const QStringList &variables)
+                                      -> std::optional<CondButtonLinks> {
         frmCondButton dialog(mCtx.ui, mCtx.linker, mCtx.title(), variables, this);
+        dialog.SetButton(start);
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         return dialog.Button();
     });
-    mProperties = std::make_unique<NwPropertyCommands>(mCtx, *mDisplay, *mEditor, this);
+    mProperties = std::make_unique<NwPropertyCommands>(mCtx, *mDisplay, *mEditor, *mInserter, this);
     // A file dropped on the window is inserted into the node, as a command would.
     connect(&mWndPrc, &classXeWndPrc::FileDropped, this, [this](const QString &file) {
         if (!fullMenu() || mCtx.readerMode())
@@ -445,6 +447,7 @@ void frmMain::connectCommands()
     property("mnuButtonBorder", &NwPropertyCommands::ObjectBorder);
     property("mnuButtonEffect", &NwPropertyCommands::ObjectEffect);
     property("mnuButtonLink", &NwPropertyCommands::ButtonLink);
+    property("mnuButtonObject", &NwPropertyCommands::ButtonSettings);
     int choice = 0;
     for (const char *name : {"mnuWinOptScrollbarsNone", "mnuWinOptScrollbarsHoriz", "mnuWinOptScrollbarsVert",
                              "mnuWinOptScrollbarsBoth"}) {

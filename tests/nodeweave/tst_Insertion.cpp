@@ -427,7 +427,14 @@ void tst_Insertion::conditionalButton()
     page.ctx.insertPoint.Place(QPoint(1500, 3000));
     QStringList offered;
     bool cancel = true;
-    page.inserter().SetConditionDialog([&](const QStringList &variables) -> std::optional<CondButtonLinks> {
+    page.inserter().SetConditionDialog([&](const CondButtonLinks &start, const QStringList &variables)
+                                           -> std::optional<CondButtonLinks> {
+        if (start.Count() > 0) {
+            // Editing again: one more condition.
+            CondButtonLinks more = start;
+            more.Append(QStringLiteral("[punti] > 9"));
+            return more;
+        }
         offered = variables;
         if (cancel)
             return std::nullopt;
@@ -448,8 +455,16 @@ void tst_Insertion::conditionalButton()
     QCOMPARE(b.Conditions, QStringLiteral("[punti] > 5"));
     QCOMPARE(b.ConditionLinks(1).Count(), 1);
     QCOMPARE(QRect(b.Left, b.top, b.Width, b.Height), QRect(1500, 3000, 1000, 500));
+    // "&Impostazione..." edits the conditions again, links and all.
+    page.main->editor()->SelectObject({{1, page.window(1).Id}, XeObjectHandle::Button, b.Id});
+    QVERIFY(page.ctx.pageController.isEnabled(QStringLiteral("mnuButtonObject")));
+    page.run({QStringLiteral("trigger mnuButtonObject")});
+    const XeButton &again = page.window(1).Btn().first();
+    QCOMPARE(again.Conditions, QStringLiteral("[punti] > 5|[punti] > 9"));
+    QCOMPARE(again.ConditionLinks(1).Count(), 1);
+    QCOMPARE(again.CondLinks.size(), 2);
     QVERIFY(page.ctx.document.UndoNode());
-    QVERIFY(page.window(1).Btn().isEmpty());
+    QCOMPARE(page.window(1).Btn().first().Conditions, QStringLiteral("[punti] > 5"));
 }
 
 void tst_Insertion::windowSizeDialogAndUndo()
