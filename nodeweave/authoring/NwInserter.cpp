@@ -79,15 +79,6 @@ KindDialog dialogFor(int kind)
     }
 }
 
-// The ids of the windows that show-window links of `links` bring up.
-void shownWindows(const XeLinkSet &links, QSet<qint16> &ids)
-{
-    for (const XeLink &link : links)
-        if (link.Action == ActShowWindow)
-            if (const int id = LinkData(link).number(LinkField::ShowWindow::WindowId))
-                ids.insert(qint16(id));
-}
-
 } // namespace
 
 NwInserter::NwInserter(NwContext &context, NwNodeDisplay &display, NwPageEditor &editor)
@@ -209,20 +200,10 @@ bool NwInserter::prepareReuse(const XeWindowHandle &handle)
             return false;
         QSet<qint16> shown;
         QSet<qint16> ids;
-        for (const XeLink &link : w->Lnk()) {
+        for (const XeLink &link : w->Lnk())
             ids.insert(link.Id);
-            XeLinkSet one;
-            one.Add(link);
-            shownWindows(one, shown);
-        }
-        for (qint16 id : shown) {
-            const XeWindowHandle linked{handle.Node, id};
-            const XeWindow *lw = mCtx.document.Model().Window(linked);
-            if (!lw || lw->Primary)
-                continue;
-            mDisplay.HideWindow(const_cast<XeWindow *>(lw), false);
-            mCtx.document.RemoveWindow(linked);
-        }
+        NwPageEditor::ShownWindows(w->Lnk(), shown);
+        mEditor.RemoveShownWindows(handle.Node, shown);
         mCtx.document.EditWindow(handle, [&](XeWindow &target) {
             for (qint16 id : ids)
                 target.RemoveLink(id);

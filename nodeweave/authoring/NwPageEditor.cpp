@@ -70,15 +70,6 @@ bool placeObject(XeWindow &window, const XeObjectHandle &object, const QRect &re
     }
 }
 
-// The windows a show-window link of `links` brings up, by id.
-void shownWindows(const XeLinkSet &links, QSet<qint16> &ids)
-{
-    for (int i = 1; i <= links.Count(); ++i)
-        if (links.Item(i).Action == ActShowWindow)
-            if (const int id = LinkData(links.Item(i)).number(LinkField::ShowWindow::WindowId))
-                ids.insert(qint16(id));
-}
-
 bool windowHasLinks(const XeWindow &window)
 {
     if (!window.Lnk().isEmpty())
@@ -360,6 +351,26 @@ void NwPageEditor::take(XeMover &mover, const XeObjectHandle &object)
     mover.MinWidth = mover.MinHeight = minimum;
     mover.SetControl(viewer, objectRect(object).translated(windowOrigin(object.Win)), false);
     mover.ControlData = QVariant::fromValue(object);
+}
+
+void NwPageEditor::ShownWindows(const QList<XeLink> &links, QSet<qint16> &ids)
+{
+    for (const XeLink &link : links)
+        if (link.Action == ActShowWindow)
+            if (const int id = LinkData(link).number(LinkField::ShowWindow::WindowId))
+                ids.insert(qint16(id));
+}
+
+void NwPageEditor::RemoveShownWindows(int node, const QSet<qint16> &ids)
+{
+    for (qint16 id : ids) {
+        const XeWindowHandle linked{node, id};
+        const XeWindow *lw = window(linked);
+        if (!lw || lw->Primary)
+            continue;
+        mDisplay.HideWindow(const_cast<XeWindow *>(lw), false);
+        mCtx.document.RemoveWindow(linked);
+    }
 }
 
 void NwPageEditor::RefreshSelection()
@@ -699,9 +710,9 @@ void NwPageEditor::DeleteObject()
         for (const XeObjectHandle &o : objects)
             if (o.ObjectKind == XeObjectHandle::Button)
                 if (const auto b = w->ButtonById(o.Id)) {
-                    shownWindows(b->Links, shown);
+                    ShownWindows(QList<XeLink>(b->Links.begin(), b->Links.end()), shown);
                     for (const XeLinkSet &set : b->CondLinks)
-                        shownWindows(set, shown);
+                        ShownWindows(QList<XeLink>(set.begin(), set.end()), shown);
                 }
         mCtx.document.SaveUndo(win.Node);
         ClearSelection();
@@ -717,14 +728,7 @@ void NwPageEditor::DeleteObject()
             }
             return any;
         });
-        for (qint16 id : shown) {
-            const XeWindowHandle linked{win.Node, id};
-            const XeWindow *lw = window(linked);
-            if (!lw || lw->Primary)
-                continue;
-            mDisplay.HideWindow(const_cast<XeWindow *>(lw), false);
-            mCtx.document.RemoveWindow(linked);
-        }
+        RemoveShownWindows(win.Node, shown);
         RedrawObjects(win);
         SelectObject({});
         return;

@@ -12,12 +12,14 @@
 #include <QObject>
 #include <QPoint>
 #include <QRect>
+#include <QSet>
 
 class NwContext;
 class NwNodeDisplay;
 class IXeViewer;
 class XeMover;
 class XeMoverSet;
+class XeLink;
 class XeWindow;
 
 class NwPageEditor : public QObject
@@ -69,6 +71,10 @@ public:
     void RedrawObjects(const XeWindowHandle &window);
     // The movers take their objects' places again from the document.
     void RefreshSelection();
+    // The ids of the windows the show-window links among `links` bring up.
+    static void ShownWindows(const QList<XeLink> &links, QSet<qint16> &ids);
+    // Hides and removes those of `ids` in `node` that only links show.
+    void RemoveShownWindows(int node, const QSet<qint16> &ids);
 
 signals:
     // The window-type panel: a picture key and a caption, red for a window

@@ -239,10 +239,7 @@ void NwPropertyCommands::ImageModeZoom()
     // The buttons go, with the windows their links show.
     QSet<qint16> shown;
     for (const XeButton &b : w->Btn())
-        for (const XeLink &link : b.Links)
-            if (link.Action == ActShowWindow)
-                if (const int id = LinkData(link).number(LinkField::ShowWindow::WindowId))
-                    shown.insert(qint16(id));
+        NwPageEditor::ShownWindows(QList<XeLink>(b.Links.begin(), b.Links.end()), shown);
     mCtx.document.SaveUndo(handle.Node);
     mEditor.ClearSelection();
     mCtx.document.EditWindow(handle, [](XeWindow &target) {
@@ -251,14 +248,7 @@ void NwPropertyCommands::ImageModeZoom()
         target.ImageMode = 0;
         return true;
     });
-    for (qint16 id : shown) {
-        const XeWindowHandle linked{handle.Node, id};
-        const XeWindow *lw = mCtx.document.Model().Window(linked);
-        if (!lw || lw->Primary)
-            continue;
-        mDisplay.HideWindow(const_cast<XeWindow *>(lw), false);
-        mCtx.document.RemoveWindow(linked);
-    }
+    mEditor.RemoveShownWindows(handle.Node, shown);
     redisplay(handle, true);
     refreshMenus();
 }

@@ -3,6 +3,7 @@
 // answers; dialogs are answered by the test as an author would.
 
 #include "NodeweaveRun.h"
+#include "MainWindowPage.h"
 #include "NwContext.h"
 #include "NwInserter.h"
 #include "NwNodeDisplay.h"
@@ -41,25 +42,10 @@ namespace {
 
 // A document with one node and, when asked, a background; files live in
 // "Corso" (the document folder) and "Altrove" (somewhere else).
-struct Page
+struct Page : MainWindowPage
 {
-    TestEnvironment env;
-    ScriptedUiServices ui;
-    NwContext ctx{ui};
-    std::unique_ptr<frmMain> main;
-    XeScriptRunner runner{ui};
-
     Page()
     {
-        ctx.endProgram = [] {};
-        ctx.settings.setIniFile(QStringLiteral("arvendo60.ini"));
-        ctx.settings.setIniSection(QStringLiteral("Nodeweave"));
-        main = std::make_unique<frmMain>(ctx);
-        main->loadBuilder();
-        main->SetFullMenu(true);
-        main->resize(900, 700);
-        main->show();
-        QApplication::setActiveWindow(main.get());
         QDir().mkpath(env.path(QStringLiteral("Corso")));
         QDir().mkpath(env.path(QStringLiteral("Altrove")));
     }
@@ -95,16 +81,6 @@ struct Page
         QVERIFY(ctx.navigator.JumpToNode(first, true, false));
     }
 
-    void run(const QStringList &lines)
-    {
-        for (const XeScriptStep &step : XeScript::parse(lines.join(QLatin1Char('\n')))) {
-            const qsizetype before = ui.transcript().size();
-            runner.runStep(step);
-            const QStringList written = ui.transcript().mid(before).filter(QStringLiteral("STEP "));
-            QVERIFY2(written.size() == 1 && written.first().endsWith(QStringLiteral(" ok")),
-                     qPrintable(step.verb + QLatin1Char(' ') + step.text + QStringLiteral(": ") + written.join(QLatin1Char('|'))));
-        }
-    }
     // The next modal dialog gets `act` and closes (accepted when it returns true).
     void whenDialogOpens(std::function<bool(QDialog &)> act)
     {

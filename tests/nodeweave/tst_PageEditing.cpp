@@ -1,6 +1,7 @@
 // Selecting, moving, sizing, aligning and deleting on the page, run end to
 // end through the scripted mouse, keys and menus of the real main window.
 
+#include "MainWindowPage.h"
 #include "NwContext.h"
 #include "NwPageEditor.h"
 #include "TestEnvironment.h"
@@ -30,27 +31,9 @@ QRect px(int x, int y, int w, int h)
 
 // A node with a background holding three buttons and a text field, a
 // primary image window and a window only a link shows.
-struct Page
+struct Page : MainWindowPage
 {
-    TestEnvironment env;
-    ScriptedUiServices ui;
-    NwContext ctx{ui};
-    std::unique_ptr<frmMain> main;
-    XeScriptRunner runner{ui};
     qsizetype mark = 0;
-
-    Page()
-    {
-        ctx.endProgram = [] {};
-        ctx.settings.setIniFile(QStringLiteral("arvendo60.ini"));
-        ctx.settings.setIniSection(QStringLiteral("Nodeweave"));
-        main = std::make_unique<frmMain>(ctx);
-        main->loadBuilder();
-        main->SetFullMenu(true);
-        main->resize(900, 700);
-        main->show();
-        QApplication::setActiveWindow(main.get());
-    }
 
     QString picture(const QString &name, const QSize &size, const QColor &colour)
     {
@@ -98,18 +81,6 @@ struct Page
         int first = 1;
         QVERIFY(ctx.navigator.JumpToNode(first, true, false));
         mark = ui.transcript().size();
-    }
-
-    void run(const QStringList &lines)
-    {
-        // Run as a --script run would: a step a user could not take fails.
-        for (const XeScriptStep &step : XeScript::parse(lines.join(QLatin1Char('\n')))) {
-            const qsizetype before = ui.transcript().size();
-            runner.runStep(step);
-            const QStringList written = ui.transcript().mid(before).filter(QStringLiteral("STEP "));
-            QVERIFY2(written.size() == 1 && written.first().endsWith(QStringLiteral(" ok")),
-                     qPrintable(step.verb + QLatin1Char(' ') + step.text + QStringLiteral(": ") + written.join(QLatin1Char('|'))));
-        }
     }
 
     const XeWindow &window(int index) const { return *ctx.document.Model().Nodes(1)->Win(index); }
