@@ -1,5 +1,7 @@
 #include "NwContext.h"
 
+#include "NwClipboard.h"
+
 #include "XeUtility.h"
 #include "XeMoverSet.h"
 #include "frmAppEnvirom.h"
@@ -55,6 +57,18 @@ void NwContext::createMovers()
 {
     mMovers = std::make_unique<XeMoverSet>();
     applyGrid(settings.preferenceValues());
+}
+
+NwClipboard &NwContext::clipboard()
+{
+    if (!mClipboard)
+        PrepareClipboard();
+    return *mClipboard;
+}
+
+void NwContext::PrepareClipboard()
+{
+    mClipboard = std::make_unique<NwClipboard>();
 }
 
 void NwContext::applyGrid(const PreferenceValues &values)

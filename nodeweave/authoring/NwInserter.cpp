@@ -3,6 +3,7 @@
 #include "NwContext.h"
 #include "NwFileImport.h"
 #include "NwNodeDisplay.h"
+#include "NwPageDeleter.h"
 #include "NwPageEditor.h"
 #include "XeDocument.h"
 #include "XeFileDialog.h"
@@ -81,8 +82,8 @@ KindDialog dialogFor(int kind)
 
 } // namespace
 
-NwInserter::NwInserter(NwContext &context, NwNodeDisplay &display, NwPageEditor &editor)
-    : mCtx(context), mDisplay(display), mEditor(editor)
+NwInserter::NwInserter(NwContext &context, NwNodeDisplay &display, NwPageEditor &editor, NwPageDeleter &deleter)
+    : mCtx(context), mDisplay(display), mEditor(editor), mDeleter(deleter)
 {
 }
 
@@ -198,17 +199,11 @@ bool NwInserter::prepareReuse(const XeWindowHandle &handle)
                         MessageButtons::YesNo, Answer::No)
             != Answer::Yes)
             return false;
-        QSet<qint16> shown;
         QSet<qint16> ids;
         for (const XeLink &link : w->Lnk())
             ids.insert(link.Id);
-        NwPageEditor::ShownWindows(w->Lnk(), shown);
-        mEditor.RemoveShownWindows(handle.Node, shown);
-        mCtx.document.EditWindow(handle, [&](XeWindow &target) {
-            for (qint16 id : ids)
-                target.RemoveLink(id);
-            return true;
-        });
+        for (qint16 id : ids)
+            mDeleter.DeleteFrameLinks(handle, id);
     }
     mDisplay.HideWindow(const_cast<XeWindow *>(mCtx.document.Model().Window(handle)), true);
     return true;

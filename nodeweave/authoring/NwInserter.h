@@ -19,6 +19,7 @@
 class CondButtonLinks;
 class NwContext;
 class NwNodeDisplay;
+class NwPageDeleter;
 class NwPageEditor;
 class XeButton;
 class XeFileDialog;
@@ -35,7 +36,7 @@ public:
     using ConditionDialog =
         std::function<std::optional<CondButtonLinks>(const CondButtonLinks &start, const QStringList &variables)>;
 
-    NwInserter(NwContext &context, NwNodeDisplay &display, NwPageEditor &editor);
+    NwInserter(NwContext &context, NwNodeDisplay &display, NwPageEditor &editor, NwPageDeleter &deleter);
     void SetConditionDialog(ConditionDialog dialog) { mConditionDialog = std::move(dialog); }
 
     // A window of `kind` showing `file`; an empty file asks for one. The
@@ -79,5 +80,6 @@ private:
     NwContext &mCtx;
     NwNodeDisplay &mDisplay;
     NwPageEditor &mEditor;
+    NwPageDeleter &mDeleter;
     ConditionDialog mConditionDialog;
 };

@@ -5,13 +5,16 @@
 #include "links/LinkData.h"
 #include "links/LinkDescription.h"
 #include "NwContext.h"
+#include "NwLinkTester.h"
 #include "NwNodeDisplay.h"
 #include "NwSelectionMenus.h"
 #include "XeMoverSet.h"
 #include "XeTwips.h"
 #include "XeUtility.h"
 #include "XeSlide.h"
+#include "XeWinBrowser.h"
 #include "XeWinImage.h"
+#include "XeWinText.h"
 #include "ui/UiServices.h"
 
 #include <QSet>
@@ -68,22 +71,6 @@ bool placeObject(XeWindow &window, const XeObjectHandle &object, const QRect &re
     default:
         return false;
     }
-}
-
-bool windowHasLinks(const XeWindow &window)
-{
-    if (!window.Lnk().isEmpty())
-        return true;
-    for (const XeButton &b : window.Btn())
-        if (!b.Links.isEmpty() || !b.CondLinks.isEmpty())
-            return true;
-    for (const XeTextField &f : window.Txf())
-        if (f.HasLink)
-            return true;
-    for (const XeImageField &f : window.Imf())
-        if (f.HasLink)
-            return true;
-    return false;
 }
 
 } // namespace
@@ -351,26 +338,6 @@ void NwPageEditor::take(XeMover &mover, const XeObjectHandle &object)
     mover.MinWidth = mover.MinHeight = minimum;
     mover.SetControl(viewer, objectRect(object).translated(windowOrigin(object.Win)), false);
     mover.ControlData = QVariant::fromValue(object);
-}
-
-void NwPageEditor::ShownWindows(const QList<XeLink> &links, QSet<qint16> &ids)
-{
-    for (const XeLink &link : links)
-        if (link.Action == ActShowWindow)
-            if (const int id = LinkData(link).number(LinkField::ShowWindow::WindowId))
-                ids.insert(qint16(id));
-}
-
-void NwPageEditor::RemoveShownWindows(int node, const QSet<qint16> &ids)
-{
-    for (qint16 id : ids) {
-        const XeWindowHandle linked{node, id};
-        const XeWindow *lw = window(linked);
-        if (!lw || lw->Primary)
-            continue;
-        mDisplay.HideWindow(const_cast<XeWindow *>(lw), false);
-        mCtx.document.RemoveWindow(linked);
-    }
 }
 
 void NwPageEditor::RefreshSelection()
@@ -675,108 +642,35 @@ void NwPageEditor::DoubleClick(IXeViewer *viewer, const QPoint &page)
         return;
     }
     const XeWindow *w = window(viewer->Window());
-    if (!w)
+    if (!w || readerMode())
         return;
-    if (w->WinType == XeWindow::Text && !mWindow.IsValid()) {
-        XeUtility::Log(QStringLiteral("Nodeweave.xewText_DblClick: nessuna finestra selezionata"));
-        return;
-    }
-    if (w->WinType != XeWindow::Background && w->WinType != XeWindow::Image)
-        return;
-    const XeObjectHandle hit = objectAt(*w, page - windowOrigin(viewer->Window()));
-    if (hit.ObjectKind != XeObjectHandle::Button)
-        return;
-    const auto button = w->ButtonById(hit.Id);
-    if (!button || (button->Links.isEmpty() && !button->HasConditions()))
-        return;
-    // Running a link belongs to link execution; the test says what it would run.
-    const QString what = button->Links.isEmpty() ? QStringLiteral("condizioni: ") + button->Conditions
-                                                 : LinkDescription::Describe(button->Links.Item(1));
-    XeUtility::Log(QStringLiteral("frmBuilder.TestLink: esecuzione dei collegamenti non disponibile (%1)").arg(what));
-}
-
-// --- deleting -------------------------------------------------------------------
-
-void NwPageEditor::DeleteObject()
-{
-    const QList<XeObjectHandle> objects = SelectedObjects();
-    if (!objects.isEmpty()) {
-        const XeWindowHandle win = objects.first().Win;
-        const XeWindow *w = window(win);
-        if (!w)
-            return;
-        // Windows the deleted buttons show go with them.
-        QSet<qint16> shown;
-        for (const XeObjectHandle &o : objects)
-            if (o.ObjectKind == XeObjectHandle::Button)
-                if (const auto b = w->ButtonById(o.Id)) {
-                    ShownWindows(QList<XeLink>(b->Links.begin(), b->Links.end()), shown);
-                    for (const XeLinkSet &set : b->CondLinks)
-                        ShownWindows(QList<XeLink>(set.begin(), set.end()), shown);
-                }
-        mCtx.document.SaveUndo(win.Node);
+    NwLinkTester tester(mCtx);
+    switch (w->WinType) {
+    case XeWindow::Background:
+    case XeWindow::Image: {
+        const XeObjectHandle hit = objectAt(*w, page - windowOrigin(viewer->Window()));
         ClearSelection();
-        mCtx.document.EditWindow(win, [&](XeWindow &target) {
-            bool any = false;
-            for (const XeObjectHandle &o : objects) {
-                if (o.ObjectKind == XeObjectHandle::Button)
-                    any = target.RemoveButton(o.Id) || any;
-                else if (o.ObjectKind == XeObjectHandle::TextField)
-                    any = target.RemoveTextField(o.Id) || any;
-                else if (o.ObjectKind == XeObjectHandle::ImageField)
-                    any = target.RemoveImageField(o.Id) || any;
-            }
-            return any;
-        });
-        RemoveShownWindows(win.Node, shown);
-        RedrawObjects(win);
         SelectObject({});
-        return;
+        if (hit.ObjectKind == XeObjectHandle::Button)
+            if (const auto button = w->ButtonById(hit.Id))
+                tester.TestButton(*button, page);
+        break;
     }
-    const XeWindow *w = window(mWindow);
-    if (!w) {
-        mCtx.ui.showMessage(MessageIcon::Information, mCtx.title(), QStringLiteral("Non è stato selezionato nessun oggetto."));
-        return;
+    case XeWindow::Browser:
+        if (const auto *browser = qobject_cast<XeWinBrowser *>(viewer))
+            tester.TestLinkId(*w, browser->FindSelectedLink(), false, page);
+        break;
+    case XeWindow::Text:
+        if (!mWindow.IsValid()) {
+            XeUtility::Log(QStringLiteral("Nodeweave.xewText_DblClick: nessuna finestra selezionata"));
+            return;
+        }
+        if (const auto *text = qobject_cast<XeWinText *>(viewer))
+            tester.TestLinkId(*w, text->htag(), true, page);
+        break;
+    default:
+        break;
     }
-    if (!w->Primary) {
-        mCtx.ui.showMessage(MessageIcon::Information, mCtx.title(),
-                            QStringLiteral("Per eliminare questa finestra è necessario eliminare il collegamento che la fa comparire."));
-        return;
-    }
-    if (windowHasLinks(*w)
-        && mCtx.ui.ask(MessageIcon::Question, mCtx.title(),
-                       QStringLiteral("Cancellando questa finestra verranno eliminati tutti i collegamenti. Vuoi procedere ugualmente?"),
-                       MessageButtons::YesNo, Answer::Yes)
-               != Answer::Yes)
-        return;
-    const XeWindowHandle handle = mWindow;
-    mCtx.document.SaveUndo(handle.Node);
-    ClearSelection();
-    SelectWindow({});
-    mDisplay.HideWindow(const_cast<XeWindow *>(w), false);
-    mCtx.document.RemoveWindow(handle);
-    mDisplay.ShowNode(false);
-}
-
-void NwPageEditor::DeleteAll()
-{
-    const XeNode *node = mCtx.document.Model().Nodes(currentNode());
-    if (!node || node->WinCount() == 0) {
-        mCtx.ui.showMessage(MessageIcon::Information, mCtx.title(), QStringLiteral("Nesuna finestra è presente nel nodo."));
-        return;
-    }
-    if (mCtx.ui.ask(MessageIcon::Question, mCtx.title(),
-                    QStringLiteral("Sei sicuro di voler cancellare l'intero contenuto di questo nodo?"), MessageButtons::YesNo, Answer::Yes)
-        != Answer::Yes)
-        return;
-    mCtx.document.SaveUndo(currentNode());
-    ClearSelection();
-    SelectWindow({});
-    mDisplay.HideAllViewers(true);
-    while (node->WinCount() > 0)
-        if (!mCtx.document.RemoveWindow({currentNode(), node->Win(node->WinCount())->Id}))
-            break;
-    mDisplay.ShowNode(false);
 }
 
 // --- the "F&ormato" routines ------------------------------------------------------

@@ -1,7 +1,7 @@
 #pragma once
 // Editing on the page: which window and which objects are selected, moving
 // and sizing them with the mouse and the keyboard through the selection
-// movers, deleting them, and lining them up with the "F&ormato" routines.
+// movers, and lining them up with the "F&ormato" routines.
 // The page (frmBuilder) and the viewers hand it the mouse in twips of the
 // page; every change goes to the document controller naming its objects by
 // handle, and the status panels and menus follow through signals and the
@@ -12,14 +12,12 @@
 #include <QObject>
 #include <QPoint>
 #include <QRect>
-#include <QSet>
 
 class NwContext;
 class NwNodeDisplay;
 class IXeViewer;
 class XeMover;
 class XeMoverSet;
-class XeLink;
 class XeWindow;
 
 class NwPageEditor : public QObject
@@ -55,26 +53,22 @@ public:
     void ViewerMouseDown(IXeViewer *viewer, Qt::MouseButton button, Qt::KeyboardModifiers keys, const QPoint &page);
     void ViewerMouseMove(const QPoint &page);
     void ViewerMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers keys, const QPoint &page);
-    // Link tests; on the empty page it leaves position mode.
+    // Link tests (NwLinkTester); on the empty page it leaves position mode.
     void DoubleClick(IXeViewer *viewer, const QPoint &page);
     // Shift or Ctrl with an arrow; false when the key is not the page's.
     bool KeyDown(int key, Qt::KeyboardModifiers keys);
     // Where the last press in work mode was (the link dialog starts there).
     QPoint PressPoint() const { return mPressPoint; }
 
+    // The viewer draws the window's objects where the document now has them.
+    void RedrawObjects(const XeWindowHandle &window);
+
     // --- commands
-    void DeleteObject();
-    void DeleteAll();
     // The "F&ormato" routines on the selection, within the selected window.
     void Alignment(Align routine, int code);
-    // The window's viewer draws its buttons and fields again from the document.
-    void RedrawObjects(const XeWindowHandle &window);
     // The movers take their objects' places again from the document.
     void RefreshSelection();
-    // The ids of the windows the show-window links among `links` bring up.
-    static void ShownWindows(const QList<XeLink> &links, QSet<qint16> &ids);
-    // Hides and removes those of `ids` in `node` that only links show.
-    void RemoveShownWindows(int node, const QSet<qint16> &ids);
+
 
 signals:
     // The window-type panel: a picture key and a caption, red for a window

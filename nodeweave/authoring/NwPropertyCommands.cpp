@@ -3,6 +3,7 @@
 #include "NwContext.h"
 #include "NwInserter.h"
 #include "NwNodeDisplay.h"
+#include "NwPageDeleter.h"
 #include "NwPageEditor.h"
 #include "NwSelectionMenus.h"
 #include "XeDocument.h"
@@ -26,8 +27,8 @@
 #include <QSet>
 
 NwPropertyCommands::NwPropertyCommands(NwContext &context, NwNodeDisplay &display, NwPageEditor &editor,
-                                       NwInserter &inserter, QWidget *dialogParent)
-    : mCtx(context), mDisplay(display), mEditor(editor), mInserter(inserter), mParent(dialogParent)
+                                       NwPageDeleter &deleter, NwInserter &inserter, QWidget *dialogParent)
+    : mCtx(context), mDisplay(display), mEditor(editor), mDeleter(deleter), mInserter(inserter), mParent(dialogParent)
 {
 }
 
@@ -237,18 +238,16 @@ void NwPropertyCommands::ImageModeZoom()
         return;
     }
     // The buttons go, with the windows their links show.
-    QSet<qint16> shown;
+    QList<XeObjectHandle> buttons;
     for (const XeButton &b : w->Btn())
-        NwPageEditor::ShownWindows(QList<XeLink>(b.Links.begin(), b.Links.end()), shown);
+        buttons.append({handle, XeObjectHandle::Button, b.Id});
     mCtx.document.SaveUndo(handle.Node);
     mEditor.ClearSelection();
+    mDeleter.DeleteObjects(buttons);
     mCtx.document.EditWindow(handle, [](XeWindow &target) {
-        while (!target.Btn().isEmpty())
-            target.RemoveButton(target.Btn().constFirst().Id);
         target.ImageMode = 0;
         return true;
     });
-    mEditor.RemoveShownWindows(handle.Node, shown);
     redisplay(handle, true);
     refreshMenus();
 }

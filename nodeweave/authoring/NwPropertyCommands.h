@@ -13,6 +13,7 @@
 
 class NwContext;
 class NwInserter;
+class NwPageDeleter;
 class NwNodeDisplay;
 class NwPageEditor;
 class QWidget;
@@ -21,8 +22,8 @@ class XeWindow;
 class NwPropertyCommands
 {
 public:
-    NwPropertyCommands(NwContext &context, NwNodeDisplay &display, NwPageEditor &editor, NwInserter &inserter,
-                       QWidget *dialogParent);
+    NwPropertyCommands(NwContext &context, NwNodeDisplay &display, NwPageEditor &editor, NwPageDeleter &deleter,
+                       NwInserter &inserter, QWidget *dialogParent);
 
     // --- the selected window
     void WindowSize();
@@ -66,6 +67,7 @@ private:
     NwContext &mCtx;
     NwNodeDisplay &mDisplay;
     NwPageEditor &mEditor;
+    NwPageDeleter &mDeleter;
     NwInserter &mInserter;
     QWidget *mParent = nullptr;
 };

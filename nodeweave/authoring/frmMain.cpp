@@ -16,6 +16,8 @@
 #include "classAppEnvirom.h"
 #include "frmAppEnvirom.h"
 #include "frmBuilder.h"
+#include "NwClipboardCommands.h"
+#include "NwPageDeleter.h"
 #include "NwPageEditor.h"
 #include "frmDownload.h"
 #include "frmInfo.h"
@@ -258,6 +260,8 @@ void frmMain::loadBuilder()
     mCtx.page = mDisplay;
     mEditor = new NwPageEditor(mCtx, *mDisplay, mBuilder->pageContainer(), this);
     mBuilder->SetEditor(mEditor);
+    mDeleter = std::make_unique<NwPageDeleter>(mCtx, *mDisplay, *mEditor);
+    mClipboardCommands = std::make_unique<NwClipboardCommands>(mCtx, *mDisplay, *mEditor, *mDeleter);
     connect(mEditor, &NwPageEditor::windowTypeShown, this, [this](const QString &picture, const QString &caption, bool primary) {
         // The caption is black for a primary window and red for any other.
         mPanelWin->setText(caption);
@@ -280,7 +284,7 @@ void frmMain::loadBuilder()
     });
     mCtx.pageController.setEnabled(QStringLiteral("moveArea"), mBuilder->pageTallerThanFrame());
     mCtx.linkStage.SetDisplay(mDisplay);
-    mInserter = std::make_unique<NwInserter>(mCtx, *mDisplay, *mEditor);
+    mInserter = std::make_unique<NwInserter>(mCtx, *mDisplay, *mEditor, *mDeleter);
     mInserter->SetConditionDialog([this](const CondButtonLinks &start, const QStringList &variables)
                                       -> std::optional<CondButtonLinks> {
         frmCondButton dialog(mCtx.ui, mCtx.linker, mCtx.title(), variables, this);
@@ -289,7 +293,7 @@ void frmMain::loadBuilder()
             return std::nullopt;
         return dialog.Button();
     });
-    mProperties = std::make_unique<NwPropertyCommands>(mCtx, *mDisplay, *mEditor, *mInserter, this);
+    mProperties = std::make_unique<NwPropertyCommands>(mCtx, *mDisplay, *mEditor, *mDeleter, *mInserter, this);
     // A file dropped on the window is inserted into the node, as a command would.
     connect(&mWndPrc, &classXeWndPrc::FileDropped, this, [this](const QString &file) {
         if (!fullMenu() || mCtx.readerMode())
@@ -378,8 +382,23 @@ void frmMain::connectCommands()
         XeUtility::Wait(3);
         mCtx.startScreen->HideSplash();
     });
-    on("mnuEditDeleteObject", [this] { if (mEditor) mEditor->DeleteObject(); });
-    on("mnuEditDeleteAll", [this] { if (mEditor) mEditor->DeleteAll(); });
+    on("mnuEditDeleteObject", [this] { if (mDeleter) mDeleter->DeleteObject(); });
+    on("mnuEditDeleteAll", [this] { if (mDeleter) mDeleter->DeleteAll(); });
+    on("mnuEditDeleteSound", [this] { if (mDeleter) mDeleter->DeleteSound(); });
+    const auto clip = [this, &on](const char *name, void (NwClipboardCommands::*command)()) {
+        on(name, [this, command] {
+            if (mClipboardCommands)
+                (mClipboardCommands.get()->*command)();
+        });
+    };
+    clip("mnuEditUndo", &NwClipboardCommands::Undo);
+    clip("mnuEditCut", &NwClipboardCommands::Cut);
+    on("mnuEditCopy", [this] { if (mClipboardCommands) mClipboardCommands->Copy(); });
+    clip("mnuEditPaste", &NwClipboardCommands::Paste);
+    clip("mnuEditCopyNode", &NwClipboardCommands::CopyNode);
+    clip("mnuEditPastenodeAll", &NwClipboardCommands::PasteNodeAll);
+    clip("mnuEditPastenodeWindows", &NwClipboardCommands::PasteNodeWindows);
+    clip("mnuEditPastenodeLinks", &NwClipboardCommands::PasteNodeLinks);
     using A = NwPageEditor::Align;
     const auto align = [this, &on](const char *name, A routine, int code) {
         on(name, [this, routine, code] {
@@ -510,6 +529,8 @@ void frmMain::SetCaption(const QString &caption)
 
 void frmMain::SetFullMenu(bool on)
 {
+    // "&Annulla" goes off with the undo state it would apply.
+    mCtx.document.DiscardUndo();
     mCtx.pageController.setFullMenu(on);
 }
 

@@ -30,6 +30,8 @@ class QSizeGrip;
 class QToolBar;
 class frmBuilder;
 class NwPageEditor;
+class NwPageDeleter;
+class NwClipboardCommands;
 class NwNodeDisplay;
 class NwInserter;
 class NwPropertyCommands;
@@ -97,6 +99,8 @@ public:
     NwPageEditor *editor() const { return mEditor; }
     NwInserter *inserter() const { return mInserter.get(); }
     NwPropertyCommands *properties() const { return mProperties.get(); }
+    NwPageDeleter *deleter() const { return mDeleter.get(); }
+    NwClipboardCommands *clipboardCommands() const { return mClipboardCommands.get(); }
     frmToolbar *palette() const { return mPalette; }
     classXeWndPrc &wndPrc() { return mWndPrc; }
     const XeImageList &images() const { return mImages; }
@@ -158,6 +162,8 @@ private:
     frmBuilder *mBuilder = nullptr;
     NwNodeDisplay *mDisplay = nullptr;
     NwPageEditor *mEditor = nullptr;
+    std::unique_ptr<NwPageDeleter> mDeleter;
+    std::unique_ptr<NwClipboardCommands> mClipboardCommands;
     frmToolbar *mPalette = nullptr;
     std::unique_ptr<NwInserter> mInserter;
     std::unique_ptr<NwPropertyCommands> mProperties;
