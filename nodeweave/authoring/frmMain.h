@@ -36,6 +36,7 @@ class NwNodeDisplay;
 class NwInserter;
 class NwPropertyCommands;
 class frmToolbar;
+class NwReaderMode;
 
 class frmMain : public QMainWindow, public NwDocumentFrame
 {
@@ -101,6 +102,9 @@ public:
     NwPropertyCommands *properties() const { return mProperties.get(); }
     NwPageDeleter *deleter() const { return mDeleter.get(); }
     NwClipboardCommands *clipboardCommands() const { return mClipboardCommands.get(); }
+    NwNodeDisplay *display() const { return mDisplay; }
+    // Reader mode (made with the page).
+    NwReaderMode *reader() const { return mReader; }
     frmToolbar *palette() const { return mPalette; }
     classXeWndPrc &wndPrc() { return mWndPrc; }
     const XeImageList &images() const { return mImages; }
@@ -167,4 +171,5 @@ private:
     frmToolbar *mPalette = nullptr;
     std::unique_ptr<NwInserter> mInserter;
     std::unique_ptr<NwPropertyCommands> mProperties;
+    NwReaderMode *mReader = nullptr;
 };

@@ -3,7 +3,7 @@
 // text field, a primary image window and a window only a link shows; steps
 // run as a --script run would.
 
-#include "MainWindowPage.h"
+#include "MainWindowRun.h"
 #include "NwContext.h"
 #include "NwPageEditor.h"
 #include "TestEnvironment.h"
@@ -33,19 +33,8 @@ inline QRect px(int x, int y, int w, int h)
 
 // A node with a background holding three buttons and a text field, a
 // primary image window and a window only a link shows.
-struct Page : MainWindowPage
+struct Page : MainWindowRun
 {
-    qsizetype mark = 0;
-
-    QString picture(const QString &name, const QSize &size, const QColor &colour)
-    {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(colour);
-        const QString path = env.path(QStringLiteral("Corso/") + name);
-        image.save(path);
-        return path;
-    }
-
     void fill(int buttons = 3, bool withWindows = true)
     {
         const QString back = picture(QStringLiteral("sfondo.png"), QSize(640, 480), QColor(40, 70, 120));

@@ -3,7 +3,7 @@
 // answers; dialogs are answered by the test as an author would.
 
 #include "NodeweaveRun.h"
-#include "MainWindowPage.h"
+#include "MainWindowRun.h"
 #include "NwContext.h"
 #include "NwInserter.h"
 #include "NwNodeDisplay.h"
@@ -42,7 +42,7 @@ namespace {
 
 // A document with one node and, when asked, a background; files live in
 // "Corso" (the document folder) and "Altrove" (somewhere else).
-struct Page : MainWindowPage
+struct Page : MainWindowRun
 {
     Page()
     {
@@ -675,7 +675,7 @@ void tst_Insertion::nodeSettings()
     QCOMPARE(page.node().Prop.RndType, int(XeNodeProp::RndExit));
     QCOMPARE(page.ctx.document.Model().Nodes(3)->Prop.RndType, int(XeNodeProp::RndNone));
     auto *panel = page.main->findChild<QLabel *>(QStringLiteral("pnlStatusNode"));
-    QVERIFY(panel->styleSheet().contains(QStringLiteral("blue")));
+    QVERIFY(panel->styleSheet().contains(QStringLiteral("#0000ff")));
 
     page.whenDialogOpens([](QDialog &dialog) {
         dialog.findChild<QCheckBox *>(QStringLiteral("chkPassword"))->setChecked(true);
@@ -684,7 +684,7 @@ void tst_Insertion::nodeSettings()
     });
     page.run({QStringLiteral("trigger mnuOptNodePref")});
     QVERIFY(page.node().Prop.Password.Matches(QStringLiteral("segreto")));
-    QVERIFY(panel->styleSheet().contains(QStringLiteral("red")));
+    QVERIFY(panel->styleSheet().contains(QStringLiteral("#ff0000")));
     // Annulla keeps everything.
     page.whenDialogOpens([](QDialog &dialog) {
         dialog.findChild<QCheckBox *>(QStringLiteral("chkSection"))->setChecked(false);
