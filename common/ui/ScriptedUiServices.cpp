@@ -68,8 +68,18 @@ std::optional<QString> ScriptedUiServices::inputText(const QString &title, const
 
 std::optional<QString> ScriptedUiServices::chooseFile(const FileDialogRequest &request)
 {
-    const auto given = takeTextAnswer(QStringLiteral("file"));
-    record(QStringLiteral("FILE %1 -> %2").arg(request.title, given.value_or(QStringLiteral("Cancel"))));
+    auto given = takeTextAnswer(QStringLiteral("file"));
+    // "copy:PATH" and "nocopy:PATH" set the copy option where one is offered.
+    for (const auto &[prefix, copy] : {std::pair{QStringLiteral("copy:"), true}, std::pair{QStringLiteral("nocopy:"), false}})
+        if (given && given->startsWith(prefix)) {
+            given = given->mid(prefix.size());
+            if (request.copyChosen)
+                *request.copyChosen = copy;
+        }
+    QString line = QStringLiteral("FILE %1 -> %2").arg(request.title, given.value_or(QStringLiteral("Cancel")));
+    if (request.copyChosen && given)
+        line += *request.copyChosen ? QStringLiteral(" (copia)") : QStringLiteral(" (non copiare)");
+    record(line);
     return given;
 }
 

@@ -36,6 +36,9 @@ struct FileDialogRequest
     bool saveMode = false;
     // Shown beside the file list for the files it supports.
     IFileDialogPreview *preview = nullptr;
+    // Set: the dialog offers "Copia il file nella cartella del documento",
+    // ticked as *copyChosen says, and writes the author's choice back.
+    bool *copyChosen = nullptr;
 };
 
 class UiServices

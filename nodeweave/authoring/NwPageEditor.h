@@ -68,6 +68,9 @@ public:
     // --- commands
     // The "F&ormato" routines on the selection, within the selected window.
     void Alignment(Align routine, int code);
+    // The movers take their objects' places again from the document.
+    void RefreshSelection();
+
 
 signals:
     // The window-type panel: a picture key and a caption, red for a window
