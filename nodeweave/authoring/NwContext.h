@@ -7,6 +7,7 @@
 #include "NwLinkStage.h"
 #include "NwPageController.h"
 #include "XeDocumentController.h"
+#include "XeInsertPoint.h"
 #include "XeLanguage.h"
 #include "classLinker.h"
 #include "NwSound.h"
@@ -45,6 +46,8 @@ public:
     NwLinkStage linkStage{pageController, document, navigator};
     DocumentLinkHost linkHost{document};
     NwPage *page = nullptr;
+    // Where new windows and objects go: the author's last press on the page.
+    XeInsertPoint insertPoint;
 
     // The selection movers (item 1 always there). The start-up step
     // "Movers" makes them with the grid of the preferences; whoever asks

@@ -1,20 +1,19 @@
 #include "NwPageEditor.h"
 
+#include "NwPageEvents.h"
+
 #include "Alignement.h"
 #include "links/LinkAction.h"
 #include "links/LinkData.h"
 #include "links/LinkDescription.h"
 #include "NwContext.h"
-#include "NwLinkTester.h"
 #include "NwNodeDisplay.h"
 #include "NwSelectionMenus.h"
 #include "XeMoverSet.h"
 #include "XeTwips.h"
 #include "XeUtility.h"
 #include "XeSlide.h"
-#include "XeWinBrowser.h"
 #include "XeWinImage.h"
-#include "XeWinText.h"
 #include "ui/UiServices.h"
 
 #include <QSet>
@@ -202,6 +201,10 @@ void NwPageEditor::SelectObject(const XeObjectHandle &object)
     for (const auto &mover : movers())
         count += mover->HasControl() ? 1 : 0;
     NwSelectionMenus::ForObjects(page, qMax(1, count), object.ObjectKind != XeObjectHandle::Button);
+    // Only a conditional button has its settings dialog so far.
+    const XeWindow *w = window(object.Win);
+    const auto button = w && object.ObjectKind == XeObjectHandle::Button ? w->ButtonById(object.Id) : std::nullopt;
+    page.setEnabled(QStringLiteral("mnuButtonObject"), count <= 1 && button && button->HasConditions());
     describeObject(object);
     updateController();
 }
@@ -336,11 +339,21 @@ void NwPageEditor::take(XeMover &mover, const XeObjectHandle &object)
     mover.ControlData = QVariant::fromValue(object);
 }
 
+void NwPageEditor::RefreshSelection()
+{
+    for (const auto &mover : movers())
+        if (mover->HasControl())
+            take(*mover, handleOf(*mover));
+    if (mObject.IsValid())
+        describeObject(mObject);
+}
+
 // --- position mode: windows ------------------------------------------------
 
 void NwPageEditor::PageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers keys, const QPoint &page)
 {
     Q_UNUSED(button);
+    mCtx.insertPoint.Place(page);
     XeMover &first = movers().First();
     const bool onHandle = mMovingWindow && first.HasControl() && first.HandleAt(page) != XeMover::NoHandle;
     if (!onHandle)
@@ -412,6 +425,7 @@ void NwPageEditor::ViewerMouseDown(IXeViewer *viewer, Qt::MouseButton button, Qt
         ClearSelection();
     SelectWindow(handle);
     mPressPoint = page;
+    mCtx.insertPoint.Place(page);
     const XeWindow *w = window(handle);
     if (!w || (w->WinType != XeWindow::Background && w->WinType != XeWindow::Image))
         return;
@@ -627,9 +641,12 @@ void NwPageEditor::DoubleClick(IXeViewer *viewer, const QPoint &page)
         return;
     }
     const XeWindow *w = window(viewer->Window());
-    if (!w || readerMode())
+    if (!w || !mEvents)
         return;
-    NwLinkTester tester(mCtx);
+    if (readerMode()) {
+        mEvents->ImageDoubleClicked(viewer);
+        return;
+    }
     switch (w->WinType) {
     case XeWindow::Background:
     case XeWindow::Image: {
@@ -638,20 +655,18 @@ void NwPageEditor::DoubleClick(IXeViewer *viewer, const QPoint &page)
         SelectObject({});
         if (hit.ObjectKind == XeObjectHandle::Button)
             if (const auto button = w->ButtonById(hit.Id))
-                tester.TestButton(*button, page);
+                mEvents->TestButton(*button);
         break;
     }
     case XeWindow::Browser:
-        if (const auto *browser = qobject_cast<XeWinBrowser *>(viewer))
-            tester.TestLinkId(*w, browser->FindSelectedLink(), false, page);
+        mEvents->TestFrame(viewer, page);
         break;
     case XeWindow::Text:
         if (!mWindow.IsValid()) {
             XeUtility::Log(QStringLiteral("Nodeweave.xewText_DblClick: nessuna finestra selezionata"));
             return;
         }
-        if (const auto *text = qobject_cast<XeWinText *>(viewer))
-            tester.TestLinkId(*w, text->htag(), true, page);
+        mEvents->TestHotWord(viewer);
         break;
     default:
         break;

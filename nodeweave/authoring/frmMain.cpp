@@ -3,7 +3,12 @@
 #include "NwContext.h"
 #include "NwMain.h"
 #include "NwMenuTable.h"
+#include "NwInserter.h"
 #include "NwNodeDisplay.h"
+#include "NwPropertyCommands.h"
+#include "frmCondButton.h"
+#include "NwPageEvents.h"
+#include "NwReaderMode.h"
 #include "menus/XeMenuBuilder.h"
 #include "menus/XeToolButtons.h"
 #include "XeIconTheme.h"
@@ -19,6 +24,7 @@
 #include "frmDownload.h"
 #include "frmInfo.h"
 #include "frmModels.h"
+#include "frmPlayer.h"
 #include "frmNewDocument.h"
 #include "frmRemoteStart.h"
 #include "frmToolbar.h"
@@ -97,14 +103,25 @@ frmMain::frmMain(NwContext &context, QWidget *parent)
         applyCommandState(item.name);
     // The node panel follows the navigator, whatever route a jump took.
     connect(&mCtx.navigator, &classNavigator::nodeChanged, this, &frmMain::showNodeNumber);
+    // Its colours are the author's: they come back with authoring mode.
+    connect(&page, &NwPageController::modeChanged, this, [this] { showNodeNumber(); });
     mCtx.busy.setListener([this](bool busy) { onBusyChanged(busy); });
+    // The navigator's and the linker's save questions and other documents.
+    mCtx.linkStage.SetDocuments(&mOpener, &mSaver);
     SetCaption(QString());
     resize(800, 600);
 }
 
 frmMain::~frmMain()
 {
+    mProperties.reset();
+    mInserter.reset();
     mCtx.busy.setListener({});
+    mCtx.linkStage.SetDocuments(nullptr, nullptr);
+    mCtx.linkStage.SetReader(nullptr);
+    mCtx.linkStage.SetDisplay(nullptr);
+    delete mReader;
+    mReader = nullptr;
     if (mCtx.page == mDisplay)
         mCtx.page = nullptr;
 }
@@ -257,6 +274,10 @@ void frmMain::loadBuilder()
     mBuilder->SetEditor(mEditor);
     mDeleter = std::make_unique<NwPageDeleter>(mCtx, *mDisplay, *mEditor);
     mClipboardCommands = std::make_unique<NwClipboardCommands>(mCtx, *mDisplay, *mEditor, *mDeleter);
+    auto *events = new NwPageEvents(mCtx, this);
+    mEditor->SetEvents(events);
+    mBuilder->SetEvents(events);
+    connect(events, &NwPageEvents::messageShown, mPanelMsg, &QLabel::setText);
     connect(mEditor, &NwPageEditor::windowTypeShown, this, [this](const QString &picture, const QString &caption, bool primary) {
         // The caption is black for a primary window and red for any other.
         mPanelWin->setText(caption);
@@ -279,6 +300,26 @@ void frmMain::loadBuilder()
     });
     mCtx.pageController.setEnabled(QStringLiteral("moveArea"), mBuilder->pageTallerThanFrame());
     mCtx.linkStage.SetDisplay(mDisplay);
+    mInserter = std::make_unique<NwInserter>(mCtx, *mDisplay, *mEditor, *mDeleter);
+    mInserter->SetConditionDialog([this](const CondButtonLinks &start, const QStringList &variables)
+                                      -> std::optional<CondButtonLinks> {
+        frmCondButton dialog(mCtx.ui, mCtx.linker, mCtx.title(), variables, this);
+        dialog.SetButton(start);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.Button();
+    });
+    mProperties = std::make_unique<NwPropertyCommands>(mCtx, *mDisplay, *mEditor, *mDeleter, *mInserter, this);
+    // A file dropped on the window is inserted into the node, as a command would.
+    connect(&mWndPrc, &classXeWndPrc::FileDropped, this, [this](const QString &file) {
+        if (!fullMenu() || mCtx.readerMode())
+            return;
+        auto guard = mCtx.busy.enter();
+        if (guard)
+            mInserter->InsertDroppedFile(file);
+    });
+    mReader = new NwReaderMode(mCtx, *this);
+    mCtx.linkStage.SetReader(mReader);
     // Nothing to edit until a document is open.
     mBuilder->pageContainer()->hide();
 }
@@ -317,6 +358,10 @@ void frmMain::connectCommands()
         mSiblings.CallTextEditor(selected);
     });
     on("mnuEditCallshow", [this] { mSiblings.CallSlideEditor(); });
+    on("mnuFilePlayer", [this] {
+        if (mReader)
+            mReader->StartReader();
+    });
     on("mnuFileExit", [this] {
         if (MayQuit())
             QuitProgram();
@@ -399,6 +444,60 @@ void frmMain::connectCommands()
     align("mnuFormatAlignCenterInFormHoriz", A::CenterInContainer, 1);
     align("mnuFormatAlignCenterInFormVert", A::CenterInContainer, 2);
     on("moveArea", [this] { MoveArea(toolButton(QStringLiteral("tlbBottomBar"), 1)->isChecked()); });
+
+    // Inserting (the palette's buttons run the same commands).
+    const auto insertWindow = [this, &on](const char *name, int kind) {
+        on(name, [this, kind] {
+            if (mInserter)
+                mInserter->InsertWindow(kind);
+        });
+    };
+    insertWindow("mnuInsertBackg", XeWindow::Background);
+    insertWindow("mnuInsertImage", XeWindow::Image);
+    insertWindow("mnuInsertText", XeWindow::Text);
+    insertWindow("mnuInsertMovie", XeWindow::Video);
+    insertWindow("mnuInsertOle", XeWindow::Ole);
+    insertWindow("mnuInsertDatabase", XeWindow::Database);
+    insertWindow("mnuInsertInternet", XeWindow::Internet);
+    insertWindow("mnuInsertBrowser", XeWindow::Browser);
+    on("mnuInsertSound", [this] { if (mInserter) mInserter->InsertSound(); });
+    on("mnuInsertLink", [this] { if (mInserter) mInserter->InsertLink(); });
+
+    // Properties of the selected window and objects.
+    const auto property = [this, &on](const char *name, void (NwPropertyCommands::*command)()) {
+        on(name, [this, command] {
+            if (mProperties)
+                (mProperties.get()->*command)();
+        });
+    };
+    property("mnuWinSize", &NwPropertyCommands::WindowSize);
+    property("mnuWinOptBorder", &NwPropertyCommands::WindowBorder);
+    property("mnuWinEffects", &NwPropertyCommands::WindowEffect);
+    property("mnuWinOptTransparent", &NwPropertyCommands::WindowTransparent);
+    property("mnuWinImageModeButtons", &NwPropertyCommands::ImageModeButtons);
+    property("mnuWinImageModeZoom", &NwPropertyCommands::ImageModeZoom);
+    property("mnuWinOrder", &NwPropertyCommands::WindowOrder);
+    property("mnuWinVideo", &NwPropertyCommands::WindowVideo);
+    property("mnuWinZoom", &NwPropertyCommands::WindowZoom);
+    property("mnuEditGraphEditor", &NwPropertyCommands::GraphicEditor);
+    on("mnuOptNodePref", [this] {
+        if (mProperties && mProperties->NodeSettings())
+            showNodeNumber();
+    });
+    property("mnuButtonSize", &NwPropertyCommands::ObjectSize);
+    property("mnuButtonBorder", &NwPropertyCommands::ObjectBorder);
+    property("mnuButtonEffect", &NwPropertyCommands::ObjectEffect);
+    property("mnuButtonLink", &NwPropertyCommands::ButtonLink);
+    property("mnuButtonObject", &NwPropertyCommands::ButtonSettings);
+    int choice = 0;
+    for (const char *name : {"mnuWinOptScrollbarsNone", "mnuWinOptScrollbarsHoriz", "mnuWinOptScrollbarsVert",
+                             "mnuWinOptScrollbarsBoth"}) {
+        on(name, [this, choice] {
+            if (mProperties)
+                mProperties->WindowScrollBars(choice);
+        });
+        ++choice;
+    }
 }
 
 // --- commands -----------------------------------------------------------
@@ -513,7 +612,18 @@ QString frmMain::statusMessage() const
 
 void frmMain::showNodeNumber()
 {
-    mPanelNode->setText(QString::number(mCtx.navigator.CurrNode()));
+    const int current = mCtx.navigator.CurrNode();
+    mPanelNode->setText(QString::number(current));
+    // The author sees a node with a password in red, a section start in blue.
+    const XeNode *node = mCtx.document.Model().Nodes(current);
+    QString style;
+    if (node && !mCtx.readerMode()) {
+        if (!node->Prop.Password.isEmpty())
+            style = QStringLiteral("background-color: #ff0000; color: white");
+        else if (node->Prop.Section)
+            style = QStringLiteral("background-color: #0000ff; color: white");
+    }
+    mPanelNode->setStyleSheet(style);
 }
 
 void frmMain::onBusyChanged(bool busy)
@@ -597,6 +707,11 @@ void frmMain::showDocumentPage(const QSize &pagePixels)
         mPalette->ShowMe(geometry(), isMaximized());
     if (!mBuilder)
         return;
+    // While reading, the reader window holds the page.
+    if (mCtx.readerMode() && mReader && mReader->Active()) {
+        mReader->DocumentOpened();
+        return;
+    }
     if (pagePixels.isValid() && mBuilder->pageSize() != pagePixels) {
         mBuilder->pageContainer()->hide();
         mBuilder->setPageSize(pagePixels);
@@ -625,7 +740,10 @@ void frmMain::jumpToNode(int node, bool store)
 
 void frmMain::focusMain()
 {
-    activateWindow();
+    if (mReader && mReader->Active())
+        mReader->player()->activateWindow();
+    else
+        activateWindow();
 }
 
 void frmMain::redisplayWindow(int window)

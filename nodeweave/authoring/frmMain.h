@@ -33,7 +33,10 @@ class NwPageEditor;
 class NwPageDeleter;
 class NwClipboardCommands;
 class NwNodeDisplay;
+class NwInserter;
+class NwPropertyCommands;
 class frmToolbar;
+class NwReaderMode;
 
 class frmMain : public QMainWindow, public NwDocumentFrame
 {
@@ -95,8 +98,13 @@ public:
     QAction *toolButton(const QString &bar, int index) const;
     frmBuilder *builder() const { return mBuilder; }
     NwPageEditor *editor() const { return mEditor; }
+    NwInserter *inserter() const { return mInserter.get(); }
+    NwPropertyCommands *properties() const { return mProperties.get(); }
     NwPageDeleter *deleter() const { return mDeleter.get(); }
     NwClipboardCommands *clipboardCommands() const { return mClipboardCommands.get(); }
+    NwNodeDisplay *display() const { return mDisplay; }
+    // Reader mode (made with the page).
+    NwReaderMode *reader() const { return mReader; }
     frmToolbar *palette() const { return mPalette; }
     classXeWndPrc &wndPrc() { return mWndPrc; }
     const XeImageList &images() const { return mImages; }
@@ -161,4 +169,7 @@ private:
     std::unique_ptr<NwPageDeleter> mDeleter;
     std::unique_ptr<NwClipboardCommands> mClipboardCommands;
     frmToolbar *mPalette = nullptr;
+    std::unique_ptr<NwInserter> mInserter;
+    std::unique_ptr<NwPropertyCommands> mProperties;
+    NwReaderMode *mReader = nullptr;
 };
