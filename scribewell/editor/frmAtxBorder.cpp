@@ -17,7 +17,7 @@
 
 namespace {
 
-using Attribute = XeParagraphFormat::Attribute;
+using ParagraphAttribute = XeParagraphFormat::Attribute;
 using XeRichFormat::BorderValue;
 
 // The spin boxes in their order, with the attribute each shows.
@@ -25,17 +25,17 @@ struct SpinRow
 {
     const char *name;
     const char *label;
-    Attribute attribute;
+    ParagraphAttribute attribute;
     int minimum;
 };
 
 const SpinRow kSpins[] = {
-    {"txtBefore", "Prima:", Attribute::SpaceBefore, 0},
-    {"txtAfter", "Dopo:", Attribute::SpaceAfter, 0},
-    {"txtLineSpacing", "Interlinea:", Attribute::LineSpacing, 0},
-    {"txtLeft", "A sinistra:", Attribute::LeftIndent, 0},
-    {"txtRight", "A destra:", Attribute::RightIndent, 0},
-    {"txtFirstLine", "Rientra di:", Attribute::FirstLineIndent, -32767},
+    {"txtBefore", "Prima:", ParagraphAttribute::SpaceBefore, 0},
+    {"txtAfter", "Dopo:", ParagraphAttribute::SpaceAfter, 0},
+    {"txtLineSpacing", "Interlinea:", ParagraphAttribute::LineSpacing, 0},
+    {"txtLeft", "A sinistra:", ParagraphAttribute::LeftIndent, 0},
+    {"txtRight", "A destra:", ParagraphAttribute::RightIndent, 0},
+    {"txtFirstLine", "Rientra di:", ParagraphAttribute::FirstLineIndent, -32767},
 };
 
 const char *const kSideNames[] = {"chkLeft", "chkRight", "chkTop", "chkBottom"};
@@ -117,13 +117,13 @@ frmAtxBorder::frmAtxBorder(const QTextCursor &selection, QWidget *parent) : QDia
     at.insertText(QStringLiteral("Paragrafo successivo: "), sampleFont);
 
     // The selection's values; one that differs over it shows 0.
-    auto read = [&selection](Attribute a) {
+    auto read = [&selection](ParagraphAttribute a) {
         const int v = XeParagraphFormat::value(selection, a);
         return v == XeParagraphFormat::mixedValue(a) ? 0 : v;
     };
-    const int border = read(Attribute::Border);
+    const int border = read(ParagraphAttribute::Border);
     QTextCursor sample = sampleParagraph();
-    XeParagraphFormat::setValue(sample, Attribute::Border, border);
+    XeParagraphFormat::setValue(sample, ParagraphAttribute::Border, border);
     const BorderValue b = XeRichFormat::getBorder(border);
     mShadow->setChecked(b.shadow == 1);
     mLines[qBound(0, b.line, 2)]->setChecked(true);
@@ -131,10 +131,10 @@ frmAtxBorder::frmAtxBorder(const QTextCursor &selection, QWidget *parent) : QDia
         mSides[i]->setChecked(b.sides & kSideBits[i]);
     for (int i = 0; i < 6; ++i) {
         QSpinBox *box = mSpins[i];
-        const Attribute a = kSpins[i].attribute;
+        const ParagraphAttribute a = kSpins[i].attribute;
         connect(box, &QSpinBox::valueChanged, this, [this, box, a](int value) {
             QTextCursor p = sampleParagraph();
-            if (!XeParagraphFormat::setValue(p, a, value) && a != Attribute::LineSpacing)
+            if (!XeParagraphFormat::setValue(p, a, value) && a != ParagraphAttribute::LineSpacing)
                 box->setValue(XeParagraphFormat::value(p, a)); // the value the preview kept
         });
         box->setValue(read(a));
@@ -165,14 +165,14 @@ void frmAtxBorder::setBorderPart()
         if (mLines[i]->isChecked())
             line = i;
     QTextCursor p = sampleParagraph();
-    XeParagraphFormat::setValue(p, Attribute::Border, XeRichFormat::makeBorder(sides, line, mShadow->isChecked() ? 1 : 0));
+    XeParagraphFormat::setValue(p, ParagraphAttribute::Border, XeRichFormat::makeBorder(sides, line, mShadow->isChecked() ? 1 : 0));
     mPreview->viewport()->update();
 }
 
 frmAtxBorder::Values frmAtxBorder::values() const
 {
     Values v;
-    v.border = XeParagraphFormat::value(sampleParagraph(), Attribute::Border);
+    v.border = XeParagraphFormat::value(sampleParagraph(), ParagraphAttribute::Border);
     v.spaceBefore = mSpins[0]->value();
     v.spaceAfter = mSpins[1]->value();
     v.lineSpacing = mSpins[2]->value();
@@ -185,12 +185,12 @@ frmAtxBorder::Values frmAtxBorder::values() const
 void frmAtxBorder::apply(QTextCursor &selection, const Values &v)
 {
     selection.beginEditBlock();
-    XeParagraphFormat::setValue(selection, Attribute::Border, v.border);
-    XeParagraphFormat::setValue(selection, Attribute::SpaceBefore, v.spaceBefore);
-    XeParagraphFormat::setValue(selection, Attribute::SpaceAfter, v.spaceAfter);
-    XeParagraphFormat::setValue(selection, Attribute::LeftIndent, v.leftIndent);
-    XeParagraphFormat::setValue(selection, Attribute::RightIndent, v.rightIndent);
-    XeParagraphFormat::setValue(selection, Attribute::FirstLineIndent, v.firstLineIndent);
-    XeParagraphFormat::setValue(selection, Attribute::LineSpacing, v.lineSpacing);
+    XeParagraphFormat::setValue(selection, ParagraphAttribute::Border, v.border);
+    XeParagraphFormat::setValue(selection, ParagraphAttribute::SpaceBefore, v.spaceBefore);
+    XeParagraphFormat::setValue(selection, ParagraphAttribute::SpaceAfter, v.spaceAfter);
+    XeParagraphFormat::setValue(selection, ParagraphAttribute::LeftIndent, v.leftIndent);
+    XeParagraphFormat::setValue(selection, ParagraphAttribute::RightIndent, v.rightIndent);
+    XeParagraphFormat::setValue(selection, ParagraphAttribute::FirstLineIndent, v.firstLineIndent);
+    XeParagraphFormat::setValue(selection, ParagraphAttribute::LineSpacing, v.lineSpacing);
     selection.endEditBlock();
 }

@@ -18,7 +18,7 @@
 
 namespace {
 
-using Attribute = SwCharFormat::Attribute;
+using SwCharFormat::Attribute;
 
 QGroupBox *shadowFrame(const QString &title, QSpinBox *thickness, SwColorSwatch *color)
 {

@@ -71,7 +71,7 @@ void tst_NodeweaveProgram::documentOnTheCommandLineSkipsTheStartChoice()
 // menus stay hidden until Esc gives the author the page back.
 void tst_NodeweaveProgram::documentForReadingOpensInReaderMode()
 {
-    const QString sample = QDir::cleanPath(QStringLiteral(ARVENDO_BIN_DIR "/../share/arvendo/Esempi/Benvenuto/Benvenuto.dmt"));
+    const QString sample = TestPaths::stagedData() + QStringLiteral("/Esempi/Benvenuto/Benvenuto.dmt");
     NodeweaveRun run(QStringLiteral("mouse press xewBackg 380 440\nmouse release xewBackg 380 440\ntrigger mnuFile\n"
                                     "key Escape\ntrigger mnuFile\nquit\n"),
                      {QStringLiteral("--reader"), sample});

@@ -6,6 +6,7 @@
 
 #include "SwPrintSettings.h"
 #include "TestEnvironment.h"
+#include "TestPaths.h"
 #include "frmPrint.h"
 #include "richtext/XeRichTextFile.h"
 #include "ui/ScriptedUiServices.h"
@@ -91,7 +92,7 @@ struct PrintRun
     }
     bool load(const QString &name)
     {
-        const QString path = QStringLiteral(ARVENDO_FIXTURES "/") + name;
+        const QString path = TestPaths::source(QStringLiteral("tests/scribewell/fixtures/") + name);
         return XeRichTextFile::load(&text, path, XeRichTextFile::formatOfFile(path));
     }
     // A fresh print dialog on the text.
