@@ -23,9 +23,12 @@ if [ "${1:-}" = --long ]; then
 fi
 
 # Line tables are all a sanitizer report needs; -O1 is the usual fuzzing
-# trade between compile time and speed.
+# trade between compile time and speed. No precompiled headers: with clang
+# CMake compiles them from a source that names the clone's folder, so a
+# second clone would miss the compiler cache for the header and for every
+# source that uses it.
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" -DARVENDO_SPLIT_DWARF=OFF \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" -DARVENDO_SPLIT_DWARF=OFF -DARVENDO_PRECOMPILED_HEADERS=OFF \
     -DARVENDO_FUZZ_ENGINE=ON -DARVENDO_BUILD_TESTS=OFF -DARVENDO_BUILD_BENCH=OFF >/dev/null
 targets=$(cut -f1 build-fuzz/fuzz/targets.txt)
 [ -n "$targets" ] || { echo "no fuzz targets found"; exit 1; }
