@@ -1,6 +1,8 @@
 #include "NwContext.h"
 
 #include "XeUtility.h"
+
+#include <QFileInfo>
 #include "XeMoverSet.h"
 #include "frmAppEnvirom.h"
 #include "XeNode.h"
@@ -43,6 +45,13 @@ NwContext::NwContext(UiServices &ui_)
 }
 
 NwContext::~NwContext() = default;
+
+void NwContext::saveFavourites()
+{
+    const QString file = classButtonSupply::FavouritesToWrite();
+    XeUtility::MakeFolder(QFileInfo(file).absolutePath());
+    btnSupply.SaveToFile(file);
+}
 
 XeMoverSet &NwContext::movers()
 {

@@ -8,6 +8,7 @@
 #include "NwPageController.h"
 #include "XeDocumentController.h"
 #include "XeLanguage.h"
+#include "classButtonSupply.h"
 #include "classLinker.h"
 #include "NwSound.h"
 #include "classNavigator.h"
@@ -44,6 +45,10 @@ public:
     NwLinkStage linkStage{pageController, document, navigator};
     DocumentLinkHost linkHost{document};
     NwPage *page = nullptr;
+    // The author's favourite buttons (start-up reads them, quitting writes them).
+    classButtonSupply btnSupply;
+    // Writes the favourites into the user's "Pulsanti", made when missing.
+    void saveFavourites();
 
     // The selection movers (item 1 always there). The start-up step
     // "Movers" makes them with the grid of the preferences; whoever asks

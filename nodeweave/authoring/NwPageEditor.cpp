@@ -1,5 +1,7 @@
 #include "NwPageEditor.h"
 
+#include "NwButtonInsert.h"
+
 #include "Alignement.h"
 #include "links/LinkAction.h"
 #include "links/LinkData.h"
@@ -582,6 +584,41 @@ bool NwPageEditor::commit(bool saveUndo, bool onlyModified)
     if (changed && !changes.first().object.IsWindow())
         redrawObjects(win);
     return changed;
+}
+
+// --- ready-made buttons ----------------------------------------------------
+
+bool NwPageEditor::InsertDraggedButton(const XeButton &button, const QPoint &page)
+{
+    if (readerMode())
+        return false;
+    const XeWindowHandle win = windowAt(page);
+    if (!win.IsValid()) {
+        XeUtility::Log(QStringLiteral("Global.InsertDraggedButton: Nessuna finestra selezionata"));
+        return false;
+    }
+    SelectWindow(win);
+    const QPoint topLeft = page - windowOrigin(win) - QPoint(button.Width / 2, button.Height / 2);
+    NwButtonInsert insert(mCtx);
+    if (!insert.Insert(win, button, topLeft).IsValid())
+        return false;
+    redrawObjects(win);
+    return true;
+}
+
+bool NwPageEditor::InsertIntoSelected(const XeButton &button)
+{
+    const XeWindowHandle win = mWindow;
+    if (!window(win))
+        return false;
+    QPoint topLeft = mPressPoint - windowOrigin(win);
+    if (const XeWindow *w = window(win); !QRect(0, 0, w->Width, w->Height).contains(topLeft))
+        topLeft = QPoint();
+    NwButtonInsert insert(mCtx);
+    if (!insert.Insert(win, button, topLeft).IsValid())
+        return false;
+    redrawObjects(win);
+    return true;
 }
 
 // The viewer draws the window's objects where the document now has them.

@@ -18,6 +18,7 @@ class NwNodeDisplay;
 class IXeViewer;
 class XeMover;
 class XeMoverSet;
+class XeButton;
 class XeWindow;
 
 class NwPageEditor : public QObject
@@ -65,6 +66,14 @@ public:
     void DeleteAll();
     // The "F&ormato" routines on the selection, within the selected window.
     void Alignment(Align routine, int code);
+    // A ready-made button dropped at `page` (twips): into the background or
+    // image window there, centred on the drop point (NwButtonInsert).
+    bool InsertDraggedButton(const XeButton &button, const QPoint &page);
+    // A ready-made button into the selected window at the last press
+    // ("&Altri..."); the refusals are said.
+    bool InsertIntoSelected(const XeButton &button);
+    // The viewer draws the window's objects where the document now has them.
+    void RedrawObjects(const XeWindowHandle &window) { redrawObjects(window); }
 
 signals:
     // The window-type panel: a picture key and a caption, red for a window

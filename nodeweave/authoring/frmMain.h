@@ -20,6 +20,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class NwContext;
 class QLabel;
@@ -31,6 +32,8 @@ class frmBuilder;
 class NwPageEditor;
 class NwNodeDisplay;
 class frmToolbar;
+class frmButtonSupply;
+class classPreview;
 
 class frmMain : public QMainWindow, public NwDocumentFrame
 {
@@ -102,6 +105,21 @@ public:
     // Step 12 of the start-up: the page joins the frame.
     void loadBuilder();
 
+    // --- authoring tools
+    // "Pulsanti p&referiti": the favourites window exists while checked.
+    void ShowFavourites(bool on);
+    frmButtonSupply *favourites() const { return mFavourites; }
+    // Favourite `index` dropped at `page` (twips): into the window there.
+    void InsertDraggedButton(int index, const QPoint &page);
+    // "&Altri...": a button of the library into the selected window.
+    void MoreButtons();
+    // "Ottimi&zza Immagine" on the selected window's picture.
+    void ReduceImage();
+    // "Finestra &Gestione File...": modal; a jump chosen there happens after.
+    void ShowFileManager();
+    // "&Ordine..." of the button menu: the selected window's buttons.
+    void ButtonOrder();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -154,4 +172,6 @@ private:
     NwNodeDisplay *mDisplay = nullptr;
     NwPageEditor *mEditor = nullptr;
     frmToolbar *mPalette = nullptr;
+    frmButtonSupply *mFavourites = nullptr;
+    std::unique_ptr<classPreview> mPreview;
 };
