@@ -305,6 +305,7 @@ void NwFileScan::walkWindow(const XeWindow &w, int n)
             AddFileEntry(b.MousemoveImage, n, QStringLiteral("Immagine su passaggio del pulsante del nodo ") + inNode,
                          false, false);
             AddFileEntry(b.Pointer, n, QStringLiteral("Puntatore del pulsante del nodo ") + inNode, false, false);
+            AddFileEntry(b.SndFile, n, QStringLiteral("Suono del pulsante del nodo ") + inNode, false, false);
             for (int i = 0; i < b.AnimFrames.size(); ++i)
                 AddFileEntry(b.AnimFrames.at(i), n,
                              QStringLiteral("Animazione %1 del pulsante del nodo ").arg(i + 1) + inNode, false, false);
@@ -312,6 +313,10 @@ void NwFileScan::walkWindow(const XeWindow &w, int n)
             for (const XeLinkSet &set : b.CondLinks)
                 walkLinks(set, n, suffix);
         }
+    }
+    if (XeWindow::KindHasFields(w.WinType)) {
+        for (const XeImageField &field : w.Imf())
+            AddFileEntry(field.FileName, n, QStringLiteral("Campo immagine del nodo ") + inNode, false, false);
     }
     if (w.WinType == XeWindow::Text) {
         for (const QString &file : w.CustomScrollH.Files())

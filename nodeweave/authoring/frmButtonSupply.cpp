@@ -47,7 +47,13 @@ frmButtonSupply::frmButtonSupply(classButtonSupply &supply, QWidget *owner)
     for (int i = 0; i < classButtonSupply::MaxButtons; ++i) {
         auto *place = new QLabel(this);
         place->setObjectName(QStringLiteral("lblPlace%1").arg(i));
-        place->setGeometry(px(side), px(kPlaceTops[i] + 60), px(kPlaceWidth), px(kPlaceHeight));
+        place->setGeometry(px(side), px(kPlaceTops[i]), px(kPlaceWidth), px(kPlaceHeight));
+        // Small enough that the blanks and "<vuoto>" fit the place.
+        QFont small = place->font();
+        small.setPointSizeF(6.5);
+        place->setFont(small);
+        place->setMargin(0);
+        place->setIndent(0);
         place->setFrameShape(QFrame::StyledPanel);
         place->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         place->setText(EmptyCaption());
@@ -57,7 +63,7 @@ frmButtonSupply::frmButtonSupply(classButtonSupply &supply, QWidget *owner)
     }
     mMore = new QPushButton(QStringLiteral("&Altri..."), this);
     mMore->setObjectName(QStringLiteral("cmdMore"));
-    mMore->setGeometry(px(side), px(kPlaceTops[5] + kPlaceHeight + 120), px(kPlaceWidth), px(375));
+    mMore->setGeometry(px(side), px(kPlaceTops[5] + kPlaceHeight + 45), px(kPlaceWidth), px(kHeight - kPlaceTops[5] - kPlaceHeight - 60));
     connect(mMore, &QPushButton::clicked, this, &frmButtonSupply::moreRequested);
     setFixedSize(px(kWidth), px(kHeight));
 

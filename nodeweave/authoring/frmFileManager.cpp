@@ -2,6 +2,7 @@
 
 #include "NwContext.h"
 #include "XeFormat.h"
+#include "XeIconTheme.h"
 #include "XeStoredPath.h"
 #include "XeUtility.h"
 #include "classPreview.h"
@@ -36,15 +37,20 @@ constexpr int kEntryRole = Qt::UserRole + 1;
 
 QIcon entryIcon(int icon, const QStyle *style)
 {
-    static const char *const names[] = {
-        nullptr, "text-x-generic", "dialog-warning", "x-office-presentation", "x-office-spreadsheet",
-        "image-x-generic", "x-office-document", "application-x-executable", "x-office-spreadsheet", "text-html",
-        "audio-x-generic", "application-x-arvendo-document", "video-x-generic"};
-    const QIcon fallback = style->standardIcon(icon == NwFileEntry::Missing ? QStyle::SP_MessageBoxWarning
-                                                                            : QStyle::SP_FileIcon);
+    // The desktop's icon for the kind; without an icon theme a tile with
+    // the kind's first letters (XeIconTheme), a warning for a missing file.
+    struct Kind { const char *theme; const char *word; };
+    static const Kind kinds[] = {
+        {nullptr, nullptr}, {"text-x-generic", "File"}, {"dialog-warning", nullptr},
+        {"x-office-presentation", "Diapositiva"}, {"x-office-spreadsheet", "Form"}, {"image-x-generic", "Immagine"},
+        {"x-office-document", "Testo"}, {"application-x-executable", "Ole"}, {"x-office-spreadsheet", "Database"},
+        {"text-html", "Html"}, {"audio-x-generic", "Suono"}, {"application-x-arvendo-document", "Documento"},
+        {"video-x-generic", "Video"}};
     if (icon < 1 || icon > 12)
-        return fallback;
-    return QIcon::fromTheme(QLatin1String(names[icon]), fallback);
+        icon = NwFileEntry::Other;
+    const QIcon fallback = kinds[icon].word ? XeIconTheme::drawnIcon(QLatin1String(kinds[icon].word))
+                                            : style->standardIcon(QStyle::SP_MessageBoxWarning);
+    return QIcon::fromTheme(QLatin1String(kinds[icon].theme), fallback);
 }
 
 } // namespace

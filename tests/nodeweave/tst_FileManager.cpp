@@ -52,6 +52,7 @@ struct Corso
         const QString foto = file(QStringLiteral("foto.png"), 2048);
         const QString grande = file(QStringLiteral("FOTO.JPG"), 10 * 1024);
         const QString testo = file(QStringLiteral("testo[ITA].txt"), 100);
+        const QString campo = file(QStringLiteral("campo.png"), 1024);
         file(QStringLiteral("testo[ENG].txt"), 100);
         file(QStringLiteral("vecchio.txt"), 512);
         ctx.document.Reset([&](XeDocument &d) {
@@ -64,6 +65,9 @@ struct Corso
             b.UpImage = foto;
             b.Links.Add(XeLink(ActJumpToNode, QStringLiteral("2"), 1));
             back->AddButton(b);
+            XeImageField field;
+            field.FileName = campo;
+            back->AddImageField(field);
             one->AddWindow(true, std::move(back));
             // Node 2: foto.png in an image window, a missing sound, FOTO.JPG.
             XeNode *two = d.AddNode();
@@ -164,6 +168,8 @@ void tst_FileManager::listsEveryFileWithItsUses_data()
         << 5 << false;
     QTest::newRow("capital extension") << "FOTO.JPG" << "10 KB" << when << "2"
                                        << " - Finestra del nodo 2 (Fin. Immagine)" << 5 << false;
+    QTest::newRow("image field") << "campo.png" << "1 KB" << when << "1"
+                                 << " - Campo immagine del nodo 1 (Fin. Sfondo)" << 5 << false;
     QTest::newRow("missing") << "manca.wav" << "" << "" << "2"
                              << " - Suono associato al nodo 2 (ATTENZIONE: FILE NON PRESENTE!)" << 2 << false;
     QTest::newRow("stray") << "vecchio.txt" << "1 KB" << when << "Non collegato al documento"
