@@ -37,7 +37,9 @@ XeButtonLibrary::XeButtonLibrary(UiServices &ui, const QString &messageTitle, QW
     mList->setGridSize(kTile + QSize(16, 16));
     mList->setMovement(QListView::Static);
     mList->setResizeMode(QListView::Adjust);
-    mList->setMinimumSize(4 * (kTile.width() + 16) + 24, 3 * (kTile.height() + 16) + 8);
+    // Buttons carry no text under them: the whole tile shows the choice.
+    mList->setStyleSheet(QStringLiteral("QListView::item:selected { background: palette(highlight); border-radius: 4px; }"));
+    mList->setMinimumSize(4 * (kTile.width() + 16) + 24, 4 * (kTile.height() + 16) + 8);
     layout->addWidget(mList, 1);
     auto *row = new QHBoxLayout;
     mFavourite = new QPushButton(QStringLiteral("Aggiungi ai &preferiti"), this);

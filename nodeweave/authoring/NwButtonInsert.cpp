@@ -26,7 +26,7 @@ XeObjectHandle NwButtonInsert::Insert(const XeWindowHandle &window, const XeButt
     // The author names the links first: cancelling leaves the document as it was.
     mCtx.linker.SetLinks(XeLinkSet());
     mCtx.linker.ShowDialog(false, 4);
-    if (!mCtx.linker.Modified())
+    if (!mCtx.linker.Confirmed())
         return {};
 
     XeButton copy = button;

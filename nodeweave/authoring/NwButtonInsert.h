@@ -2,7 +2,8 @@
 // Puts a ready-made button - a favourite dragged onto the page, or one
 // chosen in the button library - into a background or image window of the
 // current node: the author gives it its links first (the link dialog on an
-// empty set; cancelling adds nothing), then its pictures, pointer, sound and
+// empty set; cancelling adds nothing, OK adds the button
+// with the links given, none included), then its pictures, pointer, sound and
 // frames are copied into the document folder (never over a different file of
 // the same name) and the button, referring to the copies, joins the window
 // after one undo state. No widgets of its own.

@@ -28,13 +28,13 @@ const QString kTitle = QStringLiteral("Arvendo Nodeweave");
 class AnsweringEditor : public ILinkEditor
 {
 public:
-    explicit AnsweringEditor(bool confirm) : mConfirm(confirm) {}
+    explicit AnsweringEditor(bool confirm, bool withLink = true) : mConfirm(confirm), mWithLink(withLink) {}
     void SetIsStartLink(bool) override {}
     void SetMaxLinks(qint16) override {}
     void CreateLinkList() override {}
     void SetLinks(const XeLinkSet &) override {}
     int Show() override { return mConfirm ? 1 : 2; }
-    bool Modified() const override { return mConfirm; }
+    bool Modified() const override { return mConfirm && mWithLink; }
     void GetLinks(XeLinkSet &target) override
     {
         target.Clear();
@@ -43,6 +43,7 @@ public:
 
 private:
     bool mConfirm;
+    bool mWithLink;
 };
 
 XeButton favourite(const QString &caption, const QString &picture = {})
@@ -64,11 +65,12 @@ struct Page
     NwContext ctx{ui};
     QString folder;
     bool confirm = true;
+    bool withLink = true;
 
     Page()
     {
         ctx.endProgram = [] {};
-        ctx.linker.SetEditorFactory([this] { return std::make_unique<AnsweringEditor>(confirm); });
+        ctx.linker.SetEditorFactory([this] { return std::make_unique<AnsweringEditor>(confirm, withLink); });
         folder = env.path(QStringLiteral("Corso"));
         QDir().mkpath(folder);
         TestEnvironment::writeFile(folder + QStringLiteral("/foto.png"), "photo");
@@ -120,6 +122,7 @@ private slots:
     void insertRefusedByTheWindow();
     void insertBringsPicturesAlong();
     void cancelledLinksInsertNothing();
+    void confirmedWithoutLinksInserts();
     void reduceImageRefusals_data();
     void reduceImageRefusals();
     void reduceImageTakesTheNewFile();
@@ -261,6 +264,16 @@ void tst_AuthoringTools::cancelledLinksInsertNothing()
     QCOMPARE(page.window(1).Btn().size(), 1);
     QVERIFY(!QFileInfo::exists(page.folder + QStringLiteral("/indietro.png")));
     QVERIFY(!page.ctx.document.Modified());
+}
+
+void tst_AuthoringTools::confirmedWithoutLinksInserts()
+{
+    Page page;
+    page.withLink = false;
+    NwButtonInsert insert(page.ctx);
+    const XeObjectHandle added = insert.Insert({1, 1}, favourite(QStringLiteral("Titolo")), QPoint());
+    QVERIFY(added.IsValid());
+    QCOMPARE(page.window(1).ButtonById(added.Id)->Links.Count(), 0);
 }
 
 void tst_AuthoringTools::reduceImageRefusals_data()
