@@ -598,12 +598,7 @@ bool NwPageEditor::InsertDraggedButton(const XeButton &button, const QPoint &pag
         return false;
     }
     SelectWindow(win);
-    const QPoint topLeft = page - windowOrigin(win) - QPoint(button.Width / 2, button.Height / 2);
-    NwButtonInsert insert(mCtx);
-    if (!insert.Insert(win, button, topLeft).IsValid())
-        return false;
-    redrawObjects(win);
-    return true;
+    return insertButton(win, button, page - windowOrigin(win) - QPoint(button.Width / 2, button.Height / 2));
 }
 
 bool NwPageEditor::InsertIntoSelected(const XeButton &button)
@@ -614,6 +609,11 @@ bool NwPageEditor::InsertIntoSelected(const XeButton &button)
     QPoint topLeft = mPressPoint - windowOrigin(win);
     if (const XeWindow *w = window(win); !QRect(0, 0, w->Width, w->Height).contains(topLeft))
         topLeft = QPoint();
+    return insertButton(win, button, topLeft);
+}
+
+bool NwPageEditor::insertButton(const XeWindowHandle &win, const XeButton &button, const QPoint &topLeft)
+{
     NwButtonInsert insert(mCtx);
     if (!insert.Insert(win, button, topLeft).IsValid())
         return false;

@@ -97,6 +97,7 @@ private:
     // Copies every modified mover into the document, one edit.
     bool commit(bool saveUndo, bool onlyModified);
     void redrawObjects(const XeWindowHandle &window);
+    bool insertButton(const XeWindowHandle &window, const XeButton &button, const QPoint &topLeft);
     void showPlace(const QRect &twips);
     void showWindowPanels(const XeWindow &window);
     void clearPanels();

@@ -392,25 +392,32 @@ void frmFileManager::DeleteSelected()
                                   "selezionati?");
     if (mCtx.ui.ask(MessageIcon::Question, mCtx.title(), question, MessageButtons::YesNo, Answer::No) != Answer::Yes)
         return;
+    eachExistingFile(entries, [](const NwFileEntry &e) -> std::optional<QString> {
+        QFile file(e.Path);
+        if (file.moveToTrash())
+            return std::nullopt;
+        return e.Name + QStringLiteral("\n\nImpossibile eliminare il file.\nErrore %1 (%2).")
+                            .arg(int(file.error()))
+                            .arg(file.errorString());
+    });
+    Scan();
+}
+
+void frmFileManager::eachExistingFile(const QList<int> &entries,
+                                      const std::function<std::optional<QString>(const NwFileEntry &)> &act)
+{
+    // Last entry first; a file outside the document folder is never touched.
     for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
         const NwFileEntry &e = mScan.Entries().at(*it);
         if (!e.Exists)
             continue;
-        QString why;
-        int number = 0;
-        if (!inFolder(e)) {
-            why = QStringLiteral("il file non è nella cartella del documento");
-        } else {
-            QFile file(e.Path);
-            if (!file.moveToTrash()) {
-                number = int(file.error());
-                why = file.errorString();
-            }
-        }
-        if (!why.isEmpty())
-            warn(e.Name + QStringLiteral("\n\nImpossibile eliminare il file.\nErrore %1 (%2).").arg(number).arg(why));
+        const std::optional<QString> failure =
+            inFolder(e) ? act(e)
+                        : std::optional<QString>(e.Name + QStringLiteral("\n\nIl file non è nella cartella del "
+                                                                         "documento e non viene modificato."));
+        if (failure)
+            warn(*failure);
     }
-    Scan();
 }
 
 void frmFileManager::MoveSelected()
@@ -436,21 +443,14 @@ void frmFileManager::MoveSelected()
         if (!XeUtility::MakeFolder(target))
             return;
     }
-    for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
-        const NwFileEntry &e = mScan.Entries().at(*it);
-        if (!e.Exists)
-            continue;
-        QString why;
-        if (!inFolder(e))
-            why = QStringLiteral("il file non è nella cartella del documento");
-        else if (!XeUtility::CopyToFolder(e.Path, target))
-            why = QStringLiteral("impossibile scrivere in %1").arg(XeUtility::NativeSeparators(target));
-        if (!why.isEmpty()) {
-            warn(e.Name + QStringLiteral("\n\nErrore nella copia (%1).\nIl file non verrà spostato.").arg(why));
-            continue;
-        }
+    eachExistingFile(entries, [&target](const NwFileEntry &e) -> std::optional<QString> {
+        if (!XeUtility::CopyToFolder(e.Path, target))
+            return e.Name + QStringLiteral("\n\nErrore nella copia (impossibile scrivere in %1).\nIl file non verrà "
+                                           "spostato.")
+                                .arg(XeUtility::NativeSeparators(target));
         XeUtility::DeleteFile(e.Path);
-    }
+        return std::nullopt;
+    });
     Scan();
 }
 

@@ -12,6 +12,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class NwContext;
 class QCheckBox;
@@ -80,6 +81,10 @@ private:
     QString folder() const;
     void warn(const QString &text);
     bool inFolder(const NwFileEntry &entry) const;
+    // Runs `act` on each selected file that exists, last first; a returned
+    // text is the failure to show, and the next file follows.
+    void eachExistingFile(const QList<int> &entries,
+                          const std::function<std::optional<QString>(const NwFileEntry &)> &act);
 
     NwContext &mCtx;
     classPreview &mPreview;

@@ -662,6 +662,8 @@ void frmMain::ShowFileManager()
     int node = 0;
     {
         frmFileManager manager(mCtx, *mPreview, this);
+        // Modal from the start: the scan shows its progress in the window.
+        manager.setModal(true);
         manager.show();
         manager.Scan();
         manager.exec();

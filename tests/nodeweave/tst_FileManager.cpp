@@ -90,6 +90,15 @@ struct Corso
         ctx.document.Save();
     }
 
+    // The window on this document, its list filled.
+    std::unique_ptr<frmFileManager> manager()
+    {
+        auto window = std::make_unique<frmFileManager>(ctx, preview);
+        window->Scan();
+        return window;
+    }
+    classPreview preview;
+
     const NwFileEntry &entry(const NwFileScan &scan, const QString &name) const
     {
         static const NwFileEntry none;
@@ -220,40 +229,36 @@ void tst_FileManager::languageVariantsJoin()
 void tst_FileManager::windowShowsTheList()
 {
     Corso corso;
-    classPreview preview;
-    frmFileManager manager(corso.ctx, preview);
-    manager.Scan();
-    QTreeWidget *list = manager.List();
-    const int row = manager.RowOf(corso.folder + QStringLiteral("/foto.png"));
+    const auto manager = corso.manager();
+    QTreeWidget *list = manager->List();
+    const int row = manager->RowOf(corso.folder + QStringLiteral("/foto.png"));
     QVERIFY(row >= 0);
     const QTreeWidgetItem *item = list->topLevelItem(row);
     QCOMPARE(item->text(frmFileManager::ColName), QStringLiteral("foto.png"));
     QCOMPARE(item->text(frmFileManager::ColSize), QStringLiteral("2 KB"));
     QCOMPARE(item->text(frmFileManager::ColModified), QStringLiteral("05/03/26 14.07.09"));
     QCOMPARE(item->text(frmFileManager::ColNode), QStringLiteral("1, 2, 3"));
-    QVERIFY(manager.windowTitle().startsWith(QStringLiteral("Gestione file - Dimensione totale del documento: 0,0")));
-    QVERIFY(manager.windowTitle().endsWith(QStringLiteral(" MB")));
+    QVERIFY(manager->windowTitle().startsWith(QStringLiteral("Gestione file - Dimensione totale del documento: 0,0")));
+    QVERIFY(manager->windowTitle().endsWith(QStringLiteral(" MB")));
     // The document is selected: jumping is off (node 0), optimising too.
-    QVERIFY(!manager.JumpEnabled());
-    QVERIFY(!manager.OptimiseEnabled());
-    manager.SelectRows({row});
-    QVERIFY(manager.JumpEnabled());
-    QVERIFY(manager.OptimiseEnabled());
-    QCOMPARE(manager.DescriptionText(), corso.entry(manager.Files(), QStringLiteral("foto.png")).Description());
+    QVERIFY(!manager->JumpEnabled());
+    QVERIFY(!manager->OptimiseEnabled());
+    manager->SelectRows({row});
+    QVERIFY(manager->JumpEnabled());
+    QVERIFY(manager->OptimiseEnabled());
+    QCOMPARE(manager->DescriptionText(), corso.entry(manager->Files(), QStringLiteral("foto.png")).Description());
 }
 
 void tst_FileManager::jumpAsksForTheNode()
 {
     Corso corso;
-    classPreview preview;
-    frmFileManager manager(corso.ctx, preview);
-    manager.Scan();
-    manager.SelectRows({manager.RowOf(corso.folder + QStringLiteral("/foto.png"))});
+    const auto manager = corso.manager();
+    manager->SelectRows({manager->RowOf(corso.folder + QStringLiteral("/foto.png"))});
     corso.ui.queueAnswer(QString());
     corso.ui.queueAnswer(QStringLiteral("0"));
     corso.ui.queueAnswer(QStringLiteral("3"));
-    manager.JumpToNode();
-    QCOMPARE(manager.JumpNode(), 3);
+    manager->JumpToNode();
+    QCOMPARE(manager->JumpNode(), 3);
     const QString prompt = QStringLiteral("INPUT Il file selezionato è presente nei nodi: 1, 2, 3. Specifica il nodo a "
                                           "cui saltare -> ");
     const QStringList lines = corso.ui.transcript();
@@ -261,27 +266,24 @@ void tst_FileManager::jumpAsksForTheNode()
     QCOMPARE(lines.filter(QStringLiteral("E' necessario specificare il numero del nodo a cui saltare.")).size(), 2);
 
     // Cancel ends without a jump; a file of one node jumps without asking.
-    frmFileManager again(corso.ctx, preview);
-    again.Scan();
-    again.SelectRows({again.RowOf(corso.folder + QStringLiteral("/foto.png"))});
+    const auto again = corso.manager();
+    again->SelectRows({again->RowOf(corso.folder + QStringLiteral("/foto.png"))});
     corso.ui.queueAnswer(QStringLiteral("Cancel"));
-    again.JumpToNode();
-    QCOMPARE(again.JumpNode(), 0);
-    again.SelectRows({again.RowOf(corso.folder + QStringLiteral("/FOTO.JPG"))});
-    again.JumpToNode();
-    QCOMPARE(again.JumpNode(), 2);
+    again->JumpToNode();
+    QCOMPARE(again->JumpNode(), 0);
+    again->SelectRows({again->RowOf(corso.folder + QStringLiteral("/FOTO.JPG"))});
+    again->JumpToNode();
+    QCOMPARE(again->JumpNode(), 2);
 }
 
 void tst_FileManager::jumpFromAnUnusedFileIsRefused()
 {
     Corso corso;
-    classPreview preview;
-    frmFileManager manager(corso.ctx, preview);
-    manager.Scan();
-    manager.SelectRows({manager.RowOf(corso.folder + QStringLiteral("/vecchio.txt"))});
-    QVERIFY(!manager.JumpEnabled());
-    manager.JumpToNode();
-    QCOMPARE(manager.JumpNode(), 0);
+    const auto manager = corso.manager();
+    manager->SelectRows({manager->RowOf(corso.folder + QStringLiteral("/vecchio.txt"))});
+    QVERIFY(!manager->JumpEnabled());
+    manager->JumpToNode();
+    QCOMPARE(manager->JumpNode(), 0);
     QCOMPARE(corso.ui.transcript().last(),
              QStringLiteral("MESSAGE warning Arvendo Nodeweave | Il file selezionato non è utilizzato dal documento."));
 }
@@ -290,81 +292,75 @@ void tst_FileManager::optimiseRefusals()
 {
     Corso corso;
     corso.file(QStringLiteral("schema.WMF"), 100);
-    classPreview preview;
-    frmFileManager manager(corso.ctx, preview);
+    const auto manager = corso.manager();
     QStringList opened;
-    manager.SetImageDialog([&opened](const QString &path) {
+    manager->SetImageDialog([&opened](const QString &path) {
         opened << path;
         TestEnvironment::writeFile(path, QByteArray(5000, 'y'));
         return true;
     });
-    manager.Scan();
-    const int foto = manager.RowOf(corso.folder + QStringLiteral("/foto.png"));
-    manager.SelectRows({foto, manager.RowOf(corso.folder + QStringLiteral("/FOTO.JPG"))});
-    manager.Optimise();
+    const int foto = manager->RowOf(corso.folder + QStringLiteral("/foto.png"));
+    manager->SelectRows({foto, manager->RowOf(corso.folder + QStringLiteral("/FOTO.JPG"))});
+    manager->Optimise();
     QCOMPARE(corso.ui.transcript().last(),
              QStringLiteral("MESSAGE information Arvendo Nodeweave | E' necessario selezionare un singolo file prima di "
                             "richiamare questa funzione.\\nE' possibile ridurre le dimensioni di un solo file alla volta."));
-    manager.SelectRows({manager.RowOf(corso.folder + QStringLiteral("/schema.WMF"))});
-    manager.Optimise();
+    manager->SelectRows({manager->RowOf(corso.folder + QStringLiteral("/schema.WMF"))});
+    manager->Optimise();
     QCOMPARE(corso.ui.transcript().last(),
              QStringLiteral("MESSAGE information Arvendo Nodeweave | L'immagine specificata è vettoriale e non può essere "
                             "ridotta.\\nschema.WMF"));
     QVERIFY(opened.isEmpty());
     // After a save the entry shows the new size.
-    manager.SelectRows({foto});
-    manager.Optimise();
+    manager->SelectRows({foto});
+    manager->Optimise();
     QCOMPARE(opened, QStringList{corso.folder + QStringLiteral("/foto.png")});
-    QCOMPARE(manager.List()->topLevelItem(foto)->text(frmFileManager::ColSize), QStringLiteral("5 KB"));
+    QCOMPARE(manager->List()->topLevelItem(foto)->text(frmFileManager::ColSize), QStringLiteral("5 KB"));
 }
 
 void tst_FileManager::hideUnlinkedOnceUntilRescan()
 {
     Corso corso;
-    classPreview preview;
-    frmFileManager manager(corso.ctx, preview);
-    manager.Scan();
-    const int before = manager.List()->topLevelItemCount();
-    manager.SelectUnlinked();
-    QCOMPARE(manager.List()->selectedItems().size(), 1);
-    QCOMPARE(manager.List()->selectedItems().first()->text(0), QStringLiteral("vecchio.txt"));
-    manager.HideUnlinked();
-    QCOMPARE(manager.List()->topLevelItemCount(), before - 1);
-    QCOMPARE(manager.RowOf(corso.folder + QStringLiteral("/vecchio.txt")), -1);
-    const QList<QAction *> items = manager.findChildren<QAction *>();
+    const auto manager = corso.manager();
+    const int before = manager->List()->topLevelItemCount();
+    manager->SelectUnlinked();
+    QCOMPARE(manager->List()->selectedItems().size(), 1);
+    QCOMPARE(manager->List()->selectedItems().first()->text(0), QStringLiteral("vecchio.txt"));
+    manager->HideUnlinked();
+    QCOMPARE(manager->List()->topLevelItemCount(), before - 1);
+    QCOMPARE(manager->RowOf(corso.folder + QStringLiteral("/vecchio.txt")), -1);
+    const QList<QAction *> items = manager->findChildren<QAction *>();
     for (QAction *action : items) {
         if (action->text() == QStringLiteral("&Nascondi file non collegati")
             || action->text() == QStringLiteral("&Seleziona file non collegati"))
             QVERIFY(!action->isEnabled());
     }
-    manager.Scan();
-    QCOMPARE(manager.List()->topLevelItemCount(), before);
+    manager->Scan();
+    QCOMPARE(manager->List()->topLevelItemCount(), before);
 }
 
 void tst_FileManager::deleteGoesToTheTrash()
 {
     Corso corso;
-    classPreview preview;
-    frmFileManager manager(corso.ctx, preview);
-    manager.Scan();
+    const auto manager = corso.manager();
     const QString stray = corso.folder + QStringLiteral("/vecchio.txt");
-    manager.SelectRows({manager.RowOf(stray)});
+    manager->SelectRows({manager->RowOf(stray)});
     corso.ui.queueAnswer(QStringLiteral("No"));
-    manager.DeleteSelected();
+    manager->DeleteSelected();
     QVERIFY(QFileInfo::exists(stray));
     QVERIFY(corso.ui.transcript().last().contains(
         QStringLiteral("| Sei sicuro di voler eliminare tutti i file selezionati? -> No")));
 
     corso.ui.queueAnswer(QStringLiteral("Yes"));
-    manager.DeleteSelected();
+    manager->DeleteSelected();
     QVERIFY(!QFileInfo::exists(stray));
     QVERIFY(QFileInfo::exists(corso.env.dataFolder() + QStringLiteral("/Trash/files/vecchio.txt")));
-    QCOMPARE(manager.RowOf(stray), -1);
+    QCOMPARE(manager->RowOf(stray), -1);
 
     // A used file asks the sterner question.
-    manager.SelectRows({manager.RowOf(corso.folder + QStringLiteral("/foto.png"))});
+    manager->SelectRows({manager->RowOf(corso.folder + QStringLiteral("/foto.png"))});
     corso.ui.queueAnswer(QStringLiteral("No"));
-    manager.DeleteSelected();
+    manager->DeleteSelected();
     QVERIFY(corso.ui.transcript().last().contains(
         QStringLiteral("| ATTENZIONE! Alcuni file selezionati sono utilizzati dal documento. Sei sicuro di volerli "
                        "eliminare? -> No")));
@@ -373,21 +369,19 @@ void tst_FileManager::deleteGoesToTheTrash()
 void tst_FileManager::moveIntoANewFolder()
 {
     Corso corso;
-    classPreview preview;
-    frmFileManager manager(corso.ctx, preview);
-    manager.Scan();
+    const auto manager = corso.manager();
     const QString stray = corso.folder + QStringLiteral("/vecchio.txt");
-    manager.SelectRows({manager.RowOf(stray)});
+    manager->SelectRows({manager->RowOf(stray)});
     corso.ui.queueAnswer(QStringLiteral("archivio"));
     corso.ui.queueAnswer(QStringLiteral("Yes"));
-    manager.MoveSelected();
+    manager->MoveSelected();
     const QStringList lines = corso.ui.transcript();
     QVERIFY(lines.filter(QStringLiteral("INPUT Inserisci il nome della cartella in cui spostare tutti i files "
                                         "selezionati. -> archivio")).size() == 1);
     QVERIFY(lines.filter(QStringLiteral("Il percorso specificato non esiste.\\nVuoi crearlo? -> Yes")).size() == 1);
     QVERIFY(!QFileInfo::exists(stray));
     QCOMPARE(TestEnvironment::readFile(corso.folder + QStringLiteral("/archivio/vecchio.txt")), QByteArray(512, 'x'));
-    QCOMPARE(manager.RowOf(stray), -1);
+    QCOMPARE(manager->RowOf(stray), -1);
 }
 
 void tst_FileManager::printsEveryLinePageAfterPage()
@@ -395,15 +389,13 @@ void tst_FileManager::printsEveryLinePageAfterPage()
     Corso corso;
     for (int i = 0; i < 150; ++i)
         corso.file(QStringLiteral("extra%1.txt").arg(i, 3, 10, QLatin1Char('0')), 10);
-    classPreview preview;
-    frmFileManager manager(corso.ctx, preview);
-    manager.Scan();
+    const auto manager = corso.manager();
     const QString pdf = corso.env.path(QStringLiteral("elenco.pdf"));
     {
         QPdfWriter writer(pdf);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setResolution(300);
-        QVERIFY(manager.PrintList(writer));
+        QVERIFY(manager->PrintList(writer));
     }
     // 160 lines do not fit one A4 page: every line is printed, on more pages.
     const QByteArray bytes = TestEnvironment::readFile(pdf);
