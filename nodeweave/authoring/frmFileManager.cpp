@@ -3,6 +3,7 @@
 #include "NwContext.h"
 #include "XeFormat.h"
 #include "XeIconTheme.h"
+#include "XeSaveFile.h"
 #include "XeStoredPath.h"
 #include "XeUtility.h"
 #include "classPreview.h"
@@ -10,6 +11,7 @@
 #include "image/frmReduceImage.h"
 #include "ui/UiServices.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -517,11 +519,20 @@ void frmFileManager::Print()
         const std::optional<QString> file = mCtx.ui.chooseFile(request);
         if (!file)
             return;
-        QPdfWriter pdf(*file);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setResolution(300);
-        if (!PrintList(pdf))
-            warn(XeUtility::NativeSeparators(*file) + QStringLiteral("\n\nErrore nel salvataggio del file."));
+        // Written whole or not at all, as every file of the suite.
+        QBuffer bytes;
+        bytes.open(QIODevice::WriteOnly);
+        bool painted = false;
+        {
+            QPdfWriter pdf(&bytes);
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setResolution(300);
+            painted = PrintList(pdf);
+        }
+        QString why;
+        if (!painted || !XeSaveFile::write(*file, bytes.data(), &why))
+            warn(XeUtility::NativeSeparators(*file) + QStringLiteral("\n\nErrore nel salvataggio del file.")
+                 + (why.isEmpty() ? QString() : QStringLiteral("\n") + why));
         return;
     }
     QPrinter printer;

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPdfWriter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
@@ -126,6 +127,7 @@ private slots:
     void deleteGoesToTheTrash();
     void moveIntoANewFolder();
     void printsEveryLinePageAfterPage();
+    void withoutAPrinterTheListGoesToAPdf();
 
 private:
     TestEnvironment mEnv;
@@ -401,6 +403,20 @@ void tst_FileManager::printsEveryLinePageAfterPage()
     const QByteArray bytes = TestEnvironment::readFile(pdf);
     const int pages = int(QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
     QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+}
+
+void tst_FileManager::withoutAPrinterTheListGoesToAPdf()
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("this system has a printer");
+    Corso corso;
+    const auto manager = corso.manager();
+    const QString pdf = corso.env.path(QStringLiteral("stampa/elenco.pdf"));
+    corso.ui.queueAnswer(pdf);
+    manager->Print();
+    QVERIFY(corso.ui.transcript().contains(
+        QStringLiteral("MESSAGE warning Arvendo Nodeweave | La stampante non è pronta.")));
+    QVERIFY(TestEnvironment::readFile(pdf).startsWith("%PDF"));
 }
 
 QTEST_MAIN(tst_FileManager)
