@@ -1,6 +1,6 @@
 #include "XeButton.h"
 
-#include "XeFolderCopy.h"
+#include "XeFileImport.h"
 #include "XeUtility.h"
 #include "links/LinkData.h"
 
@@ -60,9 +60,14 @@ bool XeButton::BringFilesInto(const QString &folder, QString *error)
     const auto bring = [&folder, error](QString &file) {
         if (file.trimmed().isEmpty() || !XeUtility::FileExists(file))
             return true;
-        const QString copy = XeFolderCopy::Bring(file, folder, error);
-        if (copy.isEmpty())
+        // From the file's own folder: the copy lands in `folder` itself.
+        XeFileImport import(XeUtility::GetFolder(file), folder);
+        const QString copy = import.Bring(file);
+        if (!import.Failures().isEmpty()) {
+            if (error)
+                *error = import.Failures().join(QLatin1Char('\n'));
             return false;
+        }
         file = copy;
         return true;
     };

@@ -77,8 +77,9 @@ public:
     void InitializeStyle(const XeButton &source);
     // Copies each of its pictures, its pointer, its click sound and every
     // frame into `folder` (never over a different file of the same name,
-    // XeFolderCopy) and refers to the copies. A file that is not there
-    // keeps its name. False at the first copy that fails, with `error`.
+    // XeFileImport) and refers to the copies. A file that is not there
+    // keeps its name. False at the first copy that fails, with the file
+    // in `error`.
     bool BringFilesInto(const QString &folder, QString *error = nullptr);
 
     bool operator==(const XeButton &) const = default;

@@ -123,6 +123,18 @@ bool XeDocumentController::ClearNode(int node)
     return true;
 }
 
+bool XeDocumentController::ReplaceNode(int node, const XeNode &source)
+{
+    XeNode *target = mDocument.Nodes(node);
+    if (!target || target == &source)
+        return false;
+    emit nodeAboutToBeReplaced(node);
+    target->Initialize(source, &mDocument);
+    changed(node);
+    emit nodeReplaced(node);
+    return true;
+}
+
 bool XeDocumentController::EditDocument(const DocumentEdit &edit)
 {
     if (!edit(mDocument))

@@ -68,6 +68,9 @@ public:
     int AppendNode();
     // Makes node `node` new and empty again (nodeAboutToBeReplaced, nodeReplaced).
     bool ClearNode(int node);
+    // Makes node `node` a full copy of `source`, which may belong to another
+    // document (nodeAboutToBeReplaced, nodeReplaced).
+    bool ReplaceNode(int node, const XeNode &source);
     // Preferences, variables and other settings of the whole document.
     bool EditDocument(const DocumentEdit &edit);
     // A node's own settings (sound, properties, start links, description).

@@ -1,6 +1,7 @@
 #include "XeDocumentFile.h"
 
 #include "XeColor.h"
+#include "links/LinkData.h"
 #include "XeDocument.h"
 #include "XeStoredPath.h"
 #include "XeUtility.h"
@@ -1410,7 +1411,82 @@ void readNodes(Reader &r, XeDocument &into)
     }, XeDocument::kMaxNodes + 1);
 }
 
+// ---------------------------------------------------------------- names
+
+// Visits every file name an object holds: members through `path`, names in
+// link data through `linkName`; everything else is passed by.
+class PathMapper
+{
+public:
+    explicit PathMapper(const XeDocumentFile::PathMap &map) : mMap(map) {}
+
+    template <typename... A> void num(const char *, A &&...) {}
+    template <typename... A> void id(const char *, A &&...) {}
+    template <typename... A> void real(const char *, A &&...) {}
+    template <typename... A> void color(const char *, A &&...) {}
+    template <typename... A> void flag(const char *, A &&...) {}
+    template <typename... A> void text(const char *, A &&...) {}
+    template <typename... A> void texts(const char *, A &&...) {}
+    template <typename... A> void password(const char *, A &&...) {}
+    void path(const char *, QString &v)
+    {
+        if (!v.isEmpty() && mMap.path)
+            v = mMap.path(v);
+    }
+    void paths(const char *k, QStringList &v)
+    {
+        for (QString &p : v)
+            path(k, p);
+    }
+    void link(XeLink &l)
+    {
+        if (mMap.linkName)
+            LinkData::MapFiles(l, mMap.linkName);
+    }
+    void optLink(const char *, bool &, XeLink &l) { link(l); }
+    void links(const char *, XeLinkSet &set)
+    {
+        for (XeLink &l : set)
+            link(l);
+    }
+    void linkList(const char *, QList<XeLink> &list)
+    {
+        for (XeLink &l : list)
+            link(l);
+    }
+    void linkSets(const char *k, QList<XeLinkSet> &sets)
+    {
+        for (XeLinkSet &set : sets)
+            links(k, set);
+    }
+    template <typename T, typename F> void sub(const char *, T &o, F visit) { visit(*this, o); }
+
+private:
+    const XeDocumentFile::PathMap &mMap;
+};
+
 } // namespace
+
+void XeDocumentFile::MapPaths(XeWindow &window, const PathMap &map)
+{
+    PathMapper m(map);
+    visitWindow(m, window);
+    for (XeButton &b : XeWindowStore::Btn(window))
+        visitButton(m, b);
+    m.linkList("links", XeWindowStore::Lnk(window));
+    for (XeTextField &f : XeWindowStore::Txf(window))
+        visitTextField(m, f);
+    for (XeImageField &f : XeWindowStore::Imf(window))
+        visitImageField(m, f);
+}
+
+void XeDocumentFile::MapPaths(XeNode &node, const PathMap &map)
+{
+    PathMapper m(map);
+    visitNode(m, node);
+    for (int i = 1; i <= node.WinCount(); ++i)
+        MapPaths(*node.Win(i), map);
+}
 
 // ---------------------------------------------------------------- document
 

@@ -15,6 +15,8 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace {
 int gAppCode = 0;
 
@@ -165,22 +167,21 @@ bool XeUtility::MakeFolder(const QString &path)
     return !path.isEmpty() && QDir().mkpath(NativeSeparators(path));
 }
 
-bool XeUtility::CopyToFolder(const QString &file, const QString &folder)
+namespace {
+
+// Copies the regular file `source` to `target` through a temporary of its
+// own in the target's folder, put in place in one step: renamed over the
+// target (`replace`), or linked to a name that must still be free, so that
+// a file that appeared meanwhile is never replaced. The target is the old
+// file or the whole new one, never missing, never a part.
+bool copyThroughTemporary(const QString &source, const QString &target, bool replace)
 {
-    const QString source = NativeSeparators(file);
-    const QString target = TrailingBackslash(folder, false) + GetFileName(source);
-    if (!FileExists(source) || !FolderExists(folder))
-        return false;
-    if (QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath())
-        return true;
     QFile in(source);
     if (XeFileRead::openRegular(in) != XeFileRead::Status::Ok)
         return false;
-    // Into a temporary of its own in the target folder, renamed over the
-    // target in one step: the target is the old file or the whole new one,
-    // never missing, and no file of the user's is removed on the way.
-    QTemporaryFile out(TrailingBackslash(folder, false) + QStringLiteral(".") + GetFileName(source)
-                       + QStringLiteral(".XXXXXX"));
+    const QString folder = XeUtility::GetFolder(target);
+    QTemporaryFile out(XeUtility::TrailingBackslash(folder, false) + QStringLiteral(".")
+                       + XeUtility::GetFileName(target) + QStringLiteral(".XXXXXX"));
     if (!out.open())
         return false;
     constexpr qint64 kChunk = qint64(1) << 20;
@@ -194,10 +195,38 @@ bool XeUtility::CopyToFolder(const QString &file, const QString &folder)
     if (in.error() != QFileDevice::NoError || !out.flush())
         return false;
     out.setPermissions(in.permissions());
-    if (::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+    const QByteArray from = QFile::encodeName(out.fileName());
+    const QByteArray to = QFile::encodeName(target);
+    if (replace) {
+        if (::rename(from.constData(), to.constData()) != 0)
+            return false;
+        out.setAutoRemove(false);
+        return true;
+    }
+    // The temporary goes with `out`; the new name keeps the contents.
+    return ::link(from.constData(), to.constData()) == 0;
+}
+
+} // namespace
+
+bool XeUtility::CopyToFolder(const QString &file, const QString &folder)
+{
+    const QString source = NativeSeparators(file);
+    const QString target = TrailingBackslash(folder, false) + GetFileName(source);
+    if (!FileExists(source) || !FolderExists(folder))
         return false;
-    out.setAutoRemove(false);
-    return true;
+    if (QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath())
+        return true;
+    return copyThroughTemporary(source, target, true);
+}
+
+bool XeUtility::CopyToNewFile(const QString &file, const QString &target)
+{
+    const QString source = NativeSeparators(file);
+    const QString to = NativeSeparators(target);
+    if (!FileExists(source) || QFileInfo::exists(to) || !FolderExists(GetFolder(to)))
+        return false;
+    return copyThroughTemporary(source, to, false);
 }
 
 QString XeUtility::ReadTextFile(const QString &path)

@@ -44,6 +44,9 @@ public:
     // replacing a file there in one step (the old file or the new, never
     // a part of it).
     static bool CopyToFolder(const QString &file, const QString &folder);
+    // Copies the regular file `file` to `target`, a name no file has yet;
+    // false, with nothing written, when one appeared or the copy failed.
+    static bool CopyToNewFile(const QString &file, const QString &target);
     // The whole file (UTF-8 or Windows-1252); "" when unreadable, not a
     // regular file or larger than a text may be (XeFileRead).
     static QString ReadTextFile(const QString &path);

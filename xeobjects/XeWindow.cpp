@@ -258,6 +258,31 @@ bool XeWindow::RemoveImageField(qint16 id, QString *error)
     return removeById(mImf, id);
 }
 
+void XeWindow::ForEachLink(const std::function<void(XeLink &)> &edit)
+{
+    for (XeLink &link : mLnk)
+        edit(link);
+    for (XeButton &b : mBtn) {
+        for (XeLink &link : b.Links)
+            edit(link);
+        for (XeLinkSet &set : b.CondLinks)
+            for (XeLink &link : set)
+                edit(link);
+    }
+    for (XeTextField &f : mTxf)
+        if (f.HasLink)
+            edit(f.Link);
+    for (XeImageField &f : mImf)
+        if (f.HasLink)
+            edit(f.Link);
+}
+
+void XeWindow::ForEachLink(const std::function<void(const XeLink &)> &read) const
+{
+    // The same walk; nothing is changed through it.
+    const_cast<XeWindow *>(this)->ForEachLink([&read](XeLink &link) { read(link); });
+}
+
 QStringList XeWindow::Files() const
 {
     const QString linkFolder = mDocument ? mDocument->Path() : QString();

@@ -16,6 +16,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -148,6 +149,11 @@ public:
     qint16 AddImageField(const XeImageField &field, QString *error = nullptr);
     bool SetImageField(const XeImageField &field);
     bool RemoveImageField(qint16 id, QString *error = nullptr);
+
+    // Every link the window holds - its own, its buttons' (plain and per
+    // condition), its fields' - handed to `edit` in place.
+    void ForEachLink(const std::function<void(XeLink &)> &edit);
+    void ForEachLink(const std::function<void(const XeLink &)> &read) const;
 
     // Every file the window uses (its own, its custom bars, its buttons and
     // image fields, and what its links name, resolved against the document's

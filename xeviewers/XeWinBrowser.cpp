@@ -99,6 +99,12 @@ int XeWinBrowser::FindSelectedLink() const
     return mSelected < 0 ? -1 : mList.Frames.at(mSelected).LinkId;
 }
 
+void XeWinBrowser::StoreLink(qint16 linkId)
+{
+    if (mSelected >= 0 && mSelected < mList.Frames.size())
+        mList.Frames[mSelected].LinkId = linkId;
+}
+
 void XeWinBrowser::SetScrollBars(int bars)
 {
     mScrollBars = std::clamp(bars, 0, 3);

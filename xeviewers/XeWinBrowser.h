@@ -29,6 +29,8 @@ public:
     void SetSelectedFrame(int index);
     // The link id of the selected frame; -1 without a selection.
     int FindSelectedLink() const;
+    // The selected frame runs the links bearing `linkId` from now on.
+    void StoreLink(qint16 linkId);
     // The frame at a point of the viewer (pixels); -1 none.
     int FrameAt(const QPoint &pixels) const;
     // Where frame `index` is drawn now (pixels of the viewer).

@@ -1,5 +1,7 @@
 #include "NwContext.h"
 
+#include "NwClipboard.h"
+
 #include "XeUtility.h"
 
 #include <QFileInfo>
@@ -64,6 +66,18 @@ void NwContext::createMovers()
 {
     mMovers = std::make_unique<XeMoverSet>();
     applyGrid(settings.preferenceValues());
+}
+
+NwClipboard &NwContext::clipboard()
+{
+    if (!mClipboard)
+        PrepareClipboard();
+    return *mClipboard;
+}
+
+void NwContext::PrepareClipboard()
+{
+    mClipboard = std::make_unique<NwClipboard>();
 }
 
 void NwContext::applyGrid(const PreferenceValues &values)

@@ -19,6 +19,7 @@
 #include <memory>
 
 class NwPage;
+struct NwClipboard;
 class XeMoverSet;
 struct PreferenceValues;
 class ScriptedUiServices;
@@ -55,6 +56,10 @@ public:
     // earlier (a test) gets them made the same way.
     XeMoverSet &movers();
     void createMovers();
+    // The editor's clipboards (in memory only). The start-up step
+    // "GlobalObject" makes them; whoever asks earlier gets them made.
+    NwClipboard &clipboard();
+    void PrepareClipboard();
     // The preferences' grid handed to the movers.
     void applyGrid(const PreferenceValues &values);
     // Nodes are shown for printing or capture: no effects, no sounds.
@@ -73,4 +78,5 @@ public:
 
 private:
     std::unique_ptr<XeMoverSet> mMovers;
+    std::unique_ptr<NwClipboard> mClipboard;
 };

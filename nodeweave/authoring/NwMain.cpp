@@ -61,6 +61,7 @@ void NwMain::run(const QStringList &arguments)
         // The settings object, language, start screen, the current
         // document and the linker live in the context, made with it; the
         // navigator and the rest join it with the parts that bring them.
+        mCtx.PrepareClipboard();
         XeUtility::Log(QStringLiteral("GlobalObject"), true);
         return true;
     });

@@ -17,6 +17,10 @@ NwPageController::NwPageController(QObject *parent) : QObject(parent)
     for (const XeMenuItem &item : NwMenuTable::items())
         mStates.insert(item.name, {item.available, !item.hidden, item.checked});
     mStates[kPaletteWork].checked = true;
+    // Enabled by what the page and the clipboards come to hold.
+    for (const char *name : {"mnuEditUndo", "mnuEditCut", "mnuEditCopy", "mnuEditPaste", "mnuEditPastenode",
+                             "mnuEditPastenodeAll", "mnuEditPastenodeWindows", "mnuEditPastenodeLinks"})
+        mStates[QLatin1String(name)].enabled = false;
 }
 
 // --- mode

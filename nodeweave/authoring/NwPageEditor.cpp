@@ -7,13 +7,16 @@
 #include "links/LinkData.h"
 #include "links/LinkDescription.h"
 #include "NwContext.h"
+#include "NwLinkTester.h"
 #include "NwNodeDisplay.h"
 #include "NwSelectionMenus.h"
 #include "XeMoverSet.h"
 #include "XeTwips.h"
 #include "XeUtility.h"
 #include "XeSlide.h"
+#include "XeWinBrowser.h"
 #include "XeWinImage.h"
+#include "XeWinText.h"
 #include "ui/UiServices.h"
 
 #include <QSet>
@@ -70,31 +73,6 @@ bool placeObject(XeWindow &window, const XeObjectHandle &object, const QRect &re
     default:
         return false;
     }
-}
-
-// The windows a show-window link of `links` brings up, by id.
-void shownWindows(const XeLinkSet &links, QSet<qint16> &ids)
-{
-    for (int i = 1; i <= links.Count(); ++i)
-        if (links.Item(i).Action == ActShowWindow)
-            if (const int id = LinkData(links.Item(i)).number(LinkField::ShowWindow::WindowId))
-                ids.insert(qint16(id));
-}
-
-bool windowHasLinks(const XeWindow &window)
-{
-    if (!window.Lnk().isEmpty())
-        return true;
-    for (const XeButton &b : window.Btn())
-        if (!b.Links.isEmpty() || !b.CondLinks.isEmpty())
-            return true;
-    for (const XeTextField &f : window.Txf())
-        if (f.HasLink)
-            return true;
-    for (const XeImageField &f : window.Imf())
-        if (f.HasLink)
-            return true;
-    return false;
 }
 
 } // namespace
@@ -582,7 +560,7 @@ bool NwPageEditor::commit(bool saveUndo, bool onlyModified)
         return any;
     });
     if (changed && !changes.first().object.IsWindow())
-        redrawObjects(win);
+        RedrawObjects(win);
     return changed;
 }
 
@@ -617,12 +595,12 @@ bool NwPageEditor::insertButton(const XeWindowHandle &win, const XeButton &butto
     NwButtonInsert insert(mCtx);
     if (!insert.Insert(win, button, topLeft).IsValid())
         return false;
-    redrawObjects(win);
+    RedrawObjects(win);
     return true;
 }
 
 // The viewer draws the window's objects where the document now has them.
-void NwPageEditor::redrawObjects(const XeWindowHandle &handle)
+void NwPageEditor::RedrawObjects(const XeWindowHandle &handle)
 {
     const XeWindow *w = window(handle);
     IXeViewer *viewer = viewerOf(handle);
@@ -686,115 +664,35 @@ void NwPageEditor::DoubleClick(IXeViewer *viewer, const QPoint &page)
         return;
     }
     const XeWindow *w = window(viewer->Window());
-    if (!w)
+    if (!w || readerMode())
         return;
-    if (w->WinType == XeWindow::Text && !mWindow.IsValid()) {
-        XeUtility::Log(QStringLiteral("Nodeweave.xewText_DblClick: nessuna finestra selezionata"));
-        return;
-    }
-    if (w->WinType != XeWindow::Background && w->WinType != XeWindow::Image)
-        return;
-    const XeObjectHandle hit = objectAt(*w, page - windowOrigin(viewer->Window()));
-    if (hit.ObjectKind != XeObjectHandle::Button)
-        return;
-    const auto button = w->ButtonById(hit.Id);
-    if (!button || (button->Links.isEmpty() && !button->HasConditions()))
-        return;
-    // Running a link belongs to link execution; the test says what it would run.
-    const QString what = button->Links.isEmpty() ? QStringLiteral("condizioni: ") + button->Conditions
-                                                 : LinkDescription::Describe(button->Links.Item(1));
-    XeUtility::Log(QStringLiteral("frmBuilder.TestLink: esecuzione dei collegamenti non disponibile (%1)").arg(what));
-}
-
-// --- deleting -------------------------------------------------------------------
-
-void NwPageEditor::DeleteObject()
-{
-    const QList<XeObjectHandle> objects = SelectedObjects();
-    if (!objects.isEmpty()) {
-        const XeWindowHandle win = objects.first().Win;
-        const XeWindow *w = window(win);
-        if (!w)
-            return;
-        // Windows the deleted buttons show go with them.
-        QSet<qint16> shown;
-        for (const XeObjectHandle &o : objects)
-            if (o.ObjectKind == XeObjectHandle::Button)
-                if (const auto b = w->ButtonById(o.Id)) {
-                    shownWindows(b->Links, shown);
-                    for (const XeLinkSet &set : b->CondLinks)
-                        shownWindows(set, shown);
-                }
-        mCtx.document.SaveUndo(win.Node);
+    NwLinkTester tester(mCtx);
+    switch (w->WinType) {
+    case XeWindow::Background:
+    case XeWindow::Image: {
+        const XeObjectHandle hit = objectAt(*w, page - windowOrigin(viewer->Window()));
         ClearSelection();
-        mCtx.document.EditWindow(win, [&](XeWindow &target) {
-            bool any = false;
-            for (const XeObjectHandle &o : objects) {
-                if (o.ObjectKind == XeObjectHandle::Button)
-                    any = target.RemoveButton(o.Id) || any;
-                else if (o.ObjectKind == XeObjectHandle::TextField)
-                    any = target.RemoveTextField(o.Id) || any;
-                else if (o.ObjectKind == XeObjectHandle::ImageField)
-                    any = target.RemoveImageField(o.Id) || any;
-            }
-            return any;
-        });
-        for (qint16 id : shown) {
-            const XeWindowHandle linked{win.Node, id};
-            const XeWindow *lw = window(linked);
-            if (!lw || lw->Primary)
-                continue;
-            mDisplay.HideWindow(const_cast<XeWindow *>(lw), false);
-            mCtx.document.RemoveWindow(linked);
-        }
-        redrawObjects(win);
         SelectObject({});
-        return;
+        if (hit.ObjectKind == XeObjectHandle::Button)
+            if (const auto button = w->ButtonById(hit.Id))
+                tester.TestButton(*button, page);
+        break;
     }
-    const XeWindow *w = window(mWindow);
-    if (!w) {
-        mCtx.ui.showMessage(MessageIcon::Information, mCtx.title(), QStringLiteral("Non è stato selezionato nessun oggetto."));
-        return;
+    case XeWindow::Browser:
+        if (const auto *browser = qobject_cast<XeWinBrowser *>(viewer))
+            tester.TestLinkId(*w, browser->FindSelectedLink(), false, page);
+        break;
+    case XeWindow::Text:
+        if (!mWindow.IsValid()) {
+            XeUtility::Log(QStringLiteral("Nodeweave.xewText_DblClick: nessuna finestra selezionata"));
+            return;
+        }
+        if (const auto *text = qobject_cast<XeWinText *>(viewer))
+            tester.TestLinkId(*w, text->htag(), true, page);
+        break;
+    default:
+        break;
     }
-    if (!w->Primary) {
-        mCtx.ui.showMessage(MessageIcon::Information, mCtx.title(),
-                            QStringLiteral("Per eliminare questa finestra è necessario eliminare il collegamento che la fa comparire."));
-        return;
-    }
-    if (windowHasLinks(*w)
-        && mCtx.ui.ask(MessageIcon::Question, mCtx.title(),
-                       QStringLiteral("Cancellando questa finestra verranno eliminati tutti i collegamenti. Vuoi procedere ugualmente?"),
-                       MessageButtons::YesNo, Answer::Yes)
-               != Answer::Yes)
-        return;
-    const XeWindowHandle handle = mWindow;
-    mCtx.document.SaveUndo(handle.Node);
-    ClearSelection();
-    SelectWindow({});
-    mDisplay.HideWindow(const_cast<XeWindow *>(w), false);
-    mCtx.document.RemoveWindow(handle);
-    mDisplay.ShowNode(false);
-}
-
-void NwPageEditor::DeleteAll()
-{
-    const XeNode *node = mCtx.document.Model().Nodes(currentNode());
-    if (!node || node->WinCount() == 0) {
-        mCtx.ui.showMessage(MessageIcon::Information, mCtx.title(), QStringLiteral("Nesuna finestra è presente nel nodo."));
-        return;
-    }
-    if (mCtx.ui.ask(MessageIcon::Question, mCtx.title(),
-                    QStringLiteral("Sei sicuro di voler cancellare l'intero contenuto di questo nodo?"), MessageButtons::YesNo, Answer::Yes)
-        != Answer::Yes)
-        return;
-    mCtx.document.SaveUndo(currentNode());
-    ClearSelection();
-    SelectWindow({});
-    mDisplay.HideAllViewers(true);
-    while (node->WinCount() > 0)
-        if (!mCtx.document.RemoveWindow({currentNode(), node->Win(node->WinCount())->Id}))
-            break;
-    mDisplay.ShowNode(false);
 }
 
 // --- the "F&ormato" routines ------------------------------------------------------

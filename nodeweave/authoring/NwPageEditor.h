@@ -1,7 +1,7 @@
 #pragma once
 // Editing on the page: which window and which objects are selected, moving
 // and sizing them with the mouse and the keyboard through the selection
-// movers, deleting them, and lining them up with the "F&ormato" routines.
+// movers, and lining them up with the "F&ormato" routines.
 // The page (frmBuilder) and the viewers hand it the mouse in twips of the
 // page; every change goes to the document controller naming its objects by
 // handle, and the status panels and menus follow through signals and the
@@ -54,16 +54,17 @@ public:
     void ViewerMouseDown(IXeViewer *viewer, Qt::MouseButton button, Qt::KeyboardModifiers keys, const QPoint &page);
     void ViewerMouseMove(const QPoint &page);
     void ViewerMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers keys, const QPoint &page);
-    // Link tests; on the empty page it leaves position mode.
+    // Link tests (NwLinkTester); on the empty page it leaves position mode.
     void DoubleClick(IXeViewer *viewer, const QPoint &page);
     // Shift or Ctrl with an arrow; false when the key is not the page's.
     bool KeyDown(int key, Qt::KeyboardModifiers keys);
     // Where the last press in work mode was (the link dialog starts there).
     QPoint PressPoint() const { return mPressPoint; }
 
+    // The viewer draws the window's objects where the document now has them.
+    void RedrawObjects(const XeWindowHandle &window);
+
     // --- commands
-    void DeleteObject();
-    void DeleteAll();
     // The "F&ormato" routines on the selection, within the selected window.
     void Alignment(Align routine, int code);
     // A ready-made button dropped at `page` (twips): into the background or
@@ -72,8 +73,6 @@ public:
     // A ready-made button into the selected window at the last press
     // ("&Altri..."); the refusals are said.
     bool InsertIntoSelected(const XeButton &button);
-    // The viewer draws the window's objects where the document now has them.
-    void RedrawObjects(const XeWindowHandle &window) { redrawObjects(window); }
 
 signals:
     // The window-type panel: a picture key and a caption, red for a window
@@ -96,7 +95,6 @@ private:
     void startDrag(Qt::KeyboardModifiers keys, const QPoint &page);
     // Copies every modified mover into the document, one edit.
     bool commit(bool saveUndo, bool onlyModified);
-    void redrawObjects(const XeWindowHandle &window);
     bool insertButton(const XeWindowHandle &window, const XeButton &button, const QPoint &topLeft);
     void showPlace(const QRect &twips);
     void showWindowPanels(const XeWindow &window);

@@ -1,7 +1,7 @@
 #include "NwReduceImage.h"
 
 #include "NwContext.h"
-#include "XeFolderCopy.h"
+#include "XeFileImport.h"
 #include "XeNode.h"
 #include "XeTwips.h"
 #include "XeUtility.h"
@@ -57,10 +57,12 @@ bool NwReduceImage::Run(const XeWindowHandle &handle)
 void NwReduceImage::takeNewFile(const XeWindowHandle &handle, const QString &newFile)
 {
     const QString folder = mCtx.document.Model().Path();
-    QString error;
-    const QString copy = folder.isEmpty() ? newFile : XeFolderCopy::Bring(newFile, folder, &error);
-    if (copy.isEmpty()) {
-        mCtx.ui.showMessage(MessageIcon::Warning, mCtx.title(), newFile + QStringLiteral("\n\n") + error);
+    XeFileImport import(XeUtility::GetFolder(newFile), folder);
+    const QString copy = folder.isEmpty() ? newFile : import.Bring(newFile);
+    if (!import.Failures().isEmpty()) {
+        mCtx.ui.showMessage(MessageIcon::Warning, mCtx.title(),
+                            newFile + QStringLiteral("\n\nNon è stato possibile copiare il file nella cartella del "
+                                                     "documento."));
         return;
     }
     const XeWindow *window = mCtx.document.Model().Window(handle);

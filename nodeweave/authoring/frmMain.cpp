@@ -13,6 +13,8 @@
 #include "classAppEnvirom.h"
 #include "frmAppEnvirom.h"
 #include "frmBuilder.h"
+#include "NwClipboardCommands.h"
+#include "NwPageDeleter.h"
 #include "NwPageEditor.h"
 #include "frmDownload.h"
 #include "frmInfo.h"
@@ -264,6 +266,8 @@ void frmMain::loadBuilder()
     mCtx.page = mDisplay;
     mEditor = new NwPageEditor(mCtx, *mDisplay, mBuilder->pageContainer(), this);
     mBuilder->SetEditor(mEditor);
+    mDeleter = std::make_unique<NwPageDeleter>(mCtx, *mDisplay, *mEditor);
+    mClipboardCommands = std::make_unique<NwClipboardCommands>(mCtx, *mDisplay, *mEditor, *mDeleter);
     connect(mEditor, &NwPageEditor::windowTypeShown, this, [this](const QString &picture, const QString &caption, bool primary) {
         // The caption is black for a primary window and red for any other.
         mPanelWin->setText(caption);
@@ -371,8 +375,23 @@ void frmMain::connectCommands()
         XeUtility::Wait(3);
         mCtx.startScreen->HideSplash();
     });
-    on("mnuEditDeleteObject", [this] { if (mEditor) mEditor->DeleteObject(); });
-    on("mnuEditDeleteAll", [this] { if (mEditor) mEditor->DeleteAll(); });
+    on("mnuEditDeleteObject", [this] { if (mDeleter) mDeleter->DeleteObject(); });
+    on("mnuEditDeleteAll", [this] { if (mDeleter) mDeleter->DeleteAll(); });
+    on("mnuEditDeleteSound", [this] { if (mDeleter) mDeleter->DeleteSound(); });
+    const auto clip = [this, &on](const char *name, void (NwClipboardCommands::*command)()) {
+        on(name, [this, command] {
+            if (mClipboardCommands)
+                (mClipboardCommands.get()->*command)();
+        });
+    };
+    clip("mnuEditUndo", &NwClipboardCommands::Undo);
+    clip("mnuEditCut", &NwClipboardCommands::Cut);
+    on("mnuEditCopy", [this] { if (mClipboardCommands) mClipboardCommands->Copy(); });
+    clip("mnuEditPaste", &NwClipboardCommands::Paste);
+    clip("mnuEditCopyNode", &NwClipboardCommands::CopyNode);
+    clip("mnuEditPastenodeAll", &NwClipboardCommands::PasteNodeAll);
+    clip("mnuEditPastenodeWindows", &NwClipboardCommands::PasteNodeWindows);
+    clip("mnuEditPastenodeLinks", &NwClipboardCommands::PasteNodeLinks);
     using A = NwPageEditor::Align;
     const auto align = [this, &on](const char *name, A routine, int code) {
         on(name, [this, routine, code] {
@@ -449,6 +468,8 @@ void frmMain::SetCaption(const QString &caption)
 
 void frmMain::SetFullMenu(bool on)
 {
+    // "&Annulla" goes off with the undo state it would apply.
+    mCtx.document.DiscardUndo();
     mCtx.pageController.setFullMenu(on);
 }
 

@@ -30,6 +30,8 @@ class QSizeGrip;
 class QToolBar;
 class frmBuilder;
 class NwPageEditor;
+class NwPageDeleter;
+class NwClipboardCommands;
 class NwNodeDisplay;
 class frmToolbar;
 class frmButtonSupply;
@@ -95,6 +97,8 @@ public:
     QAction *toolButton(const QString &bar, int index) const;
     frmBuilder *builder() const { return mBuilder; }
     NwPageEditor *editor() const { return mEditor; }
+    NwPageDeleter *deleter() const { return mDeleter.get(); }
+    NwClipboardCommands *clipboardCommands() const { return mClipboardCommands.get(); }
     frmToolbar *palette() const { return mPalette; }
     classXeWndPrc &wndPrc() { return mWndPrc; }
     const XeImageList &images() const { return mImages; }
@@ -171,6 +175,8 @@ private:
     frmBuilder *mBuilder = nullptr;
     NwNodeDisplay *mDisplay = nullptr;
     NwPageEditor *mEditor = nullptr;
+    std::unique_ptr<NwPageDeleter> mDeleter;
+    std::unique_ptr<NwClipboardCommands> mClipboardCommands;
     frmToolbar *mPalette = nullptr;
     frmButtonSupply *mFavourites = nullptr;
     std::unique_ptr<classPreview> mPreview;

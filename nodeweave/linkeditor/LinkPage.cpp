@@ -1,5 +1,8 @@
 #include "LinkPage.h"
 
+#include "ShowWindowRules.h"
+#include "TextNoteRules.h"
+#include "links/LinkAction.h"
 #include "ui/UiServices.h"
 
 #include "XeUtility.h"
@@ -14,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
 namespace {
 
@@ -73,6 +77,14 @@ LinkPage::LinkPage(const LinkPageSpec &spec, UiServices &ui, const LinkPageConte
             break;
         }
         case LinkControlSpec::Number:
+            if (c.spin) {
+                auto *spin = new QSpinBox(this);
+                spin->setRange(c.minimum, c.maximum);
+                connect(spin, &QSpinBox::valueChanged, this, &LinkPage::edited);
+                control = spin;
+                break;
+            }
+            [[fallthrough]];
         case LinkControlSpec::Text: {
             auto *edit = new QLineEdit(this);
             if (c.kind == LinkControlSpec::Number)
@@ -91,6 +103,13 @@ LinkPage::LinkPage(const LinkPageSpec &spec, UiServices &ui, const LinkPageConte
         else
             form->addRow(c.label, row ? row : control);
     }
+    if (spec.code == ActShowWindow) {
+        auto *rules = new ShowWindowRules(*this);
+        mFollowValues = [rules] { rules->Apply(false); };
+    } else if (spec.code == ActTextNote) {
+        auto *rules = new TextNoteRules(*this, ui);
+        mFollowValues = [rules] { rules->Apply(); };
+    }
 }
 
 LinkPageValues LinkPage::Values() const
@@ -101,6 +120,8 @@ LinkPageValues LinkPage::Values() const
             values.append(QString::number(box->currentIndex()));
         else if (auto *check = qobject_cast<QCheckBox *>(control))
             values.append(check->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        else if (auto *spin = qobject_cast<QSpinBox *>(control))
+            values.append(QString::number(spin->value()));
         else if (auto *edit = qobject_cast<QLineEdit *>(control))
             values.append(edit->text());
     }
@@ -119,11 +140,17 @@ void LinkPage::SetValues(const LinkPageValues &values)
         } else if (auto *check = qobject_cast<QCheckBox *>(control)) {
             const QSignalBlocker quiet(check);
             check->setChecked(value == QLatin1String("1"));
+        } else if (auto *spin = qobject_cast<QSpinBox *>(control)) {
+            // Text and spin stay in step: a value out of range takes the nearest end.
+            const QSignalBlocker quiet(spin);
+            spin->setValue(value.trimmed().toInt());
         } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
             const QSignalBlocker quiet(edit);
             edit->setText(value);
         }
     }
+    if (mFollowValues)
+        mFollowValues();
 }
 
 // The chosen file is kept relative to the document's folder.

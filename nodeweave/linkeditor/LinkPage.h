@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class UiServices;
 
 class LinkPage : public QWidget
@@ -28,4 +30,6 @@ private:
     UiServices &mUi;
     const LinkPageContext &mContext;
     QList<QWidget *> mControls;
+    // A page's own rules (show-window, text note) follow loaded values.
+    std::function<void()> mFollowValues;
 };

@@ -35,6 +35,14 @@ Spec number(int field, const char *name, const char *label, int value, int minim
     return s;
 }
 
+// A number with a spin button.
+Spec spinNumber(int field, const char *name, const char *label, int value, int minimum, int maximum)
+{
+    Spec s = number(field, name, label, value, minimum, maximum);
+    s.spin = true;
+    return s;
+}
+
 Spec choice(int field, const char *name, const char *label, QStringList choices, int value = 0)
 {
     Spec s = text(field, name, label);
@@ -171,7 +179,7 @@ QList<LinkPageSpec> buildPages()
              choice(f(ShowWindow::HideMode), "optHide", "Nascondi la finestra:",
                     {QStringLiteral("Su click del mouse"), QStringLiteral("Dopo                   secondi"),
                      QStringLiteral("Alla fine del suono"), QStringLiteral("Sul click del collegamento")}),
-             number(f(ShowWindow::HideSeconds), "txtSeconds", "Secondi:", 3, 1, 60),
+             spinNumber(f(ShowWindow::HideSeconds), "txtSeconds", "Secondi:", 3, 1, 60),
              check(f(ShowWindow::Replace), "chkReplace", "Visualizza al posto delle precedenti")});
         p.defaults = [](LinkPageValues &v, const LinkPageContext &c) {
             v[3] = QString::number(int(c.imageBrowserWindow ? LinkHideMode::LinkClick : LinkHideMode::MouseClick));
@@ -243,16 +251,16 @@ QList<LinkPageSpec> buildPages()
         };
 
     add(ActDelay, {choice(f(Delay::Mode), "optDelay", "", {QStringLiteral("Pausa"), QStringLiteral("Attendi un click")}),
-                   number(f(Delay::Seconds), "txtDelay", "Secondi:", 1, 1, 32767),
+                   spinNumber(f(Delay::Seconds), "txtDelay", "Secondi:", 1, 1, 32767),
                    check(f(Delay::MouseEnabled), "chkMouse", "Mouse abilitato"),
                    choice(f(Delay::TimerStyle), "cboTimer", "Timer:",
                           {QStringLiteral("Nessuno"), QStringLiteral("Classico"), QStringLiteral("Digitale"),
                            QStringLiteral("Barra di avanzamento")})});
     add(ActZoomImage, {choice(f(ZoomImage::Direction), "optZoom", "", {QStringLiteral("Ingrandisci"), QStringLiteral("Riduci")}),
-                       number(f(ZoomImage::Steps), "txtZoom", "Passi:", 10, 1, 50)});
+                       spinNumber(f(ZoomImage::Steps), "txtZoom", "Passi:", 10, 1, 50)});
     add(ActMoveImage, {choice(f(MoveImage::Direction), "optMove", "",
                               {QStringLiteral("Alto"), QStringLiteral("Basso"), QStringLiteral("Sinistra"), QStringLiteral("Destra")}),
-                       number(f(MoveImage::Step), "txtMove", "Passo:", 10, 1, 50)});
+                       spinNumber(f(MoveImage::Step), "txtMove", "Passo:", 10, 1, 50)});
     add(ActPlayVideo, {choice(f(PlayVideo::Command), "optVideo", "",
                               {QStringLiteral("Avvia/Interrompi"), QStringLiteral("Ferma/Riavvolgi")})});
     add(ActAnchorText, {number(f(AnchorText::Anchor), "txtAnchor", "Segnalibro:", 0, 0, 1000)})

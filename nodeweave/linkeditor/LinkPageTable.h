@@ -26,6 +26,7 @@ struct LinkControlSpec
     int minimum = 0;
     int maximum = 0;
     bool refusesSeparator = false;
+    bool spin = false;    // a number with a spin button, kept in its range
     // File choosers: title and "description (*.x)|*.x|" filters.
     QString chooserTitle;
     QString chooserFilters;

@@ -14,7 +14,15 @@
 
 #include "XeLinkSet.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -29,6 +37,16 @@ XeLinkSet setOf(const QList<XeLink> &links)
     for (const XeLink &link : links)
         set.Add(link);
     return set;
+}
+
+// A person looking at it: ARVENDO_HOLD_MS keeps the dialog up for a screenshot.
+void showToAPerson(QWidget &dialog)
+{
+    if (const int hold = qEnvironmentVariableIntValue("ARVENDO_HOLD_MS"); hold > 0) {
+        dialog.show();
+        QTest::qWait(hold);
+        dialog.hide();
+    }
 }
 
 QString warning(const QString &text)
@@ -75,6 +93,10 @@ private slots:
     void noEntryChosen();
     void anchorIsWrittenOnlyOnOk();
     void windowKindBeyondTheList();
+    void spinButtonsKeepTheirRange_data();
+    void spinButtonsKeepTheirRange();
+    void showWindowPageFollowsTheKind();
+    void textNoteFontAndColours();
 };
 
 // One row per action: a link as the program stores it.
@@ -331,6 +353,118 @@ void tst_frmLink::windowKindBeyondTheList()
     editor.SetLinks(setOf({XeLink(ActShowWindow, "9||a.png||0|3|0")}));
     QCOMPARE(ui.transcript(), QStringList{warning(QStringLiteral(
                                   "Non è possibile modificare questo collegamento con questa versione di Arvendo."))});
+}
+
+void tst_frmLink::spinButtonsKeepTheirRange_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::newRow("hide delay") << int(ActShowWindow) << "0||a.png||1|90|0" << "txtSeconds" << 1 << 60;
+    QTest::newRow("pause") << int(ActDelay) << "0|0|1|2" << "txtDelay" << 1 << 32767;
+    QTest::newRow("zoom steps") << int(ActZoomImage) << "1|70" << "txtZoom" << 1 << 50;
+    QTest::newRow("move step") << int(ActMoveImage) << "3|0" << "txtMove" << 1 << 50;
+}
+
+// A stored value out of range shows as the nearest end, and that is stored.
+void tst_frmLink::spinButtonsKeepTheirRange()
+{
+    QFETCH(int, code);
+    QFETCH(QString, data);
+    QFETCH(QString, name);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    ScriptedUiServices ui;
+    frmLink editor(ui, {}, kTitle);
+    editor.CreateLinkList();
+    editor.SetLinks(setOf({XeLink(code, data)}));
+    auto *spin = editor.CurrentPage()->findChild<QSpinBox *>(name);
+    QVERIFY(spin);
+    QCOMPARE(spin->minimum(), minimum);
+    QCOMPARE(spin->maximum(), maximum);
+    QVERIFY(spin->value() == minimum || spin->value() == maximum);
+    spin->setValue(maximum + 5);
+    QCOMPARE(spin->value(), maximum);
+}
+
+void tst_frmLink::showWindowPageFollowsTheKind()
+{
+    ScriptedUiServices ui;
+    frmLink editor(ui, {}, kTitle);
+    editor.CreateLinkList();
+    editor.SetLinks(setOf({XeLink(ActShowWindow, "0||foto.png||1|5|0")}));
+    LinkPage *page = editor.CurrentPage();
+    auto *kind = page->findChild<QComboBox *>(QStringLiteral("cboKind"));
+    auto *file = page->findChild<QLineEdit *>(QStringLiteral("txtWinFile"));
+    auto *sound = page->findChild<QLineEdit *>(QStringLiteral("txtWinSound"));
+    auto *hide = page->findChild<QComboBox *>(QStringLiteral("optHide"));
+    auto *seconds = page->findChild<QSpinBox *>(QStringLiteral("txtSeconds"));
+    auto *replace = page->findChild<QCheckBox *>(QStringLiteral("chkReplace"));
+    auto *form = qobject_cast<QFormLayout *>(page->layout());
+    auto *fileLabel = qobject_cast<QLabel *>(form->labelForField(file->parentWidget()));
+    QVERIFY(kind && file && sound && hide && seconds && replace && fileLabel);
+    const auto soundEndEnabled = [hide] {
+        return qobject_cast<QStandardItemModel *>(hide->model())->item(2)->isEnabled();
+    };
+    QCOMPARE(fileLabel->text(), QStringLiteral("File contenuto:"));
+    QVERIFY(seconds->isEnabled());
+    QVERIFY(!soundEndEnabled());   // no sound chosen
+
+    kind->setCurrentIndex(int(LinkWindowKind::Browser));
+    QCOMPARE(fileLabel->text(), QStringLiteral("Cartella con le immagini:"));
+    QVERIFY(file->text().isEmpty());   // a new kind forgets the file
+
+    kind->setCurrentIndex(int(LinkWindowKind::Video));
+    QCOMPARE(hide->itemText(1), QStringLiteral("Dopo il termine del video"));
+    QVERIFY(seconds->isHidden());
+    QVERIFY(replace->isChecked());
+    QVERIFY(!replace->isEnabled());
+    showToAPerson(editor);
+
+    kind->setCurrentIndex(int(LinkWindowKind::Image));
+    QCOMPARE(hide->itemText(1), QStringLiteral("Dopo                   secondi"));
+    QVERIFY(!seconds->isHidden());
+    QVERIFY(replace->isEnabled());
+    hide->setCurrentIndex(0);
+    QVERIFY(!seconds->isEnabled());
+
+    sound->setText(QStringLiteral("suoni/a.wav"));
+    QVERIFY(soundEndEnabled());
+    hide->setCurrentIndex(2);
+    QTest::keyClick(sound, Qt::Key_Delete);
+    QVERIFY(sound->text().isEmpty());
+    QCOMPARE(hide->currentIndex(), 0);
+    QVERIFY(!soundEndEnabled());
+}
+
+void tst_frmLink::textNoteFontAndColours()
+{
+    ScriptedUiServices ui;
+    frmLink editor(ui, {}, kTitle);
+    editor.CreateLinkList();
+    editor.SetLinks(setOf({XeLink(ActTextNote, "nota.txt|0|Arial|10|0|0|0|0|0|16777215")}));
+    LinkPage *page = editor.CurrentPage();
+    auto *sample = page->findChild<QLabel *>(QStringLiteral("lblSample"));
+    QVERIFY(sample);
+    QCOMPARE(sample->font().family(), QStringLiteral("Arial"));
+    QFont chosen(QStringLiteral("DejaVu Serif"), 14);
+    chosen.setBold(true);
+    chosen.setUnderline(true);
+    ui.queueAnswer(chosen.toString());
+    page->findChild<QPushButton *>(QStringLiteral("cmdFont"))->click();
+    ui.queueAnswer(QStringLiteral("#102030"));
+    page->findChild<QPushButton *>(QStringLiteral("cmdTextColor"))->click();
+    QCOMPARE(sample->palette().color(QPalette::WindowText), QColor(0x10, 0x20, 0x30));
+    showToAPerson(editor);
+    QVERIFY(editor.Confirm());
+    XeLinkSet result;
+    editor.GetLinks(result);
+    // Colours are stored 0x00BBGGRR, as decimal numbers.
+    QCOMPARE(result.Item(1).Data,
+             QStringLiteral("nota.txt|0|DejaVu Serif|14|1|0|0|1|%1|16777215").arg(0x302010));
+    QVERIFY(editor.Modified());
 }
 
 QTEST_MAIN(tst_frmLink)

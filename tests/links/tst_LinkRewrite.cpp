@@ -8,6 +8,7 @@
 #include "links/LinkRewrite.h"
 #include "TestEnvironment.h"
 #include "XeLinkSet.h"
+#include "XeWindow.h"
 
 #include <QTest>
 
@@ -62,6 +63,7 @@ private slots:
     void showWindowUnknownKindLogs();
     void forgetWindow_data();
     void forgetWindow();
+    void clearShowWindowTargetsOnEveryLinkOfAWindow();
     void windowKindNumbering_data();
     void windowKindNumbering();
 
@@ -234,6 +236,45 @@ void tst_LinkRewrite::forgetWindow()
     XeLink link(ActShowWindow, data, 5);
     LinkRewrite::ForgetWindow(link);
     QCOMPARE(link, XeLink(ActShowWindow, expected, 5));
+}
+
+// A pasted copy forgets the windows its show-window links named, wherever
+// the window holds them; every other link stays as it was.
+void tst_LinkRewrite::clearShowWindowTargetsOnEveryLinkOfAWindow()
+{
+    const XeLink named(ActShowWindow, QStringLiteral("1|12|testi/a.atx|voce.wav|2|3|0|x"));
+    const XeLink forgotten(ActShowWindow, QStringLiteral("1||testi/a.atx|voce.wav|2|3|0|"));
+    const XeLink unnamed(ActShowWindow, QStringLiteral("1||t.atx||0|3|0"));
+    const XeLink jump(ActJumpToNode, QStringLiteral("12"));
+    XeWindow background(XeWindow::Background);
+    XeButton plain;
+    plain.Links.Add(named);
+    plain.Links.Add(jump);
+    plain.Links.Add(unnamed);
+    XeButton conditional;
+    conditional.Conditions = QStringLiteral("Punti>1");
+    XeLinkSet set;
+    set.Add(named);
+    conditional.CondLinks = {set};
+    XeImageField field;
+    field.HasLink = true;
+    field.Link = named;
+    background.AddButton(plain);
+    background.AddButton(conditional);
+    background.AddImageField(field);
+    LinkRewrite::ClearShowWindowTargets(background);
+    QCOMPARE(background.Btn().at(0).Links.Item(1), forgotten);
+    QCOMPARE(background.Btn().at(0).Links.Item(2), jump);
+    QCOMPARE(background.Btn().at(0).Links.Item(3), unnamed);
+    QCOMPARE(background.Btn().at(1).CondLinks.first().Item(1), forgotten);
+    QCOMPARE(background.Imf().first().Link, forgotten);
+
+    XeWindow text(XeWindow::Text);
+    text.AddLink(XeLink(ActShowWindow, named.Data, 3), false);
+    text.AddLink(XeLink(ActJumpToNode, jump.Data, 3), false);
+    LinkRewrite::ClearShowWindowTargets(text);
+    QCOMPARE(text.Lnk().at(0), XeLink(ActShowWindow, forgotten.Data, 3));
+    QCOMPARE(text.Lnk().at(1), XeLink(ActJumpToNode, jump.Data, 3));
 }
 
 void tst_LinkRewrite::windowKindNumbering_data()

@@ -1,130 +1,9 @@
 // Selecting, moving, sizing, aligning and deleting on the page, run end to
 // end through the scripted mouse, keys and menus of the real main window.
 
-#include "NwContext.h"
-#include "NwPageEditor.h"
-#include "TestEnvironment.h"
-#include "XeDocument.h"
-#include "XeMoverSet.h"
-#include "XeTwips.h"
-#include "classAppEnvirom.h"
-#include "frmBuilder.h"
-#include "frmMain.h"
-#include "script/XeScriptRunner.h"
-#include "ui/ScriptedUiServices.h"
-
-#include <QApplication>
-#include <QDir>
-#include <QLabel>
-#include <QMenu>
-#include <QTest>
-
-namespace {
-
-const QString kTitle = QStringLiteral("Arvendo Nodeweave");
-
-QRect px(int x, int y, int w, int h)
-{
-    return XeTwips::FromPixels(QRect(x, y, w, h));
-}
-
-// A node with a background holding three buttons and a text field, a
-// primary image window and a window only a link shows.
-struct Page
-{
-    TestEnvironment env;
-    ScriptedUiServices ui;
-    NwContext ctx{ui};
-    std::unique_ptr<frmMain> main;
-    XeScriptRunner runner{ui};
-    qsizetype mark = 0;
-
-    Page()
-    {
-        ctx.endProgram = [] {};
-        ctx.settings.setIniFile(QStringLiteral("arvendo60.ini"));
-        ctx.settings.setIniSection(QStringLiteral("Nodeweave"));
-        main = std::make_unique<frmMain>(ctx);
-        main->loadBuilder();
-        main->SetFullMenu(true);
-        main->resize(900, 700);
-        main->show();
-        QApplication::setActiveWindow(main.get());
-    }
-
-    QString picture(const QString &name, const QSize &size, const QColor &colour)
-    {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(colour);
-        const QString path = env.path(QStringLiteral("Corso/") + name);
-        image.save(path);
-        return path;
-    }
-
-    void fill(int buttons = 3, bool withWindows = true)
-    {
-        const QString back = picture(QStringLiteral("sfondo.png"), QSize(640, 480), QColor(40, 70, 120));
-        const QString photo = picture(QStringLiteral("foto.png"), QSize(200, 150), QColor(200, 90, 30));
-        ctx.document.Reset([&](XeDocument &d) {
-            d.SetFileName(env.path(QStringLiteral("Corso/corso.dmt")));
-            d.Prefs.Width = 640;
-            d.Prefs.Height = 480;
-            XeNode *node = d.AddNode();
-            auto background = std::make_unique<XeWindow>(XeWindow::Background, &d);
-            background->FileName = back;
-            for (int i = 0; i < buttons; ++i) {
-                XeButton b;
-                const QRect r = px(20 + i * 140, 20, 100, 40);
-                b.Left = r.x(), b.top = r.y(), b.Width = r.width(), b.Height = r.height();
-                b.Caption = QStringLiteral("Tasto %1").arg(i + 1);
-                background->AddButton(b);
-            }
-            XeTextField field;
-            const QRect f = px(20, 300, 200, 30);
-            field.Left = f.x(), field.top = f.y(), field.Width = f.width(), field.Height = f.height();
-            background->AddTextField(field);
-            node->AddWindow(true, std::move(background));
-            if (!withWindows)
-                return;
-            auto image = std::make_unique<XeWindow>(XeWindow::Image, &d);
-            image->FileName = photo;
-            const QRect r = px(400, 200, 200, 150);
-            image->Left = r.x(), image->top = r.y(), image->Width = r.width(), image->Height = r.height();
-            node->AddWindow(true, std::move(image));
-            auto shown = std::make_unique<XeWindow>(XeWindow::Image, &d);
-            shown->FileName = photo;
-            node->AddWindow(false, std::move(shown));
-        });
-        int first = 1;
-        QVERIFY(ctx.navigator.JumpToNode(first, true, false));
-        mark = ui.transcript().size();
-    }
-
-    void run(const QStringList &lines)
-    {
-        // Run as a --script run would: a step a user could not take fails.
-        for (const XeScriptStep &step : XeScript::parse(lines.join(QLatin1Char('\n')))) {
-            const qsizetype before = ui.transcript().size();
-            runner.runStep(step);
-            const QStringList written = ui.transcript().mid(before).filter(QStringLiteral("STEP "));
-            QVERIFY2(written.size() == 1 && written.first().endsWith(QStringLiteral(" ok")),
-                     qPrintable(step.verb + QLatin1Char(' ') + step.text + QStringLiteral(": ") + written.join(QLatin1Char('|'))));
-        }
-    }
-
-    const XeWindow &window(int index) const { return *ctx.document.Model().Nodes(1)->Win(index); }
-    QRect button(int index) const
-    {
-        const XeButton &b = window(1).Btn().at(index - 1);
-        return QRect(b.Left, b.top, b.Width, b.Height);
-    }
-    QString panel(const char *name) const { return main->findChild<QLabel *>(QLatin1String(name))->text(); }
-    int selected() const { return int(main->editor()->SelectedObjects().size()); }
-    // Messages and questions since the node was shown.
-    QStringList messages() const { return ui.transcript().mid(mark).filter(QRegularExpression(QStringLiteral("^(MESSAGE|QUESTION)"))); }
-};
-
-} // namespace
+#include "PageFixture.h"
+#include "NwPageDeleter.h"
+#include "links/LinkAction.h"
 
 class tst_PageEditing : public QObject
 {
@@ -142,6 +21,7 @@ private slots:
     void alignmentThatMovesNothingLeavesTheDocument();
     void snapToTheGrid_data();
     void snapToTheGrid();
+    void doubleClickRunsTheButtonLinks();
     void sampleDocumentPage();
 };
 
@@ -274,7 +154,7 @@ void tst_PageEditing::refusals()
     } else {
         // Without a selection the item is off; the command still refuses.
         QVERIFY(!page.main->action(QStringLiteral("mnuEditDeleteObject"))->isEnabled());
-        page.main->editor()->DeleteObject();
+        page.main->deleter()->DeleteObject();
     }
     QCOMPARE(page.messages(), QStringList{QStringLiteral("MESSAGE information %1 | %2").arg(kTitle, message)});
     QCOMPARE(page.ctx.document.Model().Nodes(1)->WinCount(), 3);
@@ -383,6 +263,41 @@ void tst_PageEditing::snapToTheGrid()
 
 // The sample document's first node: two of its buttons selected with Shift,
 // nudged with Ctrl+Right, sized with Shift+Down.
+// The author tests a button's links: a plain one runs them, a conditional
+// one first asks which condition to run.
+void tst_PageEditing::doubleClickRunsTheButtonLinks()
+{
+    Page page;
+    page.fill();
+    const XeWindowHandle background{1, page.window(1).Id};
+    for (int i = 0; i < 2; ++i)
+        page.ctx.document.AppendNode();
+    page.ctx.document.EditWindow(background, [](XeWindow &w) {
+        XeButton plain = w.Btn().at(0), conditional = w.Btn().at(1);
+        plain.Links.Add(XeLink(ActJumpToNode, QStringLiteral("2")));
+        conditional.Conditions = QStringLiteral("Punti>5|Punti<=5");
+        XeLinkSet first, second;
+        first.Add(XeLink(ActJumpToNode, QStringLiteral("2")));
+        second.Add(XeLink(ActJumpToNode, QStringLiteral("3")));
+        conditional.CondLinks = {first, second};
+        return w.SetButton(plain) && w.SetButton(conditional);
+    });
+    page.run({QStringLiteral("mouse dblclick picContainer 30 30")});
+    QCOMPARE(page.ctx.navigator.CurrNode(), 2);
+
+    int back = 1;
+    QVERIFY(page.ctx.navigator.JumpToNode(back, true, false));
+    page.mark = page.ui.transcript().size();
+    page.run({QStringLiteral("answer 7"), QStringLiteral("mouse dblclick picContainer 170 30")});
+    QCOMPARE(page.ctx.navigator.CurrNode(), 1);   // no such condition: nothing runs
+    page.run({QStringLiteral("answer 2"), QStringLiteral("mouse dblclick picContainer 170 30")});
+    QCOMPARE(page.ctx.navigator.CurrNode(), 3);
+    const QString prompt = QStringLiteral("INPUT Indica il numero relativo alla condizione da eseguire scegliendola dalla "
+                                          "lista sottostante:\\n1 - Punti>5\\n2 - Punti<=5 -> %1");
+    QCOMPARE(page.ui.transcript().mid(page.mark).filter(QStringLiteral("INPUT")),
+             (QStringList{prompt.arg(QStringLiteral("7")), prompt.arg(QStringLiteral("2"))}));
+}
+
 void tst_PageEditing::sampleDocumentPage()
 {
     const QString sample = QDir::cleanPath(QStringLiteral(ARVENDO_BIN_DIR "/../share/arvendo/Esempi/Benvenuto/Benvenuto.dmt"));

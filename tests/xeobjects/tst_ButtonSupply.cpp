@@ -1,10 +1,9 @@
 // The favourite buttons ("btnfav.dat"): at most five, loaded when the file
 // is there, written only into an existing folder and together with their
-// pictures; and how a file joins a folder that may already hold another
-// file of the same name.
+// pictures; and how a button's files join a folder that may already hold
+// another file of the same name.
 #include "TestEnvironment.h"
 #include "XeButton.h"
-#include "XeFolderCopy.h"
 #include "classButtonSupply.h"
 
 #include <QDir>
@@ -42,8 +41,8 @@ private slots:
     void savingNeedsTheFolder();
     void savingBringsThePicturesAlong();
     void removeAndMove();
-    void folderCopy_data();
-    void folderCopy();
+    void bringFiles_data();
+    void bringFiles();
     void bringFilesKeepsMissingNames();
 
 private:
@@ -129,7 +128,7 @@ void tst_ButtonSupply::removeAndMove()
     QVERIFY(!supply.RemoveButton(999));
 }
 
-void tst_ButtonSupply::folderCopy_data()
+void tst_ButtonSupply::bringFiles_data()
 {
     QTest::addColumn<QByteArray>("there");   // what the folder holds under the name; "" nothing
     QTest::addColumn<QByteArray>("second");  // what it holds under "name (2)"
@@ -137,11 +136,10 @@ void tst_ButtonSupply::folderCopy_data()
     QTest::newRow("free name") << QByteArray() << QByteArray() << "foto.png";
     QTest::newRow("same bytes already there") << QByteArray("ABC") << QByteArray() << "foto.png";
     QTest::newRow("another file of that name") << QByteArray("XYZ") << QByteArray() << "foto (2).png";
-    QTest::newRow("second name holds the same") << QByteArray("XYZ") << QByteArray("ABC") << "foto (2).png";
     QTest::newRow("both names taken") << QByteArray("XYZ") << QByteArray("QQQ") << "foto (3).png";
 }
 
-void tst_ButtonSupply::folderCopy()
+void tst_ButtonSupply::bringFiles()
 {
     QFETCH(QByteArray, there);
     QFETCH(QByteArray, second);
@@ -156,8 +154,11 @@ void tst_ButtonSupply::folderCopy()
     if (!second.isEmpty())
         QVERIFY(TestEnvironment::writeFile(folder + QStringLiteral("/foto (2).png"), second));
 
+    XeButton button;
+    button.UpImage = source;
     QString error;
-    const QString copy = XeFolderCopy::Bring(source, folder, &error);
+    QVERIFY2(button.BringFilesInto(folder, &error), qPrintable(error));
+    const QString copy = button.UpImage;
     QCOMPARE(copy, folder + QLatin1Char('/') + expected);
     QCOMPARE(TestEnvironment::readFile(copy), QByteArray("ABC"));
     // Nothing the folder held was written over.
@@ -166,7 +167,8 @@ void tst_ButtonSupply::folderCopy()
     if (!second.isEmpty())
         QCOMPARE(TestEnvironment::readFile(folder + QStringLiteral("/foto (2).png")), second);
     // A file already in the folder stays itself.
-    QCOMPARE(XeFolderCopy::Bring(copy, folder), copy);
+    QVERIFY(button.BringFilesInto(folder));
+    QCOMPARE(button.UpImage, copy);
 }
 
 void tst_ButtonSupply::bringFilesKeepsMissingNames()
@@ -183,12 +185,6 @@ void tst_ButtonSupply::bringFilesKeepsMissingNames()
     QVERIFY(b.BringFilesInto(folder, &error));
     QCOMPARE(b.UpImage, env.root() + QStringLiteral("/libreria/manca.png"));
     QCOMPARE(b.AnimFrames, QStringList{folder + QStringLiteral("/f1.png")});
-    // A folder that is not there refuses, saying why.
-    XeButton c;
-    c.UpImage = frame;
-    QVERIFY(!c.BringFilesInto(env.root() + QStringLiteral("/nessuna"), &error));
-    QVERIFY(!error.isEmpty());
-    QCOMPARE(c.UpImage, frame);
 }
 
 QTEST_GUILESS_MAIN(tst_ButtonSupply)

@@ -99,45 +99,68 @@ QString LinkData::CheckFieldText(const QString &value)
     return value.contains(XeUtility::Separator()) ? SeparatorRefusedMessage() : QString();
 }
 
+// The fields of a link that name a file, by action.
+QList<int> LinkData::fileFields(const XeLink &link) const
+{
+    switch (link.Action) {
+    case ActPlayPath:
+        return {int(LinkField::PlayPath::File)};
+    case ActShowWindow:
+        return {int(LinkField::ShowWindow::File), int(LinkField::ShowWindow::SoundFile)};
+    case ActTextNote:
+        return {int(LinkField::TextNote::File)};
+    case ActShellFile: {
+        const auto mode = choice(LinkField::ShellFile::Mode, LinkShellMode::Folder);
+        if (mode == LinkShellMode::Program || mode == LinkShellMode::AssociatedFile)
+            return {int(LinkField::ShellFile::File)};
+        return {};
+    }
+    case ActPrint:
+        return {int(LinkField::Print::File)};
+    case ActPlaySound:
+        if (choice(LinkField::PlaySound::Source, LinkSoundSource::CdTrack) == LinkSoundSource::File)
+            return {int(LinkField::PlaySound::File)};
+        return {};
+    case ActSpeak:
+        if (choice(LinkField::Speak::Source, LinkSpeakSource::TextField) == LinkSpeakSource::File)
+            return {int(LinkField::Speak::File)};
+        return {};
+    default:
+        return {};
+    }
+}
+
 QStringList LinkData::Files(const XeLink &link, const QString &folder)
 {
     const LinkData data(link);
     QStringList names;
-    switch (link.Action) {
-    case ActPlayPath:
-        names << data.text(LinkField::PlayPath::File);
-        break;
-    case ActShowWindow:
-        names << data.text(LinkField::ShowWindow::File) << data.text(LinkField::ShowWindow::SoundFile);
-        break;
-    case ActTextNote:
-        names << data.text(LinkField::TextNote::File);
-        break;
-    case ActShellFile: {
-        const auto mode = data.choice(LinkField::ShellFile::Mode, LinkShellMode::Folder);
-        if (mode == LinkShellMode::Program || mode == LinkShellMode::AssociatedFile)
-            names << data.text(LinkField::ShellFile::File);
-        break;
-    }
-    case ActPrint:
-        names << data.text(LinkField::Print::File);
-        break;
-    case ActPlaySound:
-        if (data.choice(LinkField::PlaySound::Source, LinkSoundSource::CdTrack) == LinkSoundSource::File)
-            names << data.text(LinkField::PlaySound::File);
-        break;
-    case ActSpeak:
-        if (data.choice(LinkField::Speak::Source, LinkSpeakSource::TextField) == LinkSpeakSource::File)
-            names << data.text(LinkField::Speak::File);
-        break;
-    default:
-        break;
-    }
+    for (int field : data.fileFields(link))
+        names << data.textAt(field);
     names.removeAll(QString());
     if (!folder.isEmpty())
         for (QString &name : names)
             name = XeUtility::ResolvePath(name, folder);
     return names;
+}
+
+bool LinkData::MapFiles(XeLink &link, const std::function<QString(const QString &)> &map)
+{
+    LinkData data(link);
+    bool changed = false;
+    for (int field : data.fileFields(link)) {
+        const QString name = data.textAt(field);
+        if (name.isEmpty())
+            continue;
+        const QString mapped = map(name);
+        // A name with a "|" would shift every later field: it stays as it was.
+        if (mapped != name && !mapped.contains(XeUtility::Separator())) {
+            data.setAt(field, mapped);
+            changed = true;
+        }
+    }
+    if (changed)
+        data.writeTo(link);
+    return changed;
 }
 
 QStringList LinkData::Files(const XeLinkSet &links, const QString &folder)

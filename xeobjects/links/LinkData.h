@@ -16,6 +16,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <type_traits>
 
 template<typename F>
@@ -87,6 +88,9 @@ public:
     // of their own); empty fields are left out.
     static QStringList Files(const XeLink &link, const QString &folder = {});
     static QStringList Files(const XeLinkSet &links, const QString &folder = {});
+    // Puts `map(name)` in place of every file name the link's data holds
+    // (the same fields Files reads); true when a name changed.
+    static bool MapFiles(XeLink &link, const std::function<QString(const QString &)> &map);
 
     // The message shown when a "|" would go into a field.
     static QString SeparatorRefusedMessage();
@@ -96,6 +100,7 @@ public:
     bool operator==(const LinkData &) const = default;
 
 private:
+    QList<int> fileFields(const XeLink &link) const;
     QString textAt(int index) const;
     int numberAt(int index, int otherwise) const;
     QStringList listFrom(int first) const;

@@ -4,7 +4,9 @@
 #include "links/LinkAction.h"
 #include "links/LinkData.h"
 
+#include "XeLinkSet.h"
 #include "XeUtility.h"
+#include "XeWindow.h"
 
 using LinkField::ShowWindow;
 
@@ -93,4 +95,25 @@ void LinkRewrite::SetWindowId(XeLink &link, int windowId)
 void LinkRewrite::ForgetWindow(XeLink &link)
 {
     rebuild(link, QString(), false);
+}
+
+namespace {
+
+void clearTarget(XeLink &link)
+{
+    if (link.Action == ActShowWindow && !LinkData(link).text(ShowWindow::WindowId).isEmpty())
+        LinkRewrite::ForgetWindow(link);
+}
+
+} // namespace
+
+void LinkRewrite::ClearShowWindowTargets(XeLinkSet &links)
+{
+    for (XeLink &link : links)
+        clearTarget(link);
+}
+
+void LinkRewrite::ClearShowWindowTargets(XeWindow &window)
+{
+    window.ForEachLink(clearTarget);
 }

@@ -9,6 +9,8 @@
 #include "XeLink.h"
 
 class ILinkHost;
+class XeLinkSet;
+class XeWindow;
 
 namespace LinkRewrite {
 
@@ -41,5 +43,12 @@ void SetWindowId(XeLink &link, int windowId);
 // Empties field 2 and drops field 8, keeping fields 1 and 3 to 7: for a
 // copy of the link given to another window showing the same file.
 void ForgetWindow(XeLink &link);
+
+// A copy pasted elsewhere must not show the windows of the node it came
+// from: every ActShowWindow link naming a window forgets it (ForgetWindow),
+// so that it makes its own on its first run. Other links are untouched.
+void ClearShowWindowTargets(XeLinkSet &links);
+// The same on every link a window holds (its own, its buttons', its fields').
+void ClearShowWindowTargets(XeWindow &window);
 
 } // namespace LinkRewrite
