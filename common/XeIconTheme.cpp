@@ -25,6 +25,7 @@ const QList<KeyNames> &table()
         {"Salva", {"document-save"}},
         {"Stampa", {"document-print"}},
         {"Lettore", {"media-playback-start"}},
+        {"Autore", {"document-edit", "accessories-text-editor"}},
         {"Annulla", {"edit-undo"}},
         {"Taglia", {"edit-cut"}},
         {"Copia", {"edit-copy"}},

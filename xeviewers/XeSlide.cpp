@@ -66,6 +66,8 @@ bool XeSlide::Load(const XeWindow &window)
     const XeViewerEnvironment &env = Environment();
     SetLanguage(env.Country);
     SetButtonSound(env.ButtonSound);
+    // A node's background plays its sounds through the reader's control in reader mode.
+    SetSoundControl(env.Sound);
     XeSlideDoc slide;
     slide.Source().Location = env.SourceLocation;
     slide.Source().Mode = env.SourceMode;

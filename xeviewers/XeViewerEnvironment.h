@@ -1,11 +1,14 @@
 #pragma once
 // What a viewer needs from the program rather than from its window: the
 // reader's language, the document's click sound and pointer, the colour
-// hot words are drawn in and the page the window sits on.
+// hot words are drawn in, the page the window sits on and, in reader
+// mode, the reader's sound control.
 
 #include <QColor>
 #include <QSize>
 #include <QString>
+
+class IXeSound;
 
 struct XeViewerEnvironment
 {
@@ -16,6 +19,7 @@ struct XeViewerEnvironment
     QSize PagePixels;            // the document page
     QString SourceLocation;      // where the document's files come from (reader)
     int SourceMode = 0;          // XeDocSource::Mode
+    IXeSound *Sound = nullptr;   // the reader's sound control (reader mode): click sounds play there
 
     bool operator==(const XeViewerEnvironment &) const = default;
 };

@@ -1,5 +1,7 @@
 #include "XeWinImage.h"
 
+#include "IXeSound.h"
+
 #include "XeTwips.h"
 #include "XeWinPictures.h"
 #include "XeWindow.h"
@@ -133,6 +135,22 @@ void XeWinImage::SetButtons(const QList<XeButton> &buttons)
     mButtons = buttons;
     mRenderer.SetOverlays(XeSlideOverlay::FromButtons(buttons));
     update();
+}
+
+void XeWinImage::ShowAllRemanentButtons()
+{
+    for (const XeButton &b : std::as_const(mButtons))
+        if (b.Remanent)
+            mRenderer.SetOverlayDown(b.Id, b.Value);
+    update();
+}
+
+bool XeWinImage::ButtonDown(int id) const
+{
+    for (const XeSlideOverlay &o : mRenderer.Overlays())
+        if (o.Id == id && o.Kind == XeSlideOverlay::Button)
+            return o.Down;
+    return false;
 }
 
 void XeWinImage::ShowButtons(bool show)
@@ -313,6 +331,10 @@ void XeWinImage::mouseReleaseEvent(QMouseEvent *event)
         if (PlayMode()) {
             auto it = std::find_if(mButtons.cbegin(), mButtons.cend(), [pressed](const XeButton &b) { return b.Id == pressed; });
             playClickSound(it != mButtons.cend() && !it->SndFile.isEmpty() ? it->SndFile : Environment().ButtonSound);
+            if (it != mButtons.cend() && it->Remanent) {
+                mRenderer.SetOverlayDown(pressed, true);
+                update();
+            }
         }
         emit ButtonClick(pressed);
     }
@@ -366,6 +388,11 @@ void XeWinImage::playClickSound(const QString &file)
 {
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return;
+    // The reader's sound control, under the reader's switches, when there is one.
+    if (IXeSound *sound = Environment().Sound) {
+        sound->PlayButtonSound(file);
+        return;
+    }
     if (!mPlayer) {
         mPlayer = new QMediaPlayer(this);
         mAudio = new QAudioOutput(this);

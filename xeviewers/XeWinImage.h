@@ -46,6 +46,10 @@ public:
     void SetButtons(const QList<XeButton> &buttons);
     int ButtonCount() const { return int(mRenderer.Overlays().size()); }
     void ShowButtons(bool show);
+    // Reader mode: the remanent buttons saved pressed are drawn pressed, and
+    // a remanent button clicked stays pressed while the window shows.
+    void ShowAllRemanentButtons();
+    bool ButtonDown(int id) const;
     // The button under a point of the viewer (pixels); 0 none.
     int ButtonAt(const QPoint &pixels) const;
     // Where the picture is drawn (pixels of the viewer).

@@ -1,5 +1,9 @@
 #include "XeWinText.h"
 
+#include "XeWindowEffect.h"
+
+#include <QPointer>
+
 #include "XeLanguage.h"
 #include "XeRichTextView.h"
 #include "XeWindow.h"
@@ -132,6 +136,16 @@ void XeWinText::SetScrollBars(int bars)
     DisplayScrollBars();
 }
 
+void XeWinText::PlayEntrance(const XeFxEffect &effect)
+{
+    DisplayScrollBars(false);
+    QPointer<XeWinText> self(this);
+    XeWindowEffect::Play(this, effect, [self] {
+        if (self)
+            self->DisplayScrollBars();
+    });
+}
+
 void XeWinText::DisplayScrollBars(bool show)
 {
     mView->setHorizontalScrollBarPolicy(show && (mScrollBars & 1) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -214,7 +228,8 @@ bool XeWinText::eventFilter(QObject *watched, QEvent *event)
                     mView->viewport()->setCursor(id ? Qt::PointingHandCursor : Qt::ArrowCursor);
             } else if (id) {
                 mLastHotWord = id;
-                if (PlayMode() && event->type() == QEvent::MouseButtonRelease)
+                // The reader follows the link; the author reads its description.
+                if (event->type() == QEvent::MouseButtonRelease)
                     emit ButtonClick(id);
             }
         }

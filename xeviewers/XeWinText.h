@@ -36,6 +36,8 @@ public:
     int ScrollBars() const { return mScrollBars; }
     // Shows or hides the bars the scroll-bar choice names.
     void DisplayScrollBars(bool show = true);
+    // The scroll bars stay hidden while the window comes in.
+    void PlayEntrance(const XeFxEffect &effect) override;
     void SetScrollValues(int horizontal, int vertical);
     int HScrollValue() const;
     int VScrollValue() const;

@@ -57,12 +57,14 @@ int XeWindowEffect::DurationMs(const XeFxEffect &effect, const QSize &size)
     return std::clamp(steps * 20, 20, 10000);
 }
 
-void XeWindowEffect::Play(QWidget *widget, const XeFxEffect &effect)
+void XeWindowEffect::Play(QWidget *widget, const XeFxEffect &effect, std::function<void()> done)
 {
     const int mode = effect.Mode;
     if (!widget || (!IsSlide(mode) && !IsOpen(mode))) {
         if (widget)
             widget->setVisible(true);
+        if (done)
+            done();
         return;
     }
     const QPoint home = widget->pos();
@@ -82,13 +84,15 @@ void XeWindowEffect::Play(QWidget *widget, const XeFxEffect &effect)
     };
     QObject::connect(animation, &QVariantAnimation::valueChanged, widget,
                      [apply](const QVariant &value) { apply(value.toDouble()); });
-    QObject::connect(animation, &QVariantAnimation::finished, widget, [target, home, mode] {
+    QObject::connect(animation, &QVariantAnimation::finished, widget, [target, home, mode, done] {
         if (!target)
             return;
         if (IsSlide(mode))
             target->move(home);
         else
             target->clearMask();
+        if (done)
+            done();
     });
     apply(0.0);
     widget->setVisible(true);

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <functional>
+
 class QWidget;
 class XeFxEffect;
 
@@ -25,5 +27,6 @@ public:
     static int DurationMs(const XeFxEffect &effect, const QSize &size);
 
     // Runs the effect on `widget` (made visible) where it stands now.
-    static void Play(QWidget *widget, const XeFxEffect &effect);
+    // `done` runs once the widget stands whole where it belongs.
+    static void Play(QWidget *widget, const XeFxEffect &effect, std::function<void()> done = {});
 };

@@ -60,6 +60,8 @@ bool XeCommandLine::Parse(const QStringList &arguments)
 
     QCommandLineParser parser;
     addOptions(parser);
+    for (const QString &name : mProgram.Switches)
+        parser.addOption(QCommandLineOption(name));
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
@@ -78,7 +80,10 @@ bool XeCommandLine::Parse(const QStringList &arguments)
             return false;
         }
     }
-    mArguments = parser.positionalArguments();
+    for (const QString &name : mProgram.Switches)
+        if (parser.isSet(name))
+            mArguments << QStringLiteral("--") + name;
+    mArguments << parser.positionalArguments();
     return true;
 }
 

@@ -25,6 +25,8 @@ public:
         QString Summary;     // one Italian line on what the program does
         QString Arguments;   // the usage's argument part: "[documento]"
         QStringList ArgumentHelp;  // lines explaining the arguments, already indented
+        QStringList Switches;      // the program's own switches without a value ("reader"),
+                                   // passed on first as "--reader"
     };
 
     explicit XeCommandLine(Program program);

@@ -14,8 +14,10 @@ int main(int argc, char *argv[])
 {
     XeProgramShell shell({QStringLiteral("nodeweave"), QStringLiteral("Arvendo Nodeweave"),
                           QStringLiteral("creazione e lettura di documenti ipermediali."),
-                          QStringLiteral("[documento]"),
-                          {QStringLiteral("  documento         il documento (.dmt, .dmw, .dmc) da aprire al nodo 1")}});
+                          QStringLiteral("[--reader] [documento]"),
+                          {QStringLiteral("  documento         il documento (.dmt, .dmw, .dmc) da aprire al nodo 1"),
+                           QStringLiteral("  --reader          apre il documento in modalità Lettore, come lo vedono i lettori")},
+                          {QStringLiteral("reader")}});
     if (const auto exitCode = shell.preparse(argc, argv))
         return *exitCode;
     // Internet windows share the page's graphics context (Qt WebEngine asks

@@ -1,6 +1,9 @@
 #include "NwLinkStage.h"
 
+#include "NwDocumentOpener.h"
+#include "NwDocumentSaver.h"
 #include "NwNodeDisplay.h"
+#include "NwReaderMode.h"
 #include "NwPageController.h"
 #include "XeDocumentController.h"
 #include "classNavigator.h"
@@ -57,4 +60,60 @@ bool NwLinkStage::WindowVisible(int id) const
 {
     const XeWindow *w = window(id);
     return w && mDisplay && mDisplay->IsShown(w);
+}
+
+bool NwLinkStage::AskSaveWindows()
+{
+    return !mSaver || (mSaver->AskSaveTextWindows() && mSaver->AskSaveOleWindows());
+}
+
+bool NwLinkStage::AskSaveDocument()
+{
+    return !mSaver || !mDocument.Modified() || mSaver->SaveDoc(true);
+}
+
+bool NwLinkStage::OpenDoc(const QString &path, int node, bool storeNode)
+{
+    return mOpener && mOpener->OpenDoc(path, node, storeNode);
+}
+
+void NwLinkStage::EndOfDocument()
+{
+    if (mReader)
+        mReader->EndDocument();
+}
+
+void NwLinkStage::ShowDelayTimer(int seconds, int style)
+{
+    if (mReader)
+        mReader->ShowDelayTimer(seconds, style);
+}
+
+void NwLinkStage::CloseDelayTimer()
+{
+    if (mReader)
+        mReader->CloseDelayTimer();
+}
+
+bool NwLinkStage::WaitForClick()
+{
+    return mReader && mReader->WaitForClick();
+}
+
+void NwLinkStage::NodeLeaving()
+{
+    if (mDisplay && ReaderMode())
+        mDisplay->KeepScrollPositions();
+}
+
+void NwLinkStage::ResetBackground()
+{
+    if (mDisplay)
+        mDisplay->StopBackgroundEffects();
+}
+
+void NwLinkStage::NodeEntered()
+{
+    if (mReader && ReaderMode())
+        mReader->NodeEntered();
 }

@@ -1,13 +1,17 @@
 #pragma once
 // The program side of the navigator and the linker: the mode comes from the
-// page controller, the windows of the current node from the node display.
-// Opening and saving documents belong to the document lifecycle, which plugs
-// in here when it arrives; until then those members keep the neutral
-// defaults (no question, no other document opened).
+// page controller, the windows of the current node from the node display,
+// the save questions and other documents from the document lifecycle, and
+// the end of the document, pauses and the reader timer from reader mode.
+// Each part is handed in when the main window has made it; before that the
+// interface's neutral defaults hold.
 
 #include "INavigatorStage.h"
 
+class NwDocumentOpener;
+class NwDocumentSaver;
 class NwNodeDisplay;
+class NwReaderMode;
 class NwPageController;
 class XeDocumentController;
 class XeWindow;
@@ -21,6 +25,8 @@ public:
 
     // The page that shows the current node; nullptr before the main window exists.
     void SetDisplay(NwNodeDisplay *display) { mDisplay = display; }
+    void SetDocuments(NwDocumentOpener *opener, NwDocumentSaver *saver) { mOpener = opener; mSaver = saver; }
+    void SetReader(NwReaderMode *reader) { mReader = reader; }
 
     bool ReaderMode() const override;
     QStringList OpenLinkWindowIds() const override;
@@ -29,6 +35,19 @@ public:
     bool HideWindow(int id) override;
     bool WindowVisible(int id) const override;
 
+    bool AskSaveWindows() override;
+    bool AskSaveDocument() override;
+    bool OpenDoc(const QString &path, int node, bool storeNode) override;
+    void EndOfDocument() override;
+
+    void ShowDelayTimer(int seconds, int style) override;
+    void CloseDelayTimer() override;
+    bool WaitForClick() override;
+
+    void NodeLeaving() override;
+    void ResetBackground() override;
+    void NodeEntered() override;
+
 private:
     XeWindow *window(int id) const;
 
@@ -36,4 +55,7 @@ private:
     const XeDocumentController &mDocument;
     const classNavigator &mNavigator;
     NwNodeDisplay *mDisplay = nullptr;
+    NwDocumentOpener *mOpener = nullptr;
+    NwDocumentSaver *mSaver = nullptr;
+    NwReaderMode *mReader = nullptr;
 };

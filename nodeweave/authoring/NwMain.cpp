@@ -8,6 +8,7 @@
 #include "XeUtility.h"
 #include "frmMain.h"
 #include "frmBuilder.h"
+#include "NwReaderMode.h"
 
 #include <QApplication>
 
@@ -28,6 +29,11 @@ QString NwMain::commandLineDocument(const QStringList &arguments)
     return {};
 }
 
+bool NwMain::commandLineForReading(const QStringList &arguments)
+{
+    return arguments.contains(QStringLiteral("--reader"));
+}
+
 bool NwMain::CheckImageManVersion(bool starting)
 {
     // Pictures are read and written by the toolkit's own image readers:
@@ -40,8 +46,10 @@ bool NwMain::CheckImageManVersion(bool starting)
 void NwMain::run(const QStringList &arguments)
 {
     QString commandLine;
+    bool forReading = false;
     step("CommandLine", [&] {
         commandLine = commandLineDocument(arguments);
+        forReading = commandLineForReading(arguments);
         return true;
     });
     step("Log", [&] {
@@ -122,16 +130,19 @@ void NwMain::run(const QStringList &arguments)
         XeUtility::Log(QStringLiteral("Movers"), true);
         return true;
     });
-    XeStartUp::ShowAndOpen(mCtx, mMain.get(), mOnMainShown, [&] { openOrChoose(commandLine); });
+    XeStartUp::ShowAndOpen(mCtx, mMain.get(), mOnMainShown, [&] { openOrChoose(commandLine, forReading); });
     // The load handler's hourglass ends with the start-up.
     if (mMain)
         mMain->unsetCursor();
 }
 
-void NwMain::openOrChoose(const QString &document)
+void NwMain::openOrChoose(const QString &document, bool forReading)
 {
     if (!document.isEmpty()) {
         openDocument(document);
+        // A document that did not open leaves the author's window, empty.
+        if (forReading && mMain && mMain->reader() && mMain->fullMenu())
+            mMain->reader()->StartReader();
         return;
     }
     if (mCtx.ended)

@@ -34,13 +34,16 @@ public:
     // The first argument that is not an option; the CleanCommandLine step
     // cleans it.
     static QString commandLineDocument(const QStringList &arguments);
+    // "--reader": the document on the command line opens for reading, in
+    // reader mode, as its readers are shown it.
+    static bool commandLineForReading(const QStringList &arguments);
     // The imaging control this step registered elsewhere has no place here:
     // logs the outcome, always false.
     static bool CheckImageManVersion(bool starting);
 
 private:
     void step(const char *name, const std::function<bool()> &body);
-    void openOrChoose(const QString &document);
+    void openOrChoose(const QString &document, bool forReading);
     void openDocument(const QString &path);
     void newDocument();
 

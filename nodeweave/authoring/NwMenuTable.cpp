@@ -21,7 +21,7 @@ QList<XeMenuItem> buildItems()
         item("mnuFilePrintWin", "mnuFile", "Stampa &finestra del nodo...", G),
         item("mnuFilePrintNodes", "mnuFile", "Stampa nodi del &documento...", G, "", "Stampa"),
         sep("mnuFileSep2", "mnuFile"),
-        item("mnuFilePlayer", "mnuFile", "&Lettore", G, "F4", "Lettore"),
+        item("mnuFilePlayer", "mnuFile", "&Lettore", Now | G, "F4", "Lettore"),
         sep("mnuFileSep3", "mnuFile"),
         item("mnuFileExit", "mnuFile", "&Esci", Now | G),
 

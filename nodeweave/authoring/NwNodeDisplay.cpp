@@ -10,8 +10,11 @@
 #include "XeColor.h"
 #include "XeTwips.h"
 #include "XeUtility.h"
+#include "XeSlide.h"
+#include "XeWinImage.h"
 #include "XeWinInternet.h"
 #include "XeWinOle.h"
+#include "XeWinText.h"
 #include "classNavigator.h"
 #include "ui/UiServices.h"
 
@@ -101,6 +104,7 @@ XeViewerEnvironment NwNodeDisplay::Environment() const
     if (playMode()) {
         env.SourceLocation = mCtx.document.Model().Source.Location;
         env.SourceMode = mCtx.document.Model().Source.Mode;
+        env.Sound = mCtx.sound ? &mCtx.sound->Reader() : nullptr;
     }
     return env;
 }
@@ -234,8 +238,15 @@ void NwNodeDisplay::showViewerWindow(XeWindow &window, bool reload, bool effects
             if (zoom.ActionMode == 2)
                 zoom.MoveMode = 0;
         }
-        if (kind == XeWindow::Text)
+        if (kind == XeWindow::Text) {
             settings->TranspBackg = playMode() && window.TranspBackg && window.FxEffect.Mode == 0;
+            // Where the reader left the text on the last visit.
+            const auto kept = mScrollPositions.constFind(scrollKey(window));
+            if (playMode() && kept != mScrollPositions.constEnd()) {
+                settings->ScrollHValue = kept->x();
+                settings->ScrollVValue = kept->y();
+            }
+        }
 
         viewer->SetEnvironment(Environment());
         viewer->SetPlayMode(playMode());
@@ -262,6 +273,9 @@ void NwNodeDisplay::showViewerWindow(XeWindow &window, bool reload, bool effects
             PruneWindowLinks(&window, 0);
         if (!playMode() && kind == XeWindow::Browser)
             PruneWindowLinks(&window, -1);
+
+        if (auto *image = qobject_cast<XeWinImage *>(viewer); image && playMode())
+            image->ShowAllRemanentButtons();
 
         viewer->raise();
         if (runsEffect(effects, window))
@@ -390,10 +404,43 @@ void NwNodeDisplay::HideWindow(XeWindow *window, bool keepInnerObjects)
     // A hidden viewer keeps its file: the next window it shows replaces it,
     // and showing the same one again reads nothing.
     viewer->hide();
+    if (auto *text = qobject_cast<XeWinText *>(viewer))
+        text->SetTranspBackg(false);
     viewer->StopMedia();
     mShown.Unbind(handle);
     if (viewer->property("Index").toInt() > 0)
         release(viewer, window->WinType);
+}
+
+QString NwNodeDisplay::scrollKey(const XeWindow &window) const
+{
+    return QStringLiteral("%1|%2").arg(mCtx.navigator.CurrNode()).arg(window.Id);
+}
+
+void NwNodeDisplay::KeepScrollPositions()
+{
+    const XeNode *node = currentNode();
+    if (!node)
+        return;
+    for (int i = 1; i <= node->WinCount(); ++i) {
+        const XeWindow *window = node->Win(i);
+        if (!window || !window->Primary || window->WinType != XeWindow::Text)
+            continue;
+        const auto *text = qobject_cast<const XeWinText *>(ViewerOf(window));
+        if (!text)
+            continue;
+        QPoint &kept = mScrollPositions[scrollKey(*window)];
+        if (window->ScrollBars == 2 || window->ScrollBars == 3)
+            kept.setY(text->VScrollValue());
+        else if (window->ScrollBars == 1)
+            kept.setX(text->HScrollValue());
+    }
+}
+
+void NwNodeDisplay::StopBackgroundEffects()
+{
+    if (auto *slide = qobject_cast<XeSlide *>(mBackground.data()))
+        slide->StopEffect();
 }
 
 void NwNodeDisplay::hideBackground()

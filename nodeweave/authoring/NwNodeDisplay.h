@@ -55,6 +55,14 @@ public:
     // id the viewer no longer shows are removed with the windows they show.
     void PruneWindowLinks(XeWindow *window, int mode);
 
+    // Reader mode: the scroll positions of the current node's primary text
+    // windows, kept for the next visit (never written into the document);
+    // forgotten when reader mode starts again.
+    void KeepScrollPositions();
+    void ForgetScrollPositions() { mScrollPositions.clear(); }
+    // The background's running entrance effects stop (a node change).
+    void StopBackgroundEffects();
+
     // --- NwPage
     int reloadTextWindows() override;
     bool reloadBackground() override;
@@ -94,6 +102,7 @@ private:
     void warnKind(int kind, const QString &detail = {});
     void hideLinked(XeWindow *window, QSet<qint16> &seen);
     void showViewerError(const QString &message);
+    QString scrollKey(const XeWindow &window) const;
 
     NwContext &mCtx;
     INwViewerHost &mHost;
@@ -103,5 +112,6 @@ private:
     QHash<int, QMap<int, QPointer<IXeViewer>>> mElements;
     // The viewers bound to the windows they show.
     XeViewerSet mShown;
+    QHash<QString, QPoint> mScrollPositions;   // "node|window" -> horizontal, vertical
     QStringList *mLoadErrors = nullptr;   // collects FileError during loadInto
 };

@@ -1,22 +1,20 @@
 #include "NwPageEditor.h"
 
 #include "NwButtonInsert.h"
+#include "NwPageEvents.h"
 
 #include "Alignement.h"
 #include "links/LinkAction.h"
 #include "links/LinkData.h"
 #include "links/LinkDescription.h"
 #include "NwContext.h"
-#include "NwLinkTester.h"
 #include "NwNodeDisplay.h"
 #include "NwSelectionMenus.h"
 #include "XeMoverSet.h"
 #include "XeTwips.h"
 #include "XeUtility.h"
 #include "XeSlide.h"
-#include "XeWinBrowser.h"
 #include "XeWinImage.h"
-#include "XeWinText.h"
 #include "ui/UiServices.h"
 
 #include <QSet>
@@ -664,9 +662,12 @@ void NwPageEditor::DoubleClick(IXeViewer *viewer, const QPoint &page)
         return;
     }
     const XeWindow *w = window(viewer->Window());
-    if (!w || readerMode())
+    if (!w || !mEvents)
         return;
-    NwLinkTester tester(mCtx);
+    if (readerMode()) {
+        mEvents->ImageDoubleClicked(viewer);
+        return;
+    }
     switch (w->WinType) {
     case XeWindow::Background:
     case XeWindow::Image: {
@@ -675,20 +676,18 @@ void NwPageEditor::DoubleClick(IXeViewer *viewer, const QPoint &page)
         SelectObject({});
         if (hit.ObjectKind == XeObjectHandle::Button)
             if (const auto button = w->ButtonById(hit.Id))
-                tester.TestButton(*button, page);
+                mEvents->TestButton(*button);
         break;
     }
     case XeWindow::Browser:
-        if (const auto *browser = qobject_cast<XeWinBrowser *>(viewer))
-            tester.TestLinkId(*w, browser->FindSelectedLink(), false, page);
+        mEvents->TestFrame(viewer, page);
         break;
     case XeWindow::Text:
         if (!mWindow.IsValid()) {
             XeUtility::Log(QStringLiteral("Nodeweave.xewText_DblClick: nessuna finestra selezionata"));
             return;
         }
-        if (const auto *text = qobject_cast<XeWinText *>(viewer))
-            tester.TestLinkId(*w, text->htag(), true, page);
+        mEvents->TestHotWord(viewer);
         break;
     default:
         break;

@@ -15,6 +15,7 @@
 
 class NwContext;
 class NwNodeDisplay;
+class NwPageEvents;
 class IXeViewer;
 class XeMover;
 class XeMoverSet;
@@ -54,8 +55,9 @@ public:
     void ViewerMouseDown(IXeViewer *viewer, Qt::MouseButton button, Qt::KeyboardModifiers keys, const QPoint &page);
     void ViewerMouseMove(const QPoint &page);
     void ViewerMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers keys, const QPoint &page);
-    // Link tests (NwLinkTester); on the empty page it leaves position mode.
+    // Link tests (through the page's events); on the empty page it leaves position mode.
     void DoubleClick(IXeViewer *viewer, const QPoint &page);
+    void SetEvents(NwPageEvents *events) { mEvents = events; }
     // Shift or Ctrl with an arrow; false when the key is not the page's.
     bool KeyDown(int key, Qt::KeyboardModifiers keys);
     // Where the last press in work mode was (the link dialog starts there).
@@ -113,4 +115,5 @@ private:
     bool mDragging = false;
     bool mMovingWindow = false;
     QPoint mPressPoint;
+    NwPageEvents *mEvents = nullptr;
 };

@@ -8,6 +8,8 @@
 
 #include "IXeViewer.h"
 #include "NwPageEditor.h"
+#include "NwPageEvents.h"
+#include "XeWinBrowser.h"
 #include "XeTwips.h"
 #include "XeViewerFactory.h"
 #include "XeWinInternet.h"
@@ -72,6 +74,16 @@ IXeViewer *frmBuilder::CreateViewer(int kind)
         if (mEditor)
             mEditor->DoubleClick(viewer, mLastPress);
     });
+    connect(viewer, &IXeViewer::ButtonClick, this, [this, viewer](int id) {
+        if (mEvents)
+            mEvents->ViewerClicked(viewer, id, mLastPress);
+    });
+    if (auto *browser = qobject_cast<XeWinBrowser *>(viewer)) {
+        connect(browser, &XeWinBrowser::FrameClick, this, [this, viewer](int, int linkId, int, int) {
+            if (mEvents && !viewer->PlayMode())
+                mEvents->FrameSelected(viewer, linkId);
+        });
+    }
     return viewer;
 }
 
@@ -158,6 +170,15 @@ QPoint frmBuilder::pageTwips(const QPointF &pixels) const
 void frmBuilder::setPageTop(int pixels)
 {
     mContainer->move(mContainer->x(), pixels);
+}
+
+void frmBuilder::AdoptPage()
+{
+    if (mContainer->parentWidget() != this)
+        mContainer->setParent(this);
+    mContainer->move(0, 0);
+    mContainer->show();
+    Center();
 }
 
 void frmBuilder::resizeEvent(QResizeEvent *event)

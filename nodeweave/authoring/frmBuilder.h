@@ -12,6 +12,7 @@
 
 class IXeViewer;
 class NwPageEditor;
+class NwPageEvents;
 
 class frmBuilder : public QWidget, public INwViewerHost
 {
@@ -32,12 +33,17 @@ public:
     void recentre() { Center(); }
     bool pageTallerThanFrame() const;
     void setPageTop(int pixels);
+    // The page container back from the reader window, at (0, 0) of the
+    // builder, then centred.
+    void AdoptPage();
     // The cursor of position mode.
     static Qt::CursorShape moveCursor() { return Qt::SizeAllCursor; }
 
     // The editing of the page: the mouse and the keys of the page and of
     // every viewer made from now on go to it.
     void SetEditor(NwPageEditor *editor) { mEditor = editor; }
+    // Clicks that run links: buttons, hot words, frames of every viewer made from now on.
+    void SetEvents(NwPageEvents *events) { mEvents = events; }
     // A point of the builder, in twips of the page.
     QPoint pageTwips(const QPointF &pixels) const;
 
@@ -70,5 +76,6 @@ private:
     QWidget *mContainer = nullptr;
     QWidget *mDocBorder = nullptr;
     NwPageEditor *mEditor = nullptr;
+    NwPageEvents *mEvents = nullptr;
     QPoint mLastPress;   // page twips of the last press on a viewer
 };

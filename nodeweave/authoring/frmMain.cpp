@@ -4,6 +4,8 @@
 #include "NwMain.h"
 #include "NwMenuTable.h"
 #include "NwNodeDisplay.h"
+#include "NwPageEvents.h"
+#include "NwReaderMode.h"
 #include "menus/XeMenuBuilder.h"
 #include "menus/XeToolButtons.h"
 #include "XeIconTheme.h"
@@ -19,6 +21,7 @@
 #include "frmDownload.h"
 #include "frmInfo.h"
 #include "frmModels.h"
+#include "frmPlayer.h"
 #include "frmNewDocument.h"
 #include "frmRemoteStart.h"
 #include "frmToolbar.h"
@@ -105,7 +108,11 @@ frmMain::frmMain(NwContext &context, QWidget *parent)
         applyCommandState(item.name);
     // The node panel follows the navigator, whatever route a jump took.
     connect(&mCtx.navigator, &classNavigator::nodeChanged, this, &frmMain::showNodeNumber);
+    // Its colours are the author's: they come back with authoring mode.
+    connect(&page, &NwPageController::modeChanged, this, [this] { showNodeNumber(); });
     mCtx.busy.setListener([this](bool busy) { onBusyChanged(busy); });
+    // The navigator's and the linker's save questions and other documents.
+    mCtx.linkStage.SetDocuments(&mOpener, &mSaver);
     SetCaption(QString());
     resize(800, 600);
 }
@@ -113,6 +120,11 @@ frmMain::frmMain(NwContext &context, QWidget *parent)
 frmMain::~frmMain()
 {
     mCtx.busy.setListener({});
+    mCtx.linkStage.SetDocuments(nullptr, nullptr);
+    mCtx.linkStage.SetReader(nullptr);
+    mCtx.linkStage.SetDisplay(nullptr);
+    delete mReader;
+    mReader = nullptr;
     if (mCtx.page == mDisplay)
         mCtx.page = nullptr;
 }
@@ -268,6 +280,10 @@ void frmMain::loadBuilder()
     mBuilder->SetEditor(mEditor);
     mDeleter = std::make_unique<NwPageDeleter>(mCtx, *mDisplay, *mEditor);
     mClipboardCommands = std::make_unique<NwClipboardCommands>(mCtx, *mDisplay, *mEditor, *mDeleter);
+    auto *events = new NwPageEvents(mCtx, this);
+    mEditor->SetEvents(events);
+    mBuilder->SetEvents(events);
+    connect(events, &NwPageEvents::messageShown, mPanelMsg, &QLabel::setText);
     connect(mEditor, &NwPageEditor::windowTypeShown, this, [this](const QString &picture, const QString &caption, bool primary) {
         // The caption is black for a primary window and red for any other.
         mPanelWin->setText(caption);
@@ -291,6 +307,8 @@ void frmMain::loadBuilder()
     mCtx.pageController.setEnabled(QStringLiteral("moveArea"), mBuilder->pageTallerThanFrame());
     mCtx.linkStage.SetDisplay(mDisplay);
     connect(mBuilder, &frmBuilder::favouriteDropped, this, &frmMain::InsertDraggedButton);
+    mReader = new NwReaderMode(mCtx, *this);
+    mCtx.linkStage.SetReader(mReader);
     // Nothing to edit until a document is open.
     mBuilder->pageContainer()->hide();
 }
@@ -329,6 +347,10 @@ void frmMain::connectCommands()
         mSiblings.CallTextEditor(selected);
     });
     on("mnuEditCallshow", [this] { mSiblings.CallSlideEditor(); });
+    on("mnuFilePlayer", [this] {
+        if (mReader)
+            mReader->StartReader();
+    });
     on("mnuFileExit", [this] {
         if (MayQuit())
             QuitProgram();
@@ -529,7 +551,18 @@ QString frmMain::statusMessage() const
 
 void frmMain::showNodeNumber()
 {
-    mPanelNode->setText(QString::number(mCtx.navigator.CurrNode()));
+    const int current = mCtx.navigator.CurrNode();
+    mPanelNode->setText(QString::number(current));
+    // The author sees a node with a password in red, a section start in blue.
+    const XeNode *node = mCtx.document.Model().Nodes(current);
+    QString style;
+    if (node && !mCtx.readerMode()) {
+        if (!node->Prop.Password.isEmpty())
+            style = QStringLiteral("background-color: #ff0000; color: white");
+        else if (node->Prop.Section)
+            style = QStringLiteral("background-color: #0000ff; color: white");
+    }
+    mPanelNode->setStyleSheet(style);
 }
 
 void frmMain::onBusyChanged(bool busy)
@@ -728,6 +761,11 @@ void frmMain::showDocumentPage(const QSize &pagePixels)
         mPalette->ShowMe(geometry(), isMaximized());
     if (!mBuilder)
         return;
+    // While reading, the reader window holds the page.
+    if (mCtx.readerMode() && mReader && mReader->Active()) {
+        mReader->DocumentOpened();
+        return;
+    }
     if (pagePixels.isValid() && mBuilder->pageSize() != pagePixels) {
         mBuilder->pageContainer()->hide();
         mBuilder->setPageSize(pagePixels);
@@ -756,7 +794,10 @@ void frmMain::jumpToNode(int node, bool store)
 
 void frmMain::focusMain()
 {
-    activateWindow();
+    if (mReader && mReader->Active())
+        mReader->player()->activateWindow();
+    else
+        activateWindow();
 }
 
 void frmMain::redisplayWindow(int window)

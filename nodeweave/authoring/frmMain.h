@@ -36,6 +36,7 @@ class NwNodeDisplay;
 class frmToolbar;
 class frmButtonSupply;
 class classPreview;
+class NwReaderMode;
 
 class frmMain : public QMainWindow, public NwDocumentFrame
 {
@@ -99,6 +100,9 @@ public:
     NwPageEditor *editor() const { return mEditor; }
     NwPageDeleter *deleter() const { return mDeleter.get(); }
     NwClipboardCommands *clipboardCommands() const { return mClipboardCommands.get(); }
+    NwNodeDisplay *display() const { return mDisplay; }
+    // Reader mode (made with the page).
+    NwReaderMode *reader() const { return mReader; }
     frmToolbar *palette() const { return mPalette; }
     classXeWndPrc &wndPrc() { return mWndPrc; }
     const XeImageList &images() const { return mImages; }
@@ -180,4 +184,5 @@ private:
     frmToolbar *mPalette = nullptr;
     frmButtonSupply *mFavourites = nullptr;
     std::unique_ptr<classPreview> mPreview;
+    NwReaderMode *mReader = nullptr;
 };

@@ -43,4 +43,22 @@ public:
     }
     // The end of the document in reader mode.
     virtual void EndOfDocument() {}
+
+    // --- the reader window
+    // A timed pause shows its countdown at the page's top right (style 1
+    // classic, 2 digital, 3 progress bar) until CloseDelayTimer.
+    virtual void ShowDelayTimer(int seconds, int style) { Q_UNUSED(seconds); Q_UNUSED(style); }
+    virtual void CloseDelayTimer() {}
+    // Waits, events running, for the reader's click; false when reader mode
+    // ended meanwhile (or there is no reader window to click).
+    virtual bool WaitForClick() { return false; }
+
+    // --- a jump
+    // The node is about to be left for good: what its windows show that the
+    // next visit restores (the scroll positions of its text windows).
+    virtual void NodeLeaving() {}
+    // The background's running effects stop for the node change.
+    virtual void ResetBackground() {}
+    // The new node is current and shown (the reader timer is armed again).
+    virtual void NodeEntered() {}
 };

@@ -486,17 +486,24 @@ classLinker::Step classLinker::delay(const XeLink &link)
     const LinkData data(link);
     const bool reader = readerMode();
     const int seconds = data.number(LinkField::Delay::Seconds);
+    INavigatorStage *stage = mServices.stage;
     if (data.text(LinkField::Delay::Mode) == QLatin1String("1")) {
-        if (!reader)
+        if (!reader) {
             info(QStringLiteral("In modalità Lettore attende la pressione del tasto del mouse."));
-        else
-            laterTool(link, QStringLiteral("attesa del clic del lettore"), {});
-        return Step::Next;
+            return Step::Next;
+        }
+        // Reader mode left meanwhile: the rest of the set is not for the author.
+        return stage && stage->WaitForClick() ? Step::Next : Step::Stop;
     }
     if (reader && data.flag(LinkField::Delay::MouseEnabled)) {
         const int node = mServices.navigator->CurrNode();
+        const int style = data.number(LinkField::Delay::TimerStyle);
         mLinkInAction = false;
+        if (style != 0 && stage)
+            stage->ShowDelayTimer(seconds, style);
         const bool finished = wait(seconds * 1000, [this] { return readerMode(); });
+        if (style != 0 && stage)
+            stage->CloseDelayTimer();
         mLinkInAction = true;
         return finished && mServices.navigator->CurrNode() == node ? Step::Next : Step::Stop;
     }

@@ -49,8 +49,13 @@ bool classNavigator::JumpToNode(int &iNode, bool bStoreNode, bool bChangeNode)
         return false;
     }
     const bool reader = readerMode();
+    if (!bChangeNode && reader && mStage)
+        mStage->NodeLeaving();
     if (!bChangeNode && !reader && mStage && !mStage->AskSaveWindows())
         return false;
+    // A pause's countdown belongs to the node being left.
+    if (mStage)
+        mStage->CloseDelayTimer();
     int node = iNode;
     if (reader && bStoreNode)
         node = RandomTarget(node);
@@ -70,6 +75,8 @@ bool classNavigator::JumpToNode(int &iNode, bool bStoreNode, bool bChangeNode)
         }
         mSound->PauseSoundTrack(false);
     }
+    if (mStage)
+        mStage->ResetBackground();
     emit nodeAboutToChange(mCurrNode, node);
     if (mRouter.Recording())
         mRouter.RecordStep(model.FullPath(), node);
@@ -80,8 +87,10 @@ bool classNavigator::JumpToNode(int &iNode, bool bStoreNode, bool bChangeNode)
         entered->Visited = true;
     if (bStoreNode)
         mTrail.Add(model.FullPath(), node, entered->Prop.Section);
-    if (mStage)
+    if (mStage) {
+        mStage->NodeEntered();
         mStage->ShowNode(node);
+    }
     emit nodeChanged(node);
     if (mRunStartLinks)
         mRunStartLinks();

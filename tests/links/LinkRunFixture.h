@@ -3,7 +3,7 @@
 // them, with a stage and a sound control that record what they are asked.
 
 #include "INavigatorStage.h"
-#include "IXeSound.h"
+#include "RecordingSound.h"
 #include "XeDocumentController.h"
 #include "classLinker.h"
 #include "classNavigator.h"
@@ -21,6 +21,7 @@ public:
     QSet<int> visible;
     QStringList log;
     bool saveAnswer = true;
+    bool clickComes = true;   // what WaitForClick reports
     std::function<bool(const QString &, int, bool)> openDoc;
 
     bool ReaderMode() const override { return reader; }
@@ -54,52 +55,14 @@ public:
         log << QStringLiteral("open %1 %2").arg(path).arg(node);
         return openDoc && openDoc(path, node, storeNode);
     }
-};
-
-class RecordingSound : public IXeSound
-{
-public:
-    QStringList log;
-    QString playing22;
-    bool nodeOn = true, slideOn = true, trackOn = true, buttonOn = true;
-
-    void Reset() override {}
-    void PlayChannel(int channel, const QString &file) override
+    void ShowDelayTimer(int seconds, int style) override { log << QStringLiteral("timer %1 %2").arg(seconds).arg(style); }
+    void CloseDelayTimer() override { timerClosed++; }
+    bool WaitForClick() override
     {
-        log << QStringLiteral("play %1 %2").arg(channel).arg(file);
-        if (channel == XeSoundChannel::LinkSound)
-            playing22 = file;
+        log << QStringLiteral("wait click");
+        return clickComes;
     }
-    bool IsPlayingChannel(int channel, const QString &file) const override
-    {
-        return channel == XeSoundChannel::LinkSound && playing22 == file;
-    }
-    void StopSound(int channel) override
-    {
-        log << QStringLiteral("stop %1").arg(channel);
-        if (channel == XeSoundChannel::LinkSound)
-            playing22.clear();
-    }
-    void StopAllSounds() override {}
-    void PauseDirectSound(bool) override {}
-    void PlaySlideSound(const QString &, bool, int) override {}
-    void PlayButtonSound(const QString &) override {}
-    void SetSoundTrack(const XeSoundTrack &) override {}
-    XeSoundTrack SoundTrack() const override { return {}; }
-    void PlaySoundTrack() override {}
-    void PauseSoundTrack(bool paused) override { log << QStringLiteral("pause track %1").arg(paused); }
-    bool SoundTrackPlaying() const override { return false; }
-    bool NodeSoundsOn() const override { return nodeOn; }
-    void SetNodeSoundsOn(bool on) override { nodeOn = on; }
-    bool SlideSoundsOn() const override { return slideOn; }
-    void SetSlideSoundsOn(bool on) override { slideOn = on; }
-    bool SoundTrackOn() const override { return trackOn; }
-    void SetSoundTrackOn(bool on) override { trackOn = on; }
-    bool ButtonSoundsOn() const override { return buttonOn; }
-    void SetButtonSoundsOn(bool on) override { buttonOn = on; }
-    void ShowVolume(int x, int y) override { log << QStringLiteral("volume %1 %2").arg(x).arg(y); }
-    int Volume() const override { return 100; }
-    void SetVolume(int) override {}
+    int timerClosed = 0;
 };
 
 struct LinkRun

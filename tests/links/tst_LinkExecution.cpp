@@ -43,6 +43,8 @@ private slots:
     void authoringMessages_data();
     void authoringMessages();
     void startLinksInAuthoringShowOnlyWindows();
+    void readerPauses_data();
+    void readerPauses();
 };
 
 namespace {
@@ -475,3 +477,34 @@ void tst_LinkExecution::startLinksInAuthoringShowOnlyWindows()
 
 QTEST_MAIN(tst_LinkExecution)
 #include "tst_LinkExecution.moc"
+
+void tst_LinkExecution::readerPauses_data()
+{
+    QTest::addColumn<QString>("delay");
+    QTest::addColumn<bool>("clickComes");
+    QTest::addColumn<QStringList>("log");
+    // A jump after the pause tells whether the set went on.
+    QTest::newRow("digital countdown") << "0|1|1|2" << true << QStringList{"timer 1 2", "node 2"};
+    QTest::newRow("progress bar") << "0|1|1|3" << true << QStringList{"timer 1 3", "node 2"};
+    QTest::newRow("no countdown") << "0|1|1|0" << true << QStringList{"node 2"};
+    QTest::newRow("mouse disabled") << "0|1|0|2" << true << QStringList{"node 2"};
+    QTest::newRow("click") << "1|0|0|0" << true << QStringList{"wait click", "node 2"};
+    QTest::newRow("reader mode left") << "1|0|0|0" << false << QStringList{"wait click"};
+}
+
+void tst_LinkExecution::readerPauses()
+{
+    QFETCH(QString, delay);
+    QFETCH(bool, clickComes);
+    QFETCH(QStringList, log);
+    TestEnvironment env;
+    LinkRun r(2);
+    r.stage.reader = true;
+    r.stage.clickComes = clickComes;
+    r.run({XeLink(ActDelay, delay), XeLink(ActJumpToNode, QStringLiteral("2"))});
+    QCOMPARE(r.stage.log, log);
+    // The countdown a pause showed is closed by the pause's end and by the jump.
+    if (log.first().startsWith(QLatin1String("timer")))
+        QCOMPARE(r.stage.timerClosed, 2);
+    QVERIFY(r.ui.transcript().isEmpty());
+}

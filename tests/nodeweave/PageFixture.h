@@ -3,6 +3,7 @@
 // text field, a primary image window and a window only a link shows; steps
 // run as a --script run would.
 
+#include "MainWindowRun.h"
 #include "NwContext.h"
 #include "NwPageEditor.h"
 #include "TestEnvironment.h"
@@ -32,37 +33,8 @@ inline QRect px(int x, int y, int w, int h)
 
 // A node with a background holding three buttons and a text field, a
 // primary image window and a window only a link shows.
-struct Page
+struct Page : MainWindowRun
 {
-    TestEnvironment env;
-    ScriptedUiServices ui;
-    NwContext ctx{ui};
-    std::unique_ptr<frmMain> main;
-    XeScriptRunner runner{ui};
-    qsizetype mark = 0;
-
-    Page()
-    {
-        ctx.endProgram = [] {};
-        ctx.settings.setIniFile(QStringLiteral("arvendo60.ini"));
-        ctx.settings.setIniSection(QStringLiteral("Nodeweave"));
-        main = std::make_unique<frmMain>(ctx);
-        main->loadBuilder();
-        main->SetFullMenu(true);
-        main->resize(900, 700);
-        main->show();
-        QApplication::setActiveWindow(main.get());
-    }
-
-    QString picture(const QString &name, const QSize &size, const QColor &colour)
-    {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(colour);
-        const QString path = env.path(QStringLiteral("Corso/") + name);
-        image.save(path);
-        return path;
-    }
-
     void fill(int buttons = 3, bool withWindows = true)
     {
         const QString back = picture(QStringLiteral("sfondo.png"), QSize(640, 480), QColor(40, 70, 120));
@@ -100,18 +72,6 @@ struct Page
         int first = 1;
         QVERIFY(ctx.navigator.JumpToNode(first, true, false));
         mark = ui.transcript().size();
-    }
-
-    void run(const QStringList &lines)
-    {
-        // Run as a --script run would: a step a user could not take fails.
-        for (const XeScriptStep &step : XeScript::parse(lines.join(QLatin1Char('\n')))) {
-            const qsizetype before = ui.transcript().size();
-            runner.runStep(step);
-            const QStringList written = ui.transcript().mid(before).filter(QStringLiteral("STEP "));
-            QVERIFY2(written.size() == 1 && written.first().endsWith(QStringLiteral(" ok")),
-                     qPrintable(step.verb + QLatin1Char(' ') + step.text + QStringLiteral(": ") + written.join(QLatin1Char('|'))));
-        }
     }
 
     const XeWindow &window(int index) const { return *ctx.document.Model().Nodes(1)->Win(index); }

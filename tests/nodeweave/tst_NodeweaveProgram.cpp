@@ -25,6 +25,7 @@ private slots:
     void startsAndLogsItsSteps_data();
     void startsAndLogsItsSteps();
     void documentOnTheCommandLineSkipsTheStartChoice();
+    void documentForReadingOpensInReaderMode();
     void missingInstallPathIsShown();
     void everyTopMenuOpensAndEnabledCommandsRun();
     void siblingCommandsAnsweredAndRefusedWhileBusy();
@@ -70,6 +71,20 @@ void tst_NodeweaveProgram::documentOnTheCommandLineSkipsTheStartChoice()
     QCOMPARE(run.lines(), (QStringList{"CAPTION Arvendo Nodeweave 6.0",
                                        "MESSAGE error Arvendo Nodeweave | /tmp/nessuno/Corso.dmt\\n\\nFile non trovato.",
                                        "STEP 1 ok"}));
+}
+
+// The sample opened for reading: a click on "Inizia il giro" jumps, the
+// menus stay hidden until Esc gives the author the page back.
+void tst_NodeweaveProgram::documentForReadingOpensInReaderMode()
+{
+    const QString sample = QDir::cleanPath(QStringLiteral(ARVENDO_BIN_DIR "/../share/arvendo/Esempi/Benvenuto/Benvenuto.dmt"));
+    NodeweaveRun run(QStringLiteral("mouse press xewBackg 380 440\nmouse release xewBackg 380 440\ntrigger mnuFile\n"
+                                    "key Escape\ntrigger mnuFile\nquit\n"),
+                     {QStringLiteral("--reader"), sample});
+    run.start();
+    QVERIFY2(run.finish(), qPrintable(run.out));
+    QCOMPARE(run.lines().mid(2), (QStringList{"NODE 1", "STEP 1 ok", "NODE 2", "STEP 2 ok",
+                                              "STEP 3 failed mnuFile nascosto o disattivato", "STEP 4 ok", "STEP 5 ok", "STEP 6 ok"}));
 }
 
 void tst_NodeweaveProgram::missingInstallPathIsShown()

@@ -1,6 +1,7 @@
 #include "XeBusy.h"
 #include "NwCommands.h"
 #include "NwContext.h"
+#include "NwReaderMode.h"
 #include "NwMenuTable.h"
 #include "NwPage.h"
 #include "TestEnvironment.h"
@@ -606,6 +607,9 @@ void tst_frmMain::everyEnabledCommandRunsInBothMenuStates()
         action->trigger();
         ++ran;
         QVERIFY2(!p.ctx.busy.isBusy(), qPrintable(item.name));
+        // "&Lettore" hands the page to the reader: the author takes it back.
+        if (p.ctx.readerMode())
+            p.main->reader()->StopReader();
     }
     QVERIFY(ran >= (full ? 10 : 6));
     // No command fell through to "nothing to run".

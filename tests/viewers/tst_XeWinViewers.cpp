@@ -1,3 +1,4 @@
+#include "RecordingSound.h"
 #include "TestEnvironment.h"
 #include "XeBrowserList.h"
 #include "XeTwips.h"
@@ -56,6 +57,7 @@ private slots:
     void imageZoomStaysInsideThePicture();
     void imageGlassOnlyInReaderMode();
     void imageButtonsClick();
+    void imageRemanentButtonsAndClickSound();
     void textHotWordsAndColour();
     void textScrollBars_data();
     void textScrollBars();
@@ -242,6 +244,45 @@ void tst_XeWinViewers::imageButtonsClick()
     QCOMPARE(downs.first().at(2).toInt(), XeTwips::FromPixels(20));
     QTest::mouseClick(&viewer, Qt::LeftButton, {}, QPoint(100, 80));
     QCOMPARE(clicks.count(), 1);
+}
+
+// In reader mode a remanent button saved pressed shows pressed, one clicked
+// stays pressed, and the click sounds through the reader's sound control.
+void tst_XeWinViewers::imageRemanentButtonsAndClickSound()
+{
+    TestEnvironment env;
+    const QString click = env.path(QStringLiteral("clic.wav"));
+    QFile(click).open(QIODevice::WriteOnly);
+    XeWinImage viewer;
+    viewer.resize(200, 100);
+    auto window = windowOf(XeWindow::Image, picture(env, QStringLiteral("a.png"), QSize(200, 100), Qt::red));
+    for (int i = 0; i < 3; ++i) {
+        XeButton b;
+        b.Id = qint16(i + 1);
+        b.Left = XeTwips::FromPixels(10 + 60 * i);
+        b.top = XeTwips::FromPixels(10);
+        b.Width = XeTwips::FromPixels(50);
+        b.Height = XeTwips::FromPixels(20);
+        b.Remanent = i < 2;     // 1 and 2 remanent, 3 plain
+        b.Value = i == 0;       // 1 saved pressed
+        window->AddButton(b);
+    }
+    RecordingSound sound;
+    XeViewerEnvironment environment;
+    environment.ButtonSound = click;
+    environment.Sound = &sound;
+    viewer.SetEnvironment(environment);
+    viewer.SetPlayMode(true);
+    viewer.Load(*window);
+    viewer.ShowAllRemanentButtons();
+    QVERIFY(viewer.ButtonDown(1));
+    QVERIFY(!viewer.ButtonDown(2));
+    viewer.show();
+    QTest::mouseClick(&viewer, Qt::LeftButton, {}, QPoint(80, 20));
+    QTest::mouseClick(&viewer, Qt::LeftButton, {}, QPoint(140, 20));
+    QVERIFY(viewer.ButtonDown(2));
+    QVERIFY(!viewer.ButtonDown(3));
+    QCOMPARE(sound.log, (QStringList{QStringLiteral("button ") + click, QStringLiteral("button ") + click}));
 }
 
 void tst_XeWinViewers::textHotWordsAndColour()

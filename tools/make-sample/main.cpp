@@ -289,6 +289,8 @@ bool build(Sample &s)
     doc.Prefs.Comment = QStringLiteral("Un breve giro della suite Arvendo in 7 nodi: il benvenuto, un nodo per "
                                        "ognuno dei cinque programmi e il saluto finale.");
     doc.Prefs.Language = 0;
+    // The end screen stays three seconds.
+    doc.Prefs.EndDuration = 3;
     doc.Variables = {QStringLiteral("Nome|")};
 
     if (!s.picture(QStringLiteral("immagini/sfondo.png"), backgroundPicture())
@@ -441,9 +443,13 @@ bool build(Sample &s)
     spoken.Text = QStringLiteral("Grazie per aver seguito il giro di Arvendo! Premi \"Ricomincia\" per rivederlo, "
                                  "oppure \"Esci\" per chiudere il programma.");
     spoken.Link = XeLink(ActTxfSpeak, QString());
+    // A five-second pause with the digital countdown, then back to the start.
+    XeButton pause = s.button(QStringLiteral("Tra 5 secondi"), 2700, 6300, XeLink(ActDelay, QStringLiteral("0|5|1|2")));
+    pause.Links.Add(XeLink(ActJumpToNode, QStringLiteral("1")));
     if (!endBack->AddTextField(greeting, &s.error) || !endBack->AddTextField(seen, &s.error)
         || !endBack->AddTextField(spoken, &s.error)
         || !endBack->AddButton(s.button(QStringLiteral("Leggi"), 600, 6300, XeLink(ActSpeak, QStringLiteral("0||5|5"))), &s.error)
+        || !endBack->AddButton(pause, &s.error)
         || !endBack->AddButton(s.button(QStringLiteral("Ricomincia"), 4800, 6300, XeLink(ActJumpToNode, QStringLiteral("1")), true), &s.error)
         || !endBack->AddButton(s.button(QStringLiteral("Esci"), 7200, 6300, XeLink(ActQuitProgram, QString())), &s.error))
         return false;

@@ -43,6 +43,7 @@ XeSlideOverlay XeSlideOverlay::FromButton(const XeButton &b)
     o.Shape = qBound(int(Rectangle), int(b.Shape), int(PictureOnly));
     o.PictureFile = b.AnimEnabled && !b.AnimFrames.isEmpty() ? b.AnimFrames.first() : b.UpImage;
     o.DownPictureFile = b.DownImage;
+    o.Remanent = b.Remanent;
     return o;
 }
 

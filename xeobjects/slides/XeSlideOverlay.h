@@ -39,6 +39,8 @@ struct XeSlideOverlay
     QString DownPictureFile;     // button face while pressed
     XeFxBorder FxBorder;
     bool Visible = true;
+    bool Remanent = false;       // buttons: stays pressed once clicked (reader mode)
+    bool Down = false;           // drawn pressed whatever the mouse does
 
     static XeSlideOverlay FromButton(const XeButton &button);
     static XeSlideOverlay FromTextField(const XeTextField &field);

@@ -413,7 +413,7 @@ void XeSlideRenderer::PaintOverlays(QPainter &painter, const XeSlideDoc &slide, 
         const QRectF content = rect.adjusted(inset, inset, -inset, -inset);
         switch (item.Kind) {
         case XeSlideOverlay::Button: {
-            const bool pressed = item.Id == mPressedOverlay;
+            const bool pressed = item.Id == mPressedOverlay || item.Down;
             const QString face = pressed && !item.DownPictureFile.trimmed().isEmpty() ? item.DownPictureFile
                                                                                    : item.PictureFile;
             painter.setClipPath(outline, Qt::IntersectClip);
@@ -493,4 +493,14 @@ QImage XeSlideRenderer::Render(const XeSlideDoc &slide, double zoom)
     Paint(painter, slide, zoom);
     painter.end();
     return image;
+}
+
+bool XeSlideRenderer::SetOverlayDown(int id, bool down)
+{
+    for (XeSlideOverlay &overlay : mOverlays)
+        if (overlay.Id == id && overlay.Kind == XeSlideOverlay::Button) {
+            overlay.Down = down;
+            return true;
+        }
+    return false;
 }

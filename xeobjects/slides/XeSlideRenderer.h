@@ -46,6 +46,8 @@ public:
     void SetShowOverlays(bool show) { mShowOverlays = show; }
     // The button drawn pressed (its down picture); 0 none.
     void SetPressedOverlay(int id) { mPressedOverlay = id; }
+    // Overlay `id` drawn pressed (or not) from now on; false when there is none.
+    bool SetOverlayDown(int id, bool down);
 
     // Paints the slide with its top-left corner at the painter's origin.
     void Paint(QPainter &painter, const XeSlideDoc &slide, double zoom,
