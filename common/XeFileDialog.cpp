@@ -19,12 +19,14 @@ void XeFileDialog::SetCopyOption(bool offered, bool checked)
 bool XeFileDialog::Show()
 {
     mFileName.clear();
-    mCopyChosen = false;
-    const auto chosen = mUi.chooseFile(mRequest);
-    if (!chosen || chosen->trimmed().isEmpty())
-        return false;
-    mFileName = chosen->trimmed();
-    // The copy check box keeps the state it was offered with.
     mCopyChosen = mCopyOffered && mCopyChecked;
+    mRequest.copyChosen = mCopyOffered ? &mCopyChosen : nullptr;
+    const auto chosen = mUi.chooseFile(mRequest);
+    mRequest.copyChosen = nullptr;
+    if (!chosen || chosen->trimmed().isEmpty()) {
+        mCopyChosen = false;
+        return false;
+    }
+    mFileName = chosen->trimmed();
     return true;
 }

@@ -13,8 +13,9 @@
 
 namespace {
 
-// Two regular files with the same bytes.
-bool sameContents(const QString &a, const QString &b)
+} // namespace
+
+bool XeFileImport::SameContents(const QString &a, const QString &b)
 {
     const QFileInfo ia(a), ib(b);
     if (!ia.isFile() || !ib.isFile() || ia.size() != ib.size())
@@ -32,8 +33,7 @@ bool sameContents(const QString &a, const QString &b)
     return fb.atEnd();
 }
 
-// "foto (2).jpg", "foto (3).jpg"... beside `path`: the first name no file has.
-QString freeName(const QString &path)
+QString XeFileImport::FreeName(const QString &path)
 {
     const QFileInfo info(path);
     const QString folder = info.absolutePath() + QLatin1Char('/');
@@ -46,6 +46,8 @@ QString freeName(const QString &path)
     }
     return {};
 }
+
+namespace {
 
 bool makeFolderFor(const QString &path)
 {
@@ -89,8 +91,8 @@ QString XeFileImport::bringInside(const QString &source, const QString &relative
         return wanted;
     }
     QString target = wanted;
-    if (QFileInfo::exists(wanted) && !sameContents(source, wanted)) {
-        target = freeName(wanted);
+    if (QFileInfo::exists(wanted) && !SameContents(source, wanted)) {
+        target = FreeName(wanted);
         if (target.isEmpty() || !makeFolderFor(target) || !XeUtility::CopyToNewFile(source, target)) {
             fail(source);
             return source;
@@ -122,7 +124,7 @@ void XeFileImport::bringSlideFiles(const QString &slide, const QString &copy)
             continue;
         const QString target = to + QLatin1Char('/') + own.path.mid(from.size() + 1);
         mBrought.insert(own.path, target);
-        if (!XeUtility::FileExists(own.path) || (QFileInfo::exists(target) && sameContents(own.path, target)))
+        if (!XeUtility::FileExists(own.path) || (QFileInfo::exists(target) && SameContents(own.path, target)))
             continue;
         if (QFileInfo::exists(target) || !makeFolderFor(target) || !XeUtility::CopyToNewFile(own.path, target))
             fail(own.path);

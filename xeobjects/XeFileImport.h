@@ -36,6 +36,12 @@ public:
     void Bring(XeWindow &window);
     void Bring(XeNode &node);
 
+    // Two regular files with the same bytes.
+    static bool SameContents(const QString &a, const QString &b);
+    // "foto (2).jpg", "foto (3).jpg"... beside `path`: the first name no
+    // file has ("" when none is left).
+    static QString FreeName(const QString &path);
+
     // The files that could not be brought, once each.
     const QStringList &Failures() const { return mFailures; }
     // The message for them ("" when there are none): the paths, a blank

@@ -6,7 +6,8 @@
 bool XeScript::takesName(const QString &verb)
 {
     static const QStringList named = {QStringLiteral("trigger"), QStringLiteral("click"), QStringLiteral("type"),
-                                      QStringLiteral("check"), QStringLiteral("select")};
+                                      QStringLiteral("check"), QStringLiteral("select"),
+                                      QStringLiteral("expect")};
     return named.contains(verb);
 }
 

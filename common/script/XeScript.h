@@ -9,7 +9,7 @@
 struct XeScriptStep
 {
     int line = 0;    // 1-based line in the file
-    QString verb;    // trigger, click, type, check, select, key, answer, wait, quit, mouse
+    QString verb;    // trigger, click, type, check, select, key, answer, wait, expect, quit, mouse
     QString name;    // object name, where the step takes one
     QString text;    // the rest of the line: text, item, keys, answer, milliseconds, on/off
 };

@@ -11,6 +11,7 @@
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -140,12 +141,59 @@ void XeScriptRunner::runNext()
         schedule(ok && ms >= 0 ? ms : mInterval);
         return;
     }
+    if (step.verb == QLatin1String("expect")) {
+        if (!expect(step)) {
+            --mNext; // not there yet: the same step again in a moment
+            schedule(50);
+            return;
+        }
+        schedule(mInterval);
+        return;
+    }
     // Scheduled first: if the step opens a modal dialog, the next step runs
     // inside that dialog's loop.
     schedule(mInterval);
     ++mRunning;
     runStep(step);
     --mRunning;
+}
+
+bool XeScriptRunner::expect(const XeScriptStep &step)
+{
+    if (!mExpecting.isValid())
+        mExpecting.start();
+    const auto text = shownText(step.name);
+    const bool seen = text && text->contains(step.text);
+    if (!seen && !mExpecting.hasExpired(ExpectTimeoutMs))
+        return false;
+    mExpecting.invalidate();
+    if (seen)
+        mUi.record(QStringLiteral("STEP %1 ok").arg(step.line));
+    else if (!text)
+        mUi.record(QStringLiteral("STEP %1 failed nessun testo in %2").arg(step.line).arg(step.name));
+    else
+        mUi.record(QStringLiteral("STEP %1 failed %2 mostra: %3").arg(step.line).arg(step.name, ScriptedUiServices::escaped(text->left(200))));
+    return true;
+}
+
+std::optional<QString> XeScriptRunner::shownText(const QString &name)
+{
+    QObject *target = findObject(name);
+    if (auto *edit = qobject_cast<QLineEdit *>(target))
+        return edit->text();
+    if (auto *label = qobject_cast<QLabel *>(target))
+        return label->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(target))
+        return button->text();
+    if (auto *text = qobject_cast<QTextEdit *>(target))
+        return text->toPlainText();
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(target))
+        return plain->toPlainText();
+    if (target) {
+        if (auto *text = target->findChild<QTextEdit *>())
+            return text->toPlainText();
+    }
+    return std::nullopt;
 }
 
 void XeScriptRunner::runStep(const XeScriptStep &step)
@@ -307,9 +355,17 @@ std::optional<QString> XeScriptRunner::execute(const XeScriptStep &step)
     static const QStringList known = {QStringLiteral("trigger"), QStringLiteral("click"), QStringLiteral("type"),
                                       QStringLiteral("check"), QStringLiteral("select"), QStringLiteral("key"),
                                       QStringLiteral("answer"), QStringLiteral("wait"), QStringLiteral("quit"),
-                                      QStringLiteral("mouse")};
+                                      QStringLiteral("mouse"), QStringLiteral("expect")};
     if (!known.contains(verb))
         return QStringLiteral("passo sconosciuto %1").arg(verb);
+    if (verb == QLatin1String("expect")) { // once, without waiting
+        const auto text = shownText(step.name);
+        if (!text)
+            return QStringLiteral("nessun testo in %1").arg(step.name);
+        if (!text->contains(step.text))
+            return QStringLiteral("%1 mostra: %2").arg(step.name, ScriptedUiServices::escaped(text->left(200)));
+        return std::nullopt;
+    }
     if (verb == QLatin1String("mouse"))
         return mouse(step);
     if (verb == QLatin1String("answer")) {

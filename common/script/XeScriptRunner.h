@@ -9,6 +9,7 @@
 
 #include "XeScript.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -41,6 +42,11 @@ public:
     std::optional<QString> execute(const XeScriptStep &step);
 
     static QObject *findObject(const QString &name);
+    // The text a widget shows: a line or text editor's, a label's, a
+    // button's; for another widget, that of the first text editor inside.
+    static std::optional<QString> shownText(const QString &name);
+    // How long "expect" waits for its text.
+    static constexpr int ExpectTimeoutMs = 30000;
     // Whether a user could reach the action: visible and enabled, and so is
     // every menu or tool bar leading to it. `why` says what stops it.
     static bool reachable(QAction *action, QString *why);
@@ -50,6 +56,8 @@ signals:
 
 private:
     void runNext();
+    // "expect NAME TEXT": true once settled (passed or timed out).
+    bool expect(const XeScriptStep &step);
     void schedule(int delayMs);
     // Why a step that may open a modal dialog cannot run; checked before
     // its STEP line is written.
@@ -63,5 +71,6 @@ private:
     int mInterval = 10;
     bool mFinishedSent = false;
     std::function<void()> mQuit;
+    QElapsedTimer mExpecting;  // since the expect step under way began
     QPointer<QWidget> mGrab;   // the widget that took the last scripted press
 };

@@ -3,6 +3,7 @@
 #include "IFileDialogPreview.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDir>
@@ -13,6 +14,8 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QUrl>
@@ -120,8 +123,9 @@ std::optional<QString> QtUiServices::chooseFile(const FileDialogRequest &request
     if (!request.defaultName.isEmpty())
         start = QDir(start).filePath(request.defaultName);
     const QString filter = qtFilter(request.filters);
-    if (request.preview) {
-        // The toolkit's own dialog, so that the preview can sit beside the list.
+    if (request.preview || request.copyChosen) {
+        // The toolkit's own dialog, so that the preview and the copy option
+        // can sit beside the list.
         QFileDialog dialog(dialogParent(), request.title, start, filter);
         dialog.setOption(QFileDialog::DontUseNativeDialog, true);
         dialog.setAcceptMode(request.saveMode ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -129,7 +133,8 @@ std::optional<QString> QtUiServices::chooseFile(const FileDialogRequest &request
         if (!request.defaultName.isEmpty())
             dialog.selectFile(request.defaultName);
         IFileDialogPreview *preview = request.preview;
-        if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
+        auto *grid = qobject_cast<QGridLayout *>(dialog.layout());
+        if (grid && preview) {
             QWidget *pane = preview->createPreview(&dialog);
             grid->addWidget(pane, 0, grid->columnCount(), grid->rowCount(), 1, Qt::AlignTop);
             QObject::connect(&dialog, &QFileDialog::currentChanged, &dialog, [preview](const QString &path) {
@@ -137,8 +142,18 @@ std::optional<QString> QtUiServices::chooseFile(const FileDialogRequest &request
                 preview->showFile(info.isFile() && preview->SupportFileType(info.suffix()) ? path : QString());
             });
         }
+        QCheckBox *copy = nullptr;
+        if (grid && request.copyChosen) {
+            copy = new QCheckBox(QStringLiteral("&Copia il file nella cartella del documento"), &dialog);
+            copy->setObjectName(QStringLiteral("chkCopyFile"));
+            copy->setChecked(*request.copyChosen);
+            grid->addWidget(copy, grid->rowCount(), 0, 1, grid->columnCount());
+        }
         const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-        preview->showFile(QString());
+        if (preview)
+            preview->showFile(QString());
+        if (copy)
+            *request.copyChosen = copy->isChecked();
         return chosen ? std::optional<QString>(dialog.selectedFiles().constFirst()) : std::nullopt;
     }
     const QString path = request.saveMode
@@ -164,6 +179,30 @@ std::optional<QFont> QtUiServices::chooseFont(const QFont &initial)
     bool ok = false;
     const QFont font = QFontDialog::getFont(&ok, initial, dialogParent());
     return ok ? std::optional<QFont>(font) : std::nullopt;
+}
+
+bool QtUiServices::setupPrinter(QPrinter &printer)
+{
+    // The dialog works on a copy of the settings: Annulla leaves them alone.
+    QPrinter chosen;
+    if (!printer.printerName().isEmpty())
+        chosen.setPrinterName(printer.printerName());
+    chosen.setOutputFileName(printer.outputFileName());
+    chosen.setPageLayout(printer.pageLayout());
+    QPrintDialog dialog(&chosen, dialogParent());
+    dialog.setWindowTitle(QStringLiteral("Imposta stampante"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (chosen.outputFormat() == QPrinter::PdfFormat) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(chosen.outputFileName());
+    } else {
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setPrinterName(chosen.printerName());
+    }
+    printer.setPageLayout(chosen.pageLayout());
+    return true;
 }
 
 bool QtUiServices::openUrl(const QUrl &url)

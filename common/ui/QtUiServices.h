@@ -15,6 +15,7 @@ public:
     std::optional<QString> chooseFolder(const QString &title, const QString &initialFolder) override;
     std::optional<QColor> chooseColor(const QColor &initial) override;
     std::optional<QFont> chooseFont(const QFont &initial) override;
+    bool setupPrinter(QPrinter &printer) override;
     bool openUrl(const QUrl &url) override;
     bool startProgram(const QString &program, const QStringList &arguments,
                       const QString &workingFolder) override;

@@ -1,6 +1,7 @@
 #include "ScriptedUiServices.h"
 
 #include <QFileInfo>
+#include <QPrinter>
 #include <QUrl>
 
 ScriptedUiServices::ScriptedUiServices(Sink sink) : mSink(std::move(sink)) {}
@@ -67,8 +68,18 @@ std::optional<QString> ScriptedUiServices::inputText(const QString &title, const
 
 std::optional<QString> ScriptedUiServices::chooseFile(const FileDialogRequest &request)
 {
-    const auto given = takeTextAnswer(QStringLiteral("file"));
-    record(QStringLiteral("FILE %1 -> %2").arg(request.title, given.value_or(QStringLiteral("Cancel"))));
+    auto given = takeTextAnswer(QStringLiteral("file"));
+    // "copy:PATH" and "nocopy:PATH" set the copy option where one is offered.
+    for (const auto &[prefix, copy] : {std::pair{QStringLiteral("copy:"), true}, std::pair{QStringLiteral("nocopy:"), false}})
+        if (given && given->startsWith(prefix)) {
+            given = given->mid(prefix.size());
+            if (request.copyChosen)
+                *request.copyChosen = copy;
+        }
+    QString line = QStringLiteral("FILE %1 -> %2").arg(request.title, given.value_or(QStringLiteral("Cancel")));
+    if (request.copyChosen && given)
+        line += *request.copyChosen ? QStringLiteral(" (copia)") : QStringLiteral(" (non copiare)");
+    record(line);
     return given;
 }
 
@@ -94,6 +105,18 @@ std::optional<QFont> ScriptedUiServices::chooseFont(const QFont &initial)
     const bool ok = queued && font.fromString(*queued);
     record(QStringLiteral("FONT %1 -> %2").arg(initial.toString(), ok ? font.toString() : QStringLiteral("Cancel")));
     return ok ? std::optional<QFont>(font) : std::nullopt;
+}
+
+bool ScriptedUiServices::setupPrinter(QPrinter &printer)
+{
+    // The answer is the PDF file to print into.
+    const auto given = takeTextAnswer(QStringLiteral("printer"));
+    record(QStringLiteral("PRINTER -> %1").arg(given.value_or(QStringLiteral("Cancel"))));
+    if (!given)
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*given);
+    return true;
 }
 
 bool ScriptedUiServices::openUrl(const QUrl &url)

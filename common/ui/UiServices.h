@@ -12,6 +12,7 @@
 
 #include <optional>
 
+class QPrinter;
 class QUrl;
 
 enum class MessageIcon { Information, Warning, Error, Question };
@@ -35,6 +36,9 @@ struct FileDialogRequest
     bool saveMode = false;
     // Shown beside the file list for the files it supports.
     IFileDialogPreview *preview = nullptr;
+    // Set: the dialog offers "Copia il file nella cartella del documento",
+    // ticked as *copyChosen says, and writes the author's choice back.
+    bool *copyChosen = nullptr;
 };
 
 class UiServices
@@ -51,6 +55,9 @@ public:
     virtual std::optional<QString> chooseFolder(const QString &title, const QString &initialFolder) = 0;
     virtual std::optional<QColor> chooseColor(const QColor &initial) = 0;
     virtual std::optional<QFont> chooseFont(const QFont &initial) = 0;
+    // The printer set-up: which printer (or a PDF file) and its paper.
+    // False when cancelled; `printer` is changed only on OK.
+    virtual bool setupPrinter(QPrinter &printer) = 0;
     // Documents and addresses open with the desktop's handler.
     virtual bool openUrl(const QUrl &url) = 0;
     // Programs start with an argument list, never through a shell.

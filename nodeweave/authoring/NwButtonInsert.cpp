@@ -25,7 +25,7 @@ XeObjectHandle NwButtonInsert::Insert(const XeWindowHandle &window, const XeButt
     }
     // The author names the links first: cancelling leaves the document as it was.
     mCtx.linker.SetLinks(XeLinkSet());
-    mCtx.linker.ShowDialog(false, 4);
+    mCtx.linker.ShowDialog(false, XeLinkSet::kMaxLinks);
     if (!mCtx.linker.Confirmed())
         return {};
 

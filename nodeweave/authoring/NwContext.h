@@ -7,6 +7,7 @@
 #include "NwLinkStage.h"
 #include "NwPageController.h"
 #include "XeDocumentController.h"
+#include "XeInsertPoint.h"
 #include "XeLanguage.h"
 #include "classButtonSupply.h"
 #include "classLinker.h"
@@ -50,6 +51,8 @@ public:
     classButtonSupply btnSupply;
     // Writes the favourites into the user's "Pulsanti", made when missing.
     void saveFavourites();
+    // Where new windows and objects go: the author's last press on the page.
+    XeInsertPoint insertPoint;
 
     // The selection movers (item 1 always there). The start-up step
     // "Movers" makes them with the grid of the preferences; whoever asks

@@ -202,6 +202,10 @@ void NwPageEditor::SelectObject(const XeObjectHandle &object)
     for (const auto &mover : movers())
         count += mover->HasControl() ? 1 : 0;
     NwSelectionMenus::ForObjects(page, qMax(1, count), object.ObjectKind != XeObjectHandle::Button);
+    // Only a conditional button has its settings dialog so far.
+    const XeWindow *w = window(object.Win);
+    const auto button = w && object.ObjectKind == XeObjectHandle::Button ? w->ButtonById(object.Id) : std::nullopt;
+    page.setEnabled(QStringLiteral("mnuButtonObject"), count <= 1 && button && button->HasConditions());
     describeObject(object);
     updateController();
 }
@@ -336,11 +340,21 @@ void NwPageEditor::take(XeMover &mover, const XeObjectHandle &object)
     mover.ControlData = QVariant::fromValue(object);
 }
 
+void NwPageEditor::RefreshSelection()
+{
+    for (const auto &mover : movers())
+        if (mover->HasControl())
+            take(*mover, handleOf(*mover));
+    if (mObject.IsValid())
+        describeObject(mObject);
+}
+
 // --- position mode: windows ------------------------------------------------
 
 void NwPageEditor::PageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers keys, const QPoint &page)
 {
     Q_UNUSED(button);
+    mCtx.insertPoint.Place(page);
     XeMover &first = movers().First();
     const bool onHandle = mMovingWindow && first.HasControl() && first.HandleAt(page) != XeMover::NoHandle;
     if (!onHandle)
@@ -412,6 +426,7 @@ void NwPageEditor::ViewerMouseDown(IXeViewer *viewer, Qt::MouseButton button, Qt
         ClearSelection();
     SelectWindow(handle);
     mPressPoint = page;
+    mCtx.insertPoint.Place(page);
     const XeWindow *w = window(handle);
     if (!w || (w->WinType != XeWindow::Background && w->WinType != XeWindow::Image))
         return;
@@ -580,12 +595,11 @@ bool NwPageEditor::InsertDraggedButton(const XeButton &button, const QPoint &pag
 bool NwPageEditor::InsertIntoSelected(const XeButton &button)
 {
     const XeWindowHandle win = mWindow;
-    if (!window(win))
+    const XeWindow *w = window(win);
+    if (!w)
         return false;
-    QPoint topLeft = mPressPoint - windowOrigin(win);
-    if (const XeWindow *w = window(win); !QRect(0, 0, w->Width, w->Height).contains(topLeft))
-        topLeft = QPoint();
-    return insertButton(win, button, topLeft);
+    // At the insertion point, as every inserted object.
+    return insertButton(win, button, mCtx.insertPoint.Inside(QPoint(w->Left, w->top)));
 }
 
 bool NwPageEditor::insertButton(const XeWindowHandle &win, const XeButton &button, const QPoint &topLeft)

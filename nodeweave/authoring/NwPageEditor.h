@@ -72,9 +72,12 @@ public:
     // A ready-made button dropped at `page` (twips): into the background or
     // image window there, centred on the drop point (NwButtonInsert).
     bool InsertDraggedButton(const XeButton &button, const QPoint &page);
-    // A ready-made button into the selected window at the last press
+    // A ready-made button into the selected window at the insertion point
     // ("&Altri..."); the refusals are said.
     bool InsertIntoSelected(const XeButton &button);
+    // The movers take their objects' places again from the document.
+    void RefreshSelection();
+
 
 signals:
     // The window-type panel: a picture key and a caption, red for a window

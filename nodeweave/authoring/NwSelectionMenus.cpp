@@ -74,13 +74,11 @@ void NwSelectionMenus::ForWindow(NwPageController &page, const XeWindow &window)
         show(page, {"mnuWinOpt", "mnuWinSep0"}, false);
         break;
     case XeWindow::Browser:
-        enable(page, {"mnuInsertLink"}, true);
         show(page, {"mnuWinOptBackgcolor", "mnuWinBrowser", "mnuWinBrowserCaption", "mnuWinEditLink"}, true);
         enable(page, {"mnuWinOptScrollbarsNone", "mnuWinOptScrollbarsBoth"}, false);
         markScrollBars(page, window.ScrollBars);
         break;
     case XeWindow::Database:
-        enable(page, {"mnuInsertLink"}, true);
         enable(page, {"mnuWinOptBorder"}, false);
         show(page, {"mnuWinOptScrollbars", "mnuWinSep0"}, false);
         show(page, {"mnuWinEditLink"}, true);
@@ -107,7 +105,6 @@ void NwSelectionMenus::ForWindow(NwPageController &page, const XeWindow &window)
         show(page, {"mnuWinOptBackgcolor"}, true);
         break;
     case XeWindow::Text:
-        enable(page, {"mnuInsertLink"}, true);
         transparency(page, window);
         markScrollBars(page, window.ScrollBars);
         show(page, {"mnuWinOptScrollbarsPropH", "mnuWinOptScrollbarsPropV", "mnuWinEditLink", "mnuWinOptBackgcolor"},
@@ -136,6 +133,9 @@ void NwSelectionMenus::ForObjects(NwPageController &page, int count, bool field)
     enable(page, {"mnuButtonOrder", "mnuButtonSize", "mnuButtonBorder", "mnuButtonEffect", "mnuButtonObject",
                   "mnuButtonLink", "mnuButtonStyle"}, one);
     show(page, {"mnuButtonOrder", "mnuButtonBorder", "mnuButtonEffect"}, !field);
+    // Links belong to buttons; a border to fields (whose menus show it when they can).
+    enable(page, {"mnuButtonLink"}, one && !field);
+    enable(page, {"mnuButtonBorder"}, one && field);
 }
 
 QString NwSelectionMenus::TypePicture(int kind)

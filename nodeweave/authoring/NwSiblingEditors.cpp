@@ -62,7 +62,12 @@ bool NwSiblingEditors::hand(const Sibling &sibling, const QString &path)
     if (result == XeMessageClient::Result::Accepted)
         return true;
     if (result == XeMessageClient::Result::Refused) {
+        // Busy with a dialog of its own: said, so the click is not lost in silence.
         XeUtility::Log(QStringLiteral("Global.CallEditor: %1 ha rifiutato il file (%2)").arg(sibling.title, path));
+        mCtx.ui.showMessage(MessageIcon::Warning, mCtx.title(),
+                            QStringLiteral("%1 è occupato e non può aprire il file. Chiudere la finestra aperta in %1 "
+                                           "e riprovare.")
+                                .arg(sibling.title));
         return false;
     }
     return startProgram(sibling, {QStringLiteral("/NodeweaveCall"), path});

@@ -184,7 +184,7 @@ void frmButtonOrder::EditLinks()
         return;
     XeButton &button = mButtons[row];
     mCtx.linker.SetLinks(button.Links);
-    mCtx.linker.ShowDialog(false, 4);
+    mCtx.linker.ShowDialog(false, XeLinkSet::kMaxLinks);
     if (!mCtx.linker.Modified())
         return;
     button.Links = mCtx.linker.Links();

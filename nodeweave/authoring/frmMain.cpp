@@ -3,7 +3,10 @@
 #include "NwContext.h"
 #include "NwMain.h"
 #include "NwMenuTable.h"
+#include "NwInserter.h"
 #include "NwNodeDisplay.h"
+#include "NwPropertyCommands.h"
+#include "frmCondButton.h"
 #include "NwPageEvents.h"
 #include "NwReaderMode.h"
 #include "menus/XeMenuBuilder.h"
@@ -119,6 +122,8 @@ frmMain::frmMain(NwContext &context, QWidget *parent)
 
 frmMain::~frmMain()
 {
+    mProperties.reset();
+    mInserter.reset();
     mCtx.busy.setListener({});
     mCtx.linkStage.SetDocuments(nullptr, nullptr);
     mCtx.linkStage.SetReader(nullptr);
@@ -307,6 +312,24 @@ void frmMain::loadBuilder()
     mCtx.pageController.setEnabled(QStringLiteral("moveArea"), mBuilder->pageTallerThanFrame());
     mCtx.linkStage.SetDisplay(mDisplay);
     connect(mBuilder, &frmBuilder::favouriteDropped, this, &frmMain::InsertDraggedButton);
+    mInserter = std::make_unique<NwInserter>(mCtx, *mDisplay, *mEditor, *mDeleter);
+    mInserter->SetConditionDialog([this](const CondButtonLinks &start, const QStringList &variables)
+                                      -> std::optional<CondButtonLinks> {
+        frmCondButton dialog(mCtx.ui, mCtx.linker, mCtx.title(), variables, this);
+        dialog.SetButton(start);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.Button();
+    });
+    mProperties = std::make_unique<NwPropertyCommands>(mCtx, *mDisplay, *mEditor, *mDeleter, *mInserter, this);
+    // A file dropped on the window is inserted into the node, as a command would.
+    connect(&mWndPrc, &classXeWndPrc::FileDropped, this, [this](const QString &file) {
+        if (!fullMenu() || mCtx.readerMode())
+            return;
+        auto guard = mCtx.busy.enter();
+        if (guard)
+            mInserter->InsertDroppedFile(file);
+    });
     mReader = new NwReaderMode(mCtx, *this);
     mCtx.linkStage.SetReader(mReader);
     // Nothing to edit until a document is open.
@@ -437,6 +460,60 @@ void frmMain::connectCommands()
     align("mnuFormatAlignCenterInFormHoriz", A::CenterInContainer, 1);
     align("mnuFormatAlignCenterInFormVert", A::CenterInContainer, 2);
     on("moveArea", [this] { MoveArea(toolButton(QStringLiteral("tlbBottomBar"), 1)->isChecked()); });
+
+    // Inserting (the palette's buttons run the same commands).
+    const auto insertWindow = [this, &on](const char *name, int kind) {
+        on(name, [this, kind] {
+            if (mInserter)
+                mInserter->InsertWindow(kind);
+        });
+    };
+    insertWindow("mnuInsertBackg", XeWindow::Background);
+    insertWindow("mnuInsertImage", XeWindow::Image);
+    insertWindow("mnuInsertText", XeWindow::Text);
+    insertWindow("mnuInsertMovie", XeWindow::Video);
+    insertWindow("mnuInsertOle", XeWindow::Ole);
+    insertWindow("mnuInsertDatabase", XeWindow::Database);
+    insertWindow("mnuInsertInternet", XeWindow::Internet);
+    insertWindow("mnuInsertBrowser", XeWindow::Browser);
+    on("mnuInsertSound", [this] { if (mInserter) mInserter->InsertSound(); });
+    on("mnuInsertLink", [this] { if (mInserter) mInserter->InsertLink(); });
+
+    // Properties of the selected window and objects.
+    const auto property = [this, &on](const char *name, void (NwPropertyCommands::*command)()) {
+        on(name, [this, command] {
+            if (mProperties)
+                (mProperties.get()->*command)();
+        });
+    };
+    property("mnuWinSize", &NwPropertyCommands::WindowSize);
+    property("mnuWinOptBorder", &NwPropertyCommands::WindowBorder);
+    property("mnuWinEffects", &NwPropertyCommands::WindowEffect);
+    property("mnuWinOptTransparent", &NwPropertyCommands::WindowTransparent);
+    property("mnuWinImageModeButtons", &NwPropertyCommands::ImageModeButtons);
+    property("mnuWinImageModeZoom", &NwPropertyCommands::ImageModeZoom);
+    property("mnuWinOrder", &NwPropertyCommands::WindowOrder);
+    property("mnuWinVideo", &NwPropertyCommands::WindowVideo);
+    property("mnuWinZoom", &NwPropertyCommands::WindowZoom);
+    property("mnuEditGraphEditor", &NwPropertyCommands::GraphicEditor);
+    on("mnuOptNodePref", [this] {
+        if (mProperties && mProperties->NodeSettings())
+            showNodeNumber();
+    });
+    property("mnuButtonSize", &NwPropertyCommands::ObjectSize);
+    property("mnuButtonBorder", &NwPropertyCommands::ObjectBorder);
+    property("mnuButtonEffect", &NwPropertyCommands::ObjectEffect);
+    property("mnuButtonLink", &NwPropertyCommands::ButtonLink);
+    property("mnuButtonObject", &NwPropertyCommands::ButtonSettings);
+    int choice = 0;
+    for (const char *name : {"mnuWinOptScrollbarsNone", "mnuWinOptScrollbarsHoriz", "mnuWinOptScrollbarsVert",
+                             "mnuWinOptScrollbarsBoth"}) {
+        on(name, [this, choice] {
+            if (mProperties)
+                mProperties->WindowScrollBars(choice);
+        });
+        ++choice;
+    }
 }
 
 // --- commands -----------------------------------------------------------

@@ -33,6 +33,8 @@ class NwPageEditor;
 class NwPageDeleter;
 class NwClipboardCommands;
 class NwNodeDisplay;
+class NwInserter;
+class NwPropertyCommands;
 class frmToolbar;
 class frmButtonSupply;
 class classPreview;
@@ -98,6 +100,8 @@ public:
     QAction *toolButton(const QString &bar, int index) const;
     frmBuilder *builder() const { return mBuilder; }
     NwPageEditor *editor() const { return mEditor; }
+    NwInserter *inserter() const { return mInserter.get(); }
+    NwPropertyCommands *properties() const { return mProperties.get(); }
     NwPageDeleter *deleter() const { return mDeleter.get(); }
     NwClipboardCommands *clipboardCommands() const { return mClipboardCommands.get(); }
     NwNodeDisplay *display() const { return mDisplay; }
@@ -184,5 +188,7 @@ private:
     frmToolbar *mPalette = nullptr;
     frmButtonSupply *mFavourites = nullptr;
     std::unique_ptr<classPreview> mPreview;
+    std::unique_ptr<NwInserter> mInserter;
+    std::unique_ptr<NwPropertyCommands> mProperties;
     NwReaderMode *mReader = nullptr;
 };

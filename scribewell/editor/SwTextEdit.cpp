@@ -1,5 +1,6 @@
 #include "SwTextEdit.h"
 
+#include "richtext/XeRichFormat.h"
 #include "richtext/XeRichTextPainter.h"
 
 #include <QApplication>
@@ -27,6 +28,13 @@ SwTextEdit::SwTextEdit(QWidget *parent) : QTextEdit(parent)
     setObjectName(QStringLiteral("ATX3h"));
     setAcceptRichText(true);
     setFrameShape(QFrame::NoFrame);
+}
+
+void SwTextEdit::followDocumentWidth()
+{
+    const double width = XeRichFormat::twipsToPixels(XeRichFormat::documentWidth(document()));
+    setLineWrapMode(QTextEdit::FixedPixelWidth);
+    setLineWrapColumnOrWidth(qRound(width + 2 * document()->documentMargin()));
 }
 
 void SwTextEdit::paintEvent(QPaintEvent *event)

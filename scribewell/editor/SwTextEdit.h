@@ -14,6 +14,9 @@ class SwTextEdit : public QTextEdit
 public:
     explicit SwTextEdit(QWidget *parent = nullptr);
 
+    // Wraps the text at the document's width, as it prints.
+    void followDocumentWidth();
+
 signals:
     // Ctrl+G, Ctrl+I, Ctrl+S: bold, italic, underline.
     void formatKeyPressed(SwCharFormat::Attribute attribute);

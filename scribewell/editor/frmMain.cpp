@@ -9,15 +9,21 @@
 #include "XeFileDialog.h"
 #include "XeHelp.h"
 #include "XeIconTheme.h"
+#include "XeRuler.h"
 #include "XeUtility.h"
 #include "frmBuilder.h"
+#include "frmAtxBorder.h"
 #include "frmFindText.h"
 #include "frmPreferencies.h"
+#include "frmPrint.h"
+#include "frmShadow.h"
 #include "frmSymbols.h"
+#include "frmUnderline.h"
 #include "ipc/XeMessageChannel.h"
 #include "ipc/XeMessageClient.h"
 #include "menus/XeMenuBuilder.h"
 #include "menus/XeToolButtons.h"
+#include "richtext/XeRichFormat.h"
 #include "richtext/XeRichTextFile.h"
 #include "ui/UiServices.h"
 
@@ -31,6 +37,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -88,6 +96,8 @@ frmMain::frmMain(SwContext &context, QWidget *parent)
     format->setObjectName(QStringLiteral("tlbFormatBar"));
     buildFormatBar(format);
     addToolBar(Qt::TopToolBarArea, format);
+    addToolBarBreak();
+    buildRuler();
     buildStatusBar();
     registerMenuIcons();
     connectCommands();
@@ -107,6 +117,8 @@ frmMain::frmMain(SwContext &context, QWidget *parent)
     mActions.value(QStringLiteral("mnuViewStatusBar"))->setChecked(mCtx.prefs.statusBar);
     mActions.value(QStringLiteral("mnuViewRuler"))->setChecked(mCtx.prefs.ruler);
     editor()->setDocument(mDocument->text());
+    editor()->followDocumentWidth();
+    showRuler(mCtx.prefs.ruler);
     applyBackColor();
     onCaptionChanged(QString());
     SetMenu();
@@ -190,6 +202,27 @@ void frmMain::buildFormatBar(QToolBar *bar)
     });
 }
 
+void frmMain::buildRuler()
+{
+    mRulerBar = new QToolBar(this);
+    mRulerBar->setObjectName(QStringLiteral("frmAtxRooll"));
+    mRulerBar->setWindowTitle(QStringLiteral("Barra Righello"));
+    mRulerBar->setMovable(false);
+    mRulerBar->setFloatable(false);
+    mRulerBar->setContentsMargins(0, 0, 0, 0);
+    mRuler = new XeRuler(mRulerBar);
+    mRuler->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    mRulerBar->addWidget(mRuler);
+    addToolBar(Qt::TopToolBarArea, mRulerBar);
+    connect(mRuler, &XeRuler::documentWidthChanged, this, [this] { editor()->followDocumentWidth(); });
+}
+
+void frmMain::showRuler(bool on)
+{
+    mRulerBar->setVisible(on);
+    mRuler->attach(on ? editor() : nullptr);
+}
+
 void frmMain::buildStatusBar()
 {
     mStatusFrame = new QWidget(this);
@@ -231,6 +264,8 @@ void frmMain::connectCommands()
     on("mnuFileOpen", [this] { mDocument->OpenText(QString()); });
     on("mnuFileSave", [this] { mDocument->Save(); });
     on("mnuFileSaveAs", [this] { mDocument->SaveText(QString()); });
+    on("mnuFilePrinter", [this] { mCtx.ui.setupPrinter(mCtx.printer()); });
+    on("mnuFilePrint", [this] { printText(); });
     on("mnuFileReturn", [this] { ReturnToNodeweave(); });
     on("mnuFileExit", [this] { QuitProgram(); });
 
@@ -255,6 +290,11 @@ void frmMain::connectCommands()
     });
     on("mnuViewToolBar", [this] { setBarVisible(QStringLiteral("mnuViewToolBar"), mToolBars.value(QStringLiteral("tlbToolBar")), mCtx.prefs.toolBar); });
     on("mnuViewFormatBar", [this] { setBarVisible(QStringLiteral("mnuViewFormatBar"), mToolBars.value(QStringLiteral("tlbFormatBar")), mCtx.prefs.formatBar); });
+    on("mnuViewRuler", [this] {
+        mCtx.prefs.ruler = mActions.value(QStringLiteral("mnuViewRuler"))->isChecked();
+        showRuler(mCtx.prefs.ruler);
+        mCtx.prefs.changed = true;
+    });
     on("mnuViewStatusBar", [this] { setBarVisible(QStringLiteral("mnuViewStatusBar"), mStatusFrame, mCtx.prefs.statusBar); });
 
     on("mnuInsertPageBreak", [this] { formatSelection([](QTextCursor &c) { SwInsert::pageBreak(c); }); });
@@ -277,6 +317,9 @@ void frmMain::connectCommands()
             showAlignmentState();
         });
     }
+    on("mnuFormatParagraph", [this] { editParagraph(); });
+    on("mnuFormatShadow", [this] { editShadow(); });
+    on("mnuFormatUnderline", [this] { editUnderline(); });
     on("mnuFormatGrow", [this] { formatSelection([](QTextCursor &c) { SwCharFormat::growBy(c, 2); }); });
     on("mnuFormatShrink", [this] { formatSelection([](QTextCursor &c) { SwCharFormat::growBy(c, -2); }); });
     on("mnuFormatCase", [this] { formatSelection([](QTextCursor &c) { SwCharFormat::switchCase(c); }); });
@@ -286,6 +329,14 @@ void frmMain::connectCommands()
     on("fmtItalic", [this] { formatSelection([](QTextCursor &c) { SwCharFormat::toggle(c, Attribute::Italic); }); });
     on("fmtUnderline", [this] { formatSelection([](QTextCursor &c) { SwCharFormat::toggle(c, Attribute::Underline); }); });
     on("fmtColor", [this] { chooseTextColour(); });
+    on("fmtShadow", [this] {
+        // Pressed: the button's shadow; released: none, whatever shadow was there.
+        QAction *button = toolButton(QStringLiteral("tlbFormatBar"), 5);
+        const int shadow = button && button->isChecked() ? XeRichFormat::makeShadow(XeRichFormat::ButtonShadow[0], XeRichFormat::ButtonShadow[1],
+                                                                                   XeRichFormat::ButtonShadow[2], XeRichFormat::ButtonShadow[3])
+                                                         : 0;
+        formatSelection([shadow](QTextCursor &c) { SwCharFormat::setValue(c, Attribute::Shadow, shadow); });
+    });
     on("fmtSuperscript", [this] { formatSelection([](QTextCursor &c) { SwCharFormat::raiseBy(c, 2); }); });
     on("fmtSubscript", [this] { formatSelection([](QTextCursor &c) { SwCharFormat::raiseBy(c, -2); }); });
 
@@ -410,7 +461,7 @@ void frmMain::SetMenu()
         const QString command = b->property("command").toString();
         if (command.isEmpty())
             continue;
-        const bool own = command.startsWith(QLatin1String("fmt")) && command != QLatin1String("fmtShadow");
+        const bool own = command.startsWith(QLatin1String("fmt"));
         b->setEnabled(open && (own || SwMenuTable::isAvailable(command)));
     }
     mBuilder->setVisible(open);
@@ -453,6 +504,8 @@ void frmMain::connectEditor()
 void frmMain::onTextReplaced()
 {
     editor()->setDocument(mDocument->text());
+    editor()->followDocumentWidth();
+    showRuler(mCtx.prefs.ruler);
     applyBackColor();
     mShownFont.clear();
     mShownSize = -1;
@@ -604,6 +657,46 @@ void frmMain::chooseTextColour()
         return;
     const int stored = XeColor::toStored(*chosen);
     formatSelection([stored](QTextCursor &c) { SwCharFormat::setValue(c, Attribute::Color, stored); });
+}
+
+void frmMain::applyOnOk(QDialog &dialog, const std::function<void(QTextCursor &)> &apply)
+{
+    if (dialog.exec() == QDialog::Accepted)
+        formatSelection(apply);
+}
+
+void frmMain::editParagraph()
+{
+    frmAtxBorder dialog(editor()->textCursor(), this);
+    applyOnOk(dialog, [&dialog](QTextCursor &c) { frmAtxBorder::apply(c, dialog.values()); });
+}
+
+void frmMain::editShadow()
+{
+    frmShadow dialog(mCtx.ui, editor()->textCursor(), mCtx.prefs.backColor, this);
+    applyOnOk(dialog, [&dialog](QTextCursor &c) { frmShadow::apply(c, dialog.values()); });
+}
+
+void frmMain::editUnderline()
+{
+    frmUnderline dialog(editor()->textCursor(), this);
+    applyOnOk(dialog, [&dialog](QTextCursor &c) { frmUnderline::apply(c, dialog.value()); });
+}
+
+void frmMain::printText()
+{
+    QPrinter &printer = mCtx.printer();
+    // A PDF file chosen in the printer set-up needs no printer. (Without a
+    // printer Qt turns to PDF by itself, but with no file to write.)
+    const bool pdfChosen = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+    if (!pdfChosen && QPrinterInfo::availablePrinterNames().isEmpty()) {
+        mCtx.ui.showMessage(MessageIcon::Warning, mCtx.title(),
+                            QStringLiteral("Non è possibile avviare la stampa poichè non è stata rilevata nessuna "
+                                           "stampante installata."));
+        return;
+    }
+    frmPrint dialog(mCtx.ui, mCtx.title(), printer, *mDocument->text(), mCtx.print, this);
+    dialog.exec();
 }
 
 void frmMain::insertPicture()

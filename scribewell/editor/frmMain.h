@@ -16,6 +16,7 @@
 #include <functional>
 
 class QComboBox;
+class QDialog;
 class QLabel;
 class QMenu;
 class QToolBar;
@@ -24,6 +25,7 @@ class SwDocument;
 class SwTextEdit;
 class frmBuilder;
 class frmSymbols;
+class XeRuler;
 
 class frmMain : public QMainWindow
 {
@@ -40,6 +42,7 @@ public:
     QAction *toolButton(const QString &bar, int index) const;
     QComboBox *fontNames() const { return mFontNames; }
     QComboBox *fontSizes() const { return mFontSizes; }
+    XeRuler *ruler() const { return mRuler; }
     QString statusText(const QString &panel) const;
 
     // Runs a command as the menu item or button would.
@@ -79,11 +82,19 @@ private:
     void showStatus();
     void showFormatState();
     void showAlignmentState();
+    void buildRuler();
+    void showRuler(bool on);
     void setBarVisible(const QString &item, QWidget *bar, bool &preference);
     void formatSelection(const std::function<void(QTextCursor &)> &change);
     void find(bool again);
     void chooseCharacter();
     void chooseTextColour();
+    // Runs a formatting dialog; OK applies it to the selection.
+    void applyOnOk(QDialog &dialog, const std::function<void(QTextCursor &)> &apply);
+    void editParagraph();
+    void editShadow();
+    void editUnderline();
+    void printText();
     void insertPicture();
     void insertTextFile();
     void insertOle();
@@ -107,6 +118,8 @@ private:
     QWidget *mStatusFrame = nullptr;
     QLabel *mDescription = nullptr;  // ImpDescr
     frmBuilder *mBuilder = nullptr;
+    XeRuler *mRuler = nullptr;        // frmAtxRooll's strip
+    QToolBar *mRulerBar = nullptr;
     QPointer<frmSymbols> mSymbols;
 
     // The format state last shown on the format bar.

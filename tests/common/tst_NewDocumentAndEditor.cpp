@@ -1,6 +1,7 @@
 // The new-document checks, the graphic editor's call and the preview
 // panes' texts.
 
+#include "MjpegAvi.h"
 #include "TestEnvironment.h"
 #include "XeGraphicEditor.h"
 #include "XeNewDocumentCheck.h"
@@ -8,7 +9,11 @@
 #include "ui/QtUiServices.h"
 #include "ui/ScriptedUiServices.h"
 
+#include <QCheckBox>
 #include <QFile>
+#include <QMediaPlayer>
+#include <QPushButton>
+#include <QVideoWidget>
 #include <QTest>
 
 using Failure = XeNewDocumentCheck::Failure;
@@ -39,6 +44,7 @@ private slots:
     void graphicEditorStartFailureIsShown();
     void movieSize_data();
     void movieSize();
+    void moviePreviewPlays();
 };
 
 void tst_NewDocumentAndEditor::newDocumentCheck_data()
@@ -142,6 +148,38 @@ void tst_NewDocumentAndEditor::movieSize()
     QFETCH(qint64, bytes);
     QFETCH(QString, text);
     QCOMPARE(classFileDialogPreviewMovie::sizeText(bytes), text);
+}
+
+void tst_NewDocumentAndEditor::moviePreviewPlays()
+{
+    TestEnvironment env;
+    const QString path = env.path(QStringLiteral("prova.avi"));
+    QImage frame(64, 48, QImage::Format_RGB32);
+    frame.fill(Qt::red);
+    QVERIFY(MjpegAvi::write(path, {frame, frame, frame, frame, frame}));
+    QWidget dialog;
+    classFileDialogPreviewMovie preview;
+    QWidget *pane = preview.createPreview(&dialog);
+    dialog.show();
+    auto *video = pane->findChild<QVideoWidget *>(QStringLiteral("vidPreview"));
+    // Without "Autoplay" the file is loaded and waits for the play button.
+    preview.showFile(path);
+    QVERIFY(pane->isVisible());
+    QVERIFY(!video->isVisible());
+    QCOMPARE(preview.player()->source(), QUrl::fromLocalFile(path));
+    QCOMPARE(preview.player()->playbackState(), QMediaPlayer::StoppedState);
+    pane->findChild<QPushButton *>(QStringLiteral("cmdPlay"))->click();
+    QVERIFY(video->isVisible());
+    QCOMPARE(preview.player()->playbackState(), QMediaPlayer::PlayingState);
+    pane->findChild<QPushButton *>(QStringLiteral("cmdStop"))->click();
+    QCOMPARE(preview.player()->playbackState(), QMediaPlayer::StoppedState);
+    // With it the next file plays at once; an empty name stops and hides.
+    pane->findChild<QCheckBox *>(QStringLiteral("chkAutoplay"))->setChecked(true);
+    preview.showFile(path);
+    QCOMPARE(preview.player()->playbackState(), QMediaPlayer::PlayingState);
+    preview.showFile(QString());
+    QCOMPARE(preview.player()->playbackState(), QMediaPlayer::StoppedState);
+    QVERIFY(!pane->isVisible());
 }
 
 QTEST_MAIN(tst_NewDocumentAndEditor)

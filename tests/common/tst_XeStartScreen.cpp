@@ -102,7 +102,13 @@ void tst_XeStartScreen::fileDialogGoesThroughTheUiServices()
     QVERIFY(!dialog.Show());
     QCOMPARE(dialog.FileName(), QString());
     QVERIFY(!dialog.CopyChosen());
-    QCOMPARE(ui.transcript(), (QStringList{"FILE Apri documento ->  /doc/a.dmt ", "FILE Apri documento -> Cancel"}));
+    // The author may untick the copy option.
+    ui.queueAnswer(QStringLiteral("nocopy:/doc/b.dmt"));
+    QVERIFY(dialog.Show());
+    QCOMPARE(dialog.FileName(), QStringLiteral("/doc/b.dmt"));
+    QVERIFY(!dialog.CopyChosen());
+    QCOMPARE(ui.transcript(), (QStringList{"FILE Apri documento ->  /doc/a.dmt  (copia)", "FILE Apri documento -> Cancel",
+                                           "FILE Apri documento -> /doc/b.dmt (non copiare)"}));
 }
 
 QTEST_MAIN(tst_XeStartScreen)

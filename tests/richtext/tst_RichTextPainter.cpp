@@ -87,6 +87,7 @@ private slots:
     void doubleUnderlineAddsASecondLine_data();
     void doubleUnderlineAddsASecondLine();
     void insideTableCells();
+    void aScreenDoesNotLayOutTheWholeText();
 
 private:
     // For the whole run, so that nothing a test does writes outside it.
@@ -97,18 +98,24 @@ void tst_RichTextPainter::borderSides_data()
 {
     QTest::addColumn<int>("sides");
     QTest::addColumn<int>("line");
-    QTest::newRow("none") << 0 << 0;
-    QTest::newRow("left thin") << int(BorderValue::Left) << 0;
-    QTest::newRow("top and bottom thick") << int(BorderValue::Top | BorderValue::Bottom) << 1;
-    QTest::newRow("box double") << 15 << 2;
+    QTest::addColumn<int>("spacing"); // before and after the paragraph
+    QTest::newRow("none") << 0 << 0 << 0;
+    QTest::newRow("left thin") << int(BorderValue::Left) << 0 << 0;
+    QTest::newRow("top and bottom thick") << int(BorderValue::Top | BorderValue::Bottom) << 1 << 0;
+    QTest::newRow("box double") << 15 << 2 << 0;
+    // The space before and after stays outside the box, never inside the lines.
+    QTest::newRow("box with spacing") << 15 << 0 << 12;
 }
 
 void tst_RichTextPainter::borderSides()
 {
     QFETCH(int, sides);
     QFETCH(int, line);
+    QFETCH(int, spacing);
     QTextDocument doc;
     QTextBlockFormat block;
+    block.setTopMargin(spacing);
+    block.setBottomMargin(spacing);
     block.setLeftMargin(30);
     block.setRightMargin(30);
     setBorder(block, makeBorder(sides, line, 0));
@@ -223,6 +230,30 @@ void tst_RichTextPainter::insideTableCells()
     QCOMPARE(countPixels(image, isDark, QRect(int(r.right()) + 8, 0, 300 - int(r.right()), image.height())), 0);
     auto grey = [](QColor c) { return c == QColor(128, 128, 128); };
     QVERIFY(countPixels(image, grey, around) > 20);
+}
+
+void tst_RichTextPainter::aScreenDoesNotLayOutTheWholeText()
+{
+    // A long text with a border and a double underline near its end: the
+    // first screen draws without laying the rest out.
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    for (int i = 0; i < 3000; ++i)
+        c.insertText(QStringLiteral("Riga %1 di un testo lungo.\n").arg(i));
+    QTextBlockFormat boxed;
+    setBorder(boxed, makeBorder(15, 0, 1));
+    c.setBlockFormat(boxed);
+    QTextCharFormat doubled;
+    setUnderline(doubled, makeUnderline(UnderlineValue::Solid, 1, 9));
+    c.insertText(QStringLiteral("Fine"), doubled);
+    doc.setTextWidth(300);
+    QImage image(320, 200, QImage::Format_RGB32);
+    QPainter painter(&image);
+    XeRichTextPainter::drawBehind(&painter, &doc, QRectF(0, 0, 320, 200));
+    XeRichTextPainter::drawOver(&painter, &doc, QRectF(0, 0, 320, 200));
+    painter.end();
+    QCOMPARE(doc.lastBlock().layout()->lineCount(), 0);
+    QVERIFY(doc.begin().layout()->lineCount() > 0);
 }
 
 QTEST_MAIN(tst_RichTextPainter)

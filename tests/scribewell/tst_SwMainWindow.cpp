@@ -8,13 +8,21 @@
 #include "SwTextEdit.h"
 #include "TestEnvironment.h"
 #include "XeIconTheme.h"
+#include "XeRuler.h"
+#include "frmPrint.h"
+#include "richtext/XeRichFormat.h"
 #include "frmMain.h"
 #include "ui/ScriptedUiServices.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
+#include <QApplication>
+#include <QFile>
+#include <QPrinterInfo>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTextBlock>
 
 namespace {
@@ -59,8 +67,11 @@ class tst_SwMainWindow : public QObject
 private slots:
     void everyPictureKeyIsInTheTheme();
     void menusFollowAnOpenText();
-    void laterItemsStayDisabled_data();
-    void laterItemsStayDisabled();
+    void formattingAndPrintingItemsWithAText_data();
+    void formattingAndPrintingItemsWithAText();
+    void shadowButtonSetsAndRemovesTheShadow();
+    void rulerFollowsItsItem();
+    void printingWantsAPrinterOrAPdfFile();
     void formatBarFollowsTheCaret();
     void statusBarAndEditCommandsFollowTheSelection();
     void caseItemNeedsASelection();
@@ -107,7 +118,7 @@ void tst_SwMainWindow::menusFollowAnOpenText()
     QVERIFY(!p.visible(QStringLiteral("mnuFileReturn")));
 }
 
-void tst_SwMainWindow::laterItemsStayDisabled_data()
+void tst_SwMainWindow::formattingAndPrintingItemsWithAText_data()
 {
     QTest::addColumn<QString>("bar");
     QTest::addColumn<int>("button");
@@ -120,16 +131,91 @@ void tst_SwMainWindow::laterItemsStayDisabled_data()
     QTest::newRow("printer") << "" << 0 << "mnuFilePrinter";
 }
 
-void tst_SwMainWindow::laterItemsStayDisabled()
+void tst_SwMainWindow::formattingAndPrintingItemsWithAText()
 {
     QFETCH(QString, bar);
     QFETCH(int, button);
     QFETCH(QString, item);
     Program p;
-    p.main->runCommand(QStringLiteral("mnuFileNew"));
-    QVERIFY(!p.main->action(item)->isEnabled());
     if (!bar.isEmpty())
         QVERIFY(!p.main->toolButton(bar, button)->isEnabled());
+    p.main->runCommand(QStringLiteral("mnuFileNew"));
+    QVERIFY(p.main->action(item)->isEnabled());
+    QVERIFY(p.main->action(item)->isVisible());
+    if (!bar.isEmpty())
+        QVERIFY(p.main->toolButton(bar, button)->isEnabled());
+}
+
+void tst_SwMainWindow::shadowButtonSetsAndRemovesTheShadow()
+{
+    Program p;
+    p.main->runCommand(QStringLiteral("mnuFileNew"));
+    p.typeAndSelectLastWord(QStringLiteral("Ciao mondo"));
+    QAction *shadow = p.main->toolButton(QStringLiteral("tlbFormatBar"), 5);
+    shadow->trigger();
+    QVERIFY(shadow->isChecked());
+    const auto value = [&p] { return SwCharFormat::value(p.editor()->textCursor(), SwCharFormat::Attribute::Shadow); };
+    QCOMPARE(value(), XeRichFormat::makeShadow(1, 1, 15, 8));
+    // A shadow of the dialog's goes too when the button is released.
+    QTextCursor c = p.editor()->textCursor();
+    SwCharFormat::setValue(c, SwCharFormat::Attribute::Shadow, XeRichFormat::makeShadow(5, 2, 12, 1));
+    shadow->setChecked(true);
+    shadow->trigger();
+    QVERIFY(!shadow->isChecked());
+    QCOMPARE(value(), 0);
+}
+
+void tst_SwMainWindow::rulerFollowsItsItem()
+{
+    Program p;
+    p.main->runCommand(QStringLiteral("mnuFileNew"));
+    QAction *item = p.main->action(QStringLiteral("mnuViewRuler"));
+    const bool was = item->isChecked();
+    QCOMPARE(p.main->ruler()->editor() != nullptr, was);
+    item->trigger();
+    QCOMPARE(item->isChecked(), !was);
+    QCOMPARE(p.main->ruler()->isVisible(), !was);
+    QCOMPARE(p.main->ruler()->editor() != nullptr, !was);
+    QCOMPARE(p.context.prefs.ruler, !was);
+    QVERIFY(p.context.prefs.changed);
+    if (!p.main->ruler()->editor())
+        item->trigger();
+    // The ruler's left edge of the text is the editor's.
+    const int textLeft = p.editor()->viewport()->mapToGlobal(QPoint(int(p.editor()->document()->documentMargin()), 0)).x();
+    QCOMPARE(p.main->ruler()->mapToGlobal(QPoint(p.main->ruler()->origin(), 0)).x(), textLeft);
+}
+
+void tst_SwMainWindow::printingWantsAPrinterOrAPdfFile()
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("a printer is installed on this machine");
+    Program p;
+    p.main->runCommand(QStringLiteral("mnuFileNew"));
+    p.typeAndSelectLastWord(QStringLiteral("Una pagina"));
+    p.ui.clearTranscript();
+    p.main->runCommand(QStringLiteral("mnuFilePrint"));
+    QCOMPARE(p.ui.transcript(), QStringList{QStringLiteral("MESSAGE warning Arvendo Scribewell | Non è possibile avviare la "
+                                                           "stampa poichè non è stata rilevata nessuna stampante installata.")});
+    QVERIFY(!p.context.busy.isBusy());
+    // A PDF file chosen in the set-up needs no printer.
+    const QString pdf = p.env.path(QStringLiteral("stampa.pdf"));
+    p.ui.clearTranscript();
+    p.ui.queueAnswer(pdf);
+    p.main->runCommand(QStringLiteral("mnuFilePrinter"));
+    QCOMPARE(p.ui.transcript(), QStringList{QStringLiteral("PRINTER -> ") + pdf});
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, [&p, &press] {
+        if (auto *dialog = p.main->findChild<frmPrint *>(); dialog && dialog->isVisible()) {
+            press.stop();
+            dialog->findChild<QPushButton *>(QStringLiteral("btnPrint"))->click();
+            if (dialog->isVisible()) // refused: the reason is in the transcript
+                dialog->reject();
+        }
+    });
+    press.start(20);
+    p.main->runCommand(QStringLiteral("mnuFilePrint"));
+    QCOMPARE(p.ui.transcript(), QStringList{QStringLiteral("PRINTER -> ") + pdf});
+    QVERIFY(QFile(pdf).size() > 0);
 }
 
 void tst_SwMainWindow::formatBarFollowsTheCaret()

@@ -30,8 +30,10 @@ QPointF layoutOrigin(QTextDocument *document, const QTextBlock &block)
     return document->documentLayout()->blockBoundingRect(block).topLeft() - block.layout()->boundingRect().topLeft();
 }
 
-// The box a border is drawn round: the paragraph between its indents, in a
-// table cell between the cell's own edges.
+// The box a border is drawn round: the paragraph's lines between its
+// indents, in a table cell between the cell's own edges. The block's
+// bounding rectangle holds its lines only: the space before and after the
+// paragraph stays outside the box.
 QRectF borderBox(QTextDocument *document, const QTextBlock &block)
 {
     const QRectF r = document->documentLayout()->blockBoundingRect(block);
@@ -40,13 +42,12 @@ QRectF borderBox(QTextDocument *document, const QTextBlock &block)
         const QPointF origin = layoutOrigin(document, block);
         const QTextLayout *tl = block.layout();
         const double right = tl->lineCount() > 0 ? origin.x() + tl->lineAt(0).x() + tl->lineAt(0).width() : r.right();
-        return QRectF(QPointF(origin.x() + f.leftMargin() - 2, r.top() + f.topMargin() - 1),
-                      QPointF(right + 2, r.bottom() - f.bottomMargin() + 1));
+        return QRectF(QPointF(origin.x() + f.leftMargin() - 2, r.top() - 1), QPointF(right + 2, r.bottom() + 1));
     }
     const double margin = document->documentMargin();
     const double width = document->textWidth() > 0 ? document->textWidth() : document->idealWidth();
-    return QRectF(QPointF(margin + f.leftMargin() - 2, r.top() + f.topMargin() - 1),
-                  QPointF(width - margin - f.rightMargin() + 2, r.bottom() - f.bottomMargin() + 1));
+    return QRectF(QPointF(margin + f.leftMargin() - 2, r.top() - 1),
+                  QPointF(width - margin - f.rightMargin() + 2, r.bottom() + 1));
 }
 
 void drawBorder(QPainter *painter, const QRectF &box, const BorderValue &b)
@@ -69,27 +70,52 @@ void drawBorder(QPainter *painter, const QRectF &box, const BorderValue &b)
 }
 
 // Every paragraph with a border or a shadow whose box meets the clip.
+// The blocks that may meet the clip, in document order: from the block
+// at the clip's top (one before it, for a box reaching down into the clip)
+// to the first that starts below it. Asking a block's place lays the text
+// out up to that block, so the blocks below the clip are never asked:
+// a first screen does not lay out the whole text. No clip: every block.
+template <typename Fn>
+void forEachBlockNear(QTextDocument *document, const QRectF &clip, Fn fn)
+{
+    QTextBlock block = document->begin();
+    if (!clip.isNull()) {
+        const int at = document->documentLayout()->hitTest(QPointF(clip.left(), clip.top()), Qt::FuzzyHit);
+        if (at > 0) {
+            block = document->findBlock(at);
+            if (block.previous().isValid())
+                block = block.previous();
+        }
+    }
+    auto *layout = document->documentLayout();
+    for (; block.isValid(); block = block.next()) {
+        if (!clip.isNull() && layout->blockBoundingRect(block).top() > clip.bottom() + 40)
+            break;
+        fn(block);
+    }
+}
+
 template <typename Fn>
 void forEachBorderBox(QTextDocument *document, const QRectF &clip, Fn fn)
 {
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    forEachBlockNear(document, clip, [&](const QTextBlock &block) {
         const BorderValue b = getBorder(border(block.blockFormat()));
         if (b.isNone())
-            continue;
+            return;
         const QRectF box = borderBox(document, block);
         if (visible(clip, box))
             fn(box, b);
-    }
+    });
 }
 
 template <typename Fn>
 void forEachFragmentLine(QTextDocument *document, const QRectF &clip, Fn fn)
 {
     auto *layout = document->documentLayout();
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    forEachBlockNear(document, clip, [&](const QTextBlock &block) {
         const QRectF rect = layout->blockBoundingRect(block);
         if (!visible(clip, rect))
-            continue;
+            return;
         QTextLayout *tl = block.layout();
         const QPointF origin = layoutOrigin(document, block);
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -104,7 +130,7 @@ void forEachFragmentLine(QTextDocument *document, const QRectF &clip, Fn fn)
                     fn(fragment.charFormat(), tl, origin, line, from, to);
             }
         }
-    }
+    });
 }
 
 } // namespace

@@ -46,6 +46,7 @@ struct CharState {
     qint32 xeShadow = -1, xeUnderline = -1;
     qint32 linkId = 0;
     int anchor = 0;
+    bool operator==(const CharState &) const = default;
 };
 
 struct Tab {
@@ -173,6 +174,10 @@ private:
     void endDocument();
     bool tableWord(const QByteArray &w, int p);
     QTextCharFormat charFormat(const CharState &c);
+    // charFormat of the state the text is in, made once for each change of
+    // state: text runs share it, so consecutive characters compare equal at
+    // once. Forgotten whenever the font or colour table changes.
+    const QTextCharFormat &currentCharFormat();
     QTextBlockFormat blockFormat(const ParaState &p);
     QColor tableColor(int index) const;
     State &top() { return mStack.back(); }
@@ -202,6 +207,9 @@ private:
     int mPictureCount = 0;
 
     std::vector<XeRtfTable::Run> mItems;
+    CharState mFormatState;
+    QTextCharFormat mFormat;
+    bool mFormatValid = false;
     bool mFirstBlock = true;
     bool mFreshBlock = true; // the cursor's block is empty and takes the next paragraph
     XeRtfTable mTable;
@@ -396,7 +404,7 @@ bool Parser::destinationWord(const QByteArray &word, bool starred)
         return true;
     }
     if (word == "fonttbl") { s.dest = Dest::FontTable; return true; }
-    if (word == "colortbl") { s.dest = Dest::ColorTable; mColors.clear(); mRed = mGreen = mBlue = -1; return true; }
+    if (word == "colortbl") { s.dest = Dest::ColorTable; mFormatValid = false; mColors.clear(); mRed = mGreen = mBlue = -1; return true; }
     if (word == "pict") {
         if (s.dest == Dest::Skip)
             return true;
@@ -492,6 +500,7 @@ void Parser::controlWord(const QByteArray &w, bool hasParam, int p)
     case Dest::Skip:
         return;
     case Dest::FontTable:
+        mFormatValid = false;
         if (w == "f" && hasParam) {
             mFontNow = p;
             mFonts[p] = FontEntry();
@@ -500,6 +509,7 @@ void Parser::controlWord(const QByteArray &w, bool hasParam, int p)
         }
         return;
     case Dest::ColorTable:
+        mFormatValid = false;
         if (w == "red") mRed = qBound(0, p, 255);
         else if (w == "green") mGreen = qBound(0, p, 255);
         else if (w == "blue") mBlue = qBound(0, p, 255);
@@ -651,6 +661,7 @@ void Parser::textByte(unsigned char b)
     if (s.dest == Dest::Skip || s.dest == Dest::Shape || s.dest == Dest::Picture)
         return;
     if (s.dest == Dest::ColorTable) {
+        mFormatValid = false;
         if (b == ';') {
             if (int(mColors.size()) < kMaxColors)
                 mColors.push_back(mRed < 0 && mGreen < 0 && mBlue < 0
@@ -701,6 +712,7 @@ void Parser::textChar(QChar ch)
 {
     State &s = top();
     if (s.dest == Dest::FontTable) {
+        mFormatValid = false;
         if (mFontNow < 0)
             return;
         if (ch == QLatin1Char(';'))
@@ -717,7 +729,7 @@ void Parser::textChar(QChar ch)
 void Parser::appendText(const QString &text)
 {
     placeCellTab();
-    const QTextCharFormat f = charFormat(top().ch);
+    const QTextCharFormat &f = currentCharFormat();
     if (!mItems.empty() && !mItems.back().isImage && mItems.back().format == f) {
         mItems.back().text.append(text);
         return;
@@ -726,6 +738,17 @@ void Parser::appendText(const QString &text)
     run.text = text;
     run.format = f;
     mItems.push_back(std::move(run));
+}
+
+const QTextCharFormat &Parser::currentCharFormat()
+{
+    const CharState &c = top().ch;
+    if (!mFormatValid || !(mFormatState == c)) {
+        mFormat = charFormat(c);
+        mFormatState = c;
+        mFormatValid = true;
+    }
+    return mFormat;
 }
 
 QTextCharFormat Parser::charFormat(const CharState &c)

@@ -1,5 +1,5 @@
 #pragma once
-// "&OK" and "&Annulla" of the link dialogs: OK closes the dialog confirmed
+// "&OK" and "&Annulla" of the suite's dialogs (cmdOk, cmdCancel): OK closes the dialog confirmed
 // only when `confirm` agrees; Annulla closes it unconfirmed.
 
 #include <functional>

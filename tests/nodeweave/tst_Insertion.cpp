@@ -1,0 +1,789 @@
+// Inserting windows, the node sound and buttons, and the property commands
+// of the selected window and objects, on the real main window with scripted
+// answers; dialogs are answered by the test as an author would.
+
+#include "NodeweaveRun.h"
+#include "MainWindowRun.h"
+#include "NwContext.h"
+#include "NwInserter.h"
+#include "NwNodeDisplay.h"
+#include "NwPageEditor.h"
+#include "NwPropertyCommands.h"
+#include "TestEnvironment.h"
+#include "XeDocument.h"
+#include "XeFxEffectDialog.h"
+#include "XeSizeDialog.h"
+#include "XeTwips.h"
+#include "classAppEnvirom.h"
+#include "frmBuilder.h"
+#include "frmMain.h"
+#include "frmWinOrder.h"
+#include "links/CondButtonLinks.h"
+#include "links/LinkAction.h"
+#include "script/XeScriptRunner.h"
+#include "ui/ScriptedUiServices.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QFile>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// A document with one node and, when asked, a background; files live in
+// "Corso" (the document folder) and "Altrove" (somewhere else).
+struct Page : MainWindowRun
+{
+    Page()
+    {
+        QDir().mkpath(env.path(QStringLiteral("Corso")));
+        QDir().mkpath(env.path(QStringLiteral("Altrove")));
+    }
+
+    QString picture(const QString &relative, const QColor &colour, const QSize &size = QSize(120, 90))
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = env.path(relative);
+        image.save(path);
+        return path;
+    }
+    QString text(const QString &relative, const QByteArray &bytes)
+    {
+        const QString path = env.path(relative);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return path;
+    }
+
+    void open(const std::function<void(XeDocument &, XeNode &)> &fill = {})
+    {
+        ctx.document.Reset([&](XeDocument &d) {
+            d.SetFileName(env.path(QStringLiteral("Corso/corso.dmt")));
+            d.Prefs.Width = 640;
+            d.Prefs.Height = 480;
+            XeNode *node = d.AddNode();
+            if (fill)
+                fill(d, *node);
+        });
+        int first = 1;
+        QVERIFY(ctx.navigator.JumpToNode(first, true, false));
+    }
+
+    // The next modal dialog gets `act` and closes (accepted when it returns true).
+    void whenDialogOpens(std::function<bool(QDialog &)> act)
+    {
+        QTimer::singleShot(0, [act] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            if (act(*dialog))
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+    }
+
+    const XeNode &node() const { return *ctx.document.Model().Nodes(1); }
+    const XeWindow &window(int index) const { return *node().Win(index); }
+    QStringList messages() const
+    {
+        return ui.transcript().filter(QRegularExpression(QStringLiteral("^(MESSAGE|QUESTION|FILE|FOLDER)")));
+    }
+    NwInserter &inserter() { return *main->inserter(); }
+    NwPropertyCommands &properties() { return *main->properties(); }
+    void select(int index) { main->editor()->SelectWindow({1, window(index).Id}); }
+};
+
+XeWindow *addWindow(XeDocument &d, XeNode &node, int kind, const QString &file, bool primary = true)
+{
+    auto w = std::make_unique<XeWindow>(kind, &d);
+    w->FileName = file;
+    if (kind != XeWindow::Background) {
+        w->Left = 3000;
+        w->top = 1500;
+        w->Width = 3000;
+        w->Height = 2000;
+    } else {
+        w->Width = 640 * 15;
+        w->Height = 480 * 15;
+    }
+    return node.AddWindow(primary, std::move(w));
+}
+
+} // namespace
+
+class tst_Insertion : public QObject
+{
+    Q_OBJECT
+private slots:
+    void windowFromFile_data();
+    void windowFromFile();
+    void cancelledDialogInsertsNothing();
+    void secondPrimaryReusesTheWindow();
+    void copyClash_data();
+    void copyClash();
+    void failedCopyInsertsNothing();
+    void reusedTextWithLinksAsksFirst();
+    void nodeSoundAndUndo();
+    void droppedFiles_data();
+    void droppedFiles();
+    void linkCommandRefusals();
+    void conditionalButton();
+    void windowSizeDialogAndUndo();
+    void scrollBarsAndImageMode();
+    void zoomModeWithButtons_data();
+    void zoomModeWithButtons();
+    void transparencyRefusedWithAnEffect();
+    void windowOrder();
+    void effectDialogChangesOnlyTheEffect();
+    void videoToolBarGrowsTheWindow();
+    void nodeSettings();
+    void buildSaveAndReopen();
+    void scriptedNodeFromNothing();
+};
+
+void tst_Insertion::windowFromFile_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("copy");
+    QTest::newRow("image copied") << "mnuInsertImage" << int(XeWindow::Image) << "Scegli l'immagine da visualizzare" << true;
+    QTest::newRow("image linked") << "mnuInsertImage" << int(XeWindow::Image) << "Scegli l'immagine da visualizzare" << false;
+    QTest::newRow("text copied") << "mnuInsertText" << int(XeWindow::Text) << "Scegli il testo da inserire nel nodo" << true;
+    QTest::newRow("video linked") << "mnuInsertMovie" << int(XeWindow::Video) << "Scegli il video da inserire nel nodo" << false;
+    QTest::newRow("OLE copied") << "mnuInsertOle" << int(XeWindow::Ole) << "Scegli un file da inserire come oggetto OLE" << true;
+    QTest::newRow("background") << "mnuInsertBackg" << int(XeWindow::Background) << "Scegli l'immagine da inserire" << false;
+}
+
+void tst_Insertion::windowFromFile()
+{
+    QFETCH(QString, command);
+    QFETCH(int, kind);
+    QFETCH(QString, title);
+    QFETCH(bool, copy);
+    Page page;
+    page.open();
+    QString source;
+    if (kind == XeWindow::Text)
+        source = page.text(QStringLiteral("Altrove/lezione.txt"), "Una lezione.\n");
+    else if (kind == XeWindow::Video || kind == XeWindow::Ole)
+        source = page.text(QStringLiteral("Altrove/filmato.avi"), "not really a video");
+    else
+        source = page.picture(QStringLiteral("Altrove/foto.png"), Qt::red);
+    page.ctx.insertPoint.Place(QPoint(1500, 750));
+    page.ui.queueAnswer((copy ? QStringLiteral("copy:") : QStringLiteral("nocopy:")) + source);
+    page.run({QStringLiteral("trigger ") + command});
+
+    QCOMPARE(page.node().WinCount(), 1);
+    const XeWindow &w = page.window(1);
+    QCOMPARE(int(w.WinType), kind);
+    QVERIFY(w.Primary);
+    const QString copied = page.env.path(QStringLiteral("Corso/") + QFileInfo(source).fileName());
+    // The background offers no copy: it is always used where it lies.
+    const bool copyOffered = kind != XeWindow::Background;
+    QCOMPARE(w.FileName, copy && copyOffered ? copied : source);
+    QCOMPARE(QFileInfo::exists(copied), copy && copyOffered);
+    QVERIFY2(page.messages().filter(QStringLiteral("FILE ")).value(0).startsWith(QStringLiteral("FILE ") + title + QStringLiteral(" -> ")),
+             qPrintable(page.messages().join(QLatin1Char('|'))));
+    if (kind == XeWindow::Background) {
+        QCOMPARE(QRect(w.Left, w.top, w.Width, w.Height), QRect(0, 0, 640 * 15, 480 * 15));
+        QVERIFY(page.ctx.document.CanUndo());
+    } else {
+        QCOMPARE(QPoint(w.Left, w.top), QPoint(1500, 750));
+        QVERIFY(!page.ctx.document.CanUndo());
+    }
+    QVERIFY(page.ctx.document.Modified());
+}
+
+void tst_Insertion::cancelledDialogInsertsNothing()
+{
+    Page page;
+    page.open();
+    page.ui.queueAnswer(QStringLiteral("Cancel"));
+    page.run({QStringLiteral("trigger mnuInsertImage")});
+    QCOMPARE(page.node().WinCount(), 0);
+    QVERIFY(!page.ctx.document.Modified());
+    page.ui.queueAnswer(QStringLiteral("Cancel"));
+    page.run({QStringLiteral("trigger mnuInsertBrowser")});
+    QVERIFY(page.messages().last().startsWith(QStringLiteral("FOLDER Scegli la cartella dove sono contenute le immagini:")));
+    QCOMPARE(page.node().WinCount(), 0);
+}
+
+void tst_Insertion::secondPrimaryReusesTheWindow()
+{
+    Page page;
+    page.open();
+    const QString first = page.picture(QStringLiteral("Corso/uno.png"), Qt::red);
+    const QString second = page.picture(QStringLiteral("Corso/due.png"), Qt::blue);
+    QVERIFY(page.inserter().InsertWindow(XeWindow::Image, first) > 0);
+    QVERIFY(page.inserter().InsertWindow(XeWindow::Image, second) > 0);
+    QCOMPARE(page.node().WinCount(), 1);
+    QCOMPARE(page.window(1).FileName, second);
+    // A window a link shows is another window beside the primary one.
+    QVERIFY(page.inserter().InsertWindow(XeWindow::Image, first, false) > 0);
+    QCOMPARE(page.node().WinCount(), 2);
+    QVERIFY(!page.window(2).Primary);
+}
+
+void tst_Insertion::copyClash_data()
+{
+    QTest::addColumn<bool>("sameBytes");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("same file kept") << true << "" << "foto.png" << false;
+    QTest::newRow("replace") << false << "Yes" << "foto.png" << true;
+    QTest::newRow("keep both") << false << "No" << "foto (2).png" << true;
+}
+
+void tst_Insertion::copyClash()
+{
+    QFETCH(bool, sameBytes);
+    QFETCH(QString, answer);
+    QFETCH(QString, stored);
+    QFETCH(bool, asked);
+    Page page;
+    page.open();
+    const QString source = page.picture(QStringLiteral("Altrove/foto.png"), Qt::red);
+    const QString existing = page.picture(QStringLiteral("Corso/foto.png"), sameBytes ? QColor(Qt::red) : QColor(Qt::green));
+    QFile old(existing);
+    old.open(QIODevice::ReadOnly);
+    const QByteArray oldBytes = old.readAll();
+    old.close();
+    page.ui.queueAnswer(QStringLiteral("copy:") + source);
+    if (!answer.isEmpty())
+        page.ui.queueAnswer(answer);
+    page.run({QStringLiteral("trigger mnuInsertImage")});
+    QCOMPARE(page.window(1).FileName, page.env.path(QStringLiteral("Corso/") + stored));
+    const QString question = QStringLiteral("QUESTION question Arvendo Nodeweave | ") + existing
+        + QStringLiteral("\\nFile già esistente.\\n\\nSostituire il file?");
+    QCOMPARE(page.messages().filter(QStringLiteral("QUESTION")).size(), asked ? 1 : 0);
+    if (asked)
+        QVERIFY2(page.messages().last().startsWith(question), qPrintable(page.messages().last()));
+    // Keeping both leaves the old file whole.
+    if (answer == QLatin1String("No")) {
+        QFile again(existing);
+        again.open(QIODevice::ReadOnly);
+        QCOMPARE(again.readAll(), oldBytes);
+    }
+}
+
+void tst_Insertion::failedCopyInsertsNothing()
+{
+    Page page;
+    page.open();
+    // The disk fills up halfway through the copy.
+    const QString source = page.text(QStringLiteral("Altrove/foto.png"), QByteArray(20000, 'x'));
+    page.ui.queueAnswer(QStringLiteral("copy:") + source);
+    TestEnvironment::withFileSizeLimit(1000, [&] {
+        page.run({QStringLiteral("trigger mnuInsertImage")});
+        return 0;
+    });
+    QCOMPARE(page.node().WinCount(), 0);
+    QVERIFY(!page.ctx.document.Modified());
+    QVERIFY(!QFileInfo::exists(page.env.path(QStringLiteral("Corso/foto.png"))));
+    const QString last = page.messages().last();
+    QVERIFY2(last.startsWith(QStringLiteral("MESSAGE warning Arvendo Nodeweave | Impossibile copiare il file\\n\\n") + source),
+             qPrintable(last));
+}
+
+void tst_Insertion::reusedTextWithLinksAsksFirst()
+{
+    Page page;
+    // A database form keeps the links its records name.
+    const QString lesson = page.text(QStringLiteral("Corso/elenco.frt"), "form");
+    const QString other = page.text(QStringLiteral("Corso/altro.frt"), "form");
+    const QString photo = page.picture(QStringLiteral("Corso/foto.png"), Qt::red);
+    page.open([&](XeDocument &d, XeNode &node) {
+        XeWindow *text = addWindow(d, node, XeWindow::Database, lesson);
+        XeWindow *shown = addWindow(d, node, XeWindow::Image, photo, false);
+        text->AddLink(XeLink(ActShowWindow, QStringLiteral("3|%1|foto.png|||||").arg(shown->Id)), true);
+    });
+    const auto question = QStringLiteral("QUESTION question Arvendo Nodeweave | Sostituendo il file di questa finestra verranno "
+                                         "eliminati tutti i collegamenti. Vuoi procedere ugualmente? -> %1");
+    page.ui.queueAnswer(QStringLiteral("No"));
+    QVERIFY2(page.window(1).Lnk().size() == 1, "links kept on showing");
+    QCOMPARE(page.inserter().InsertWindow(XeWindow::Database, other), 0);
+    QCOMPARE(page.messages().last(), question.arg(QStringLiteral("No")));
+    QCOMPARE(page.node().WinCount(), 2);
+    QCOMPARE(page.window(1).FileName, lesson);
+    QCOMPARE(page.window(1).Lnk().size(), 1);
+
+    page.ui.queueAnswer(QStringLiteral("Yes"));
+    QVERIFY(page.inserter().InsertWindow(XeWindow::Database, other) > 0);
+    QCOMPARE(page.node().WinCount(), 1);
+    QCOMPARE(page.window(1).FileName, other);
+    QVERIFY(page.window(1).Lnk().isEmpty());
+}
+
+void tst_Insertion::nodeSoundAndUndo()
+{
+    Page page;
+    page.open();
+    const QString sound = page.text(QStringLiteral("Altrove/musica.wav"), "RIFF");
+    page.ui.queueAnswer(QStringLiteral("nocopy:") + sound);
+    page.run({QStringLiteral("trigger mnuInsertSound")});
+    QVERIFY(page.messages().last().startsWith(QStringLiteral("FILE Scegli il suono da inserire nel nodo -> ") + sound));
+    QCOMPARE(page.node().SndFile, sound);
+    QVERIFY(page.ctx.document.UndoNode());
+    QVERIFY(page.node().SndFile.isEmpty());
+}
+
+void tst_Insertion::droppedFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("picture") << "foto.png" << int(XeWindow::Image);
+    QTest::newRow("text") << "lezione.rtf" << int(XeWindow::Text);
+    QTest::newRow("video") << "film.avi" << int(XeWindow::Video);
+    QTest::newRow("web page") << "pagina.htm" << int(XeWindow::Internet);
+    QTest::newRow("unknown") << "archivio.zip" << -1;
+}
+
+void tst_Insertion::droppedFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(int, kind);
+    QCOMPARE(NwInserter::KindForFile(QStringLiteral("/x/") + name), kind);
+    if (kind != -1)
+        return;
+    Page page;
+    page.open();
+    const QString file = page.text(QStringLiteral("Altrove/") + name, "PK");
+    page.inserter().InsertDroppedFile(file);
+    QCOMPARE(page.node().WinCount(), 0);
+    QCOMPARE(page.messages().last(),
+             QStringLiteral("MESSAGE warning Arvendo Nodeweave | ") + file + QStringLiteral("\\n\\nTipo di file non supportato."));
+}
+
+void tst_Insertion::linkCommandRefusals()
+{
+    Page page;
+    const QString photo = page.picture(QStringLiteral("Corso/foto.png"), Qt::red);
+    const QString lesson = page.text(QStringLiteral("Corso/lezione.txt"), "Una lezione.\n");
+    page.open([&](XeDocument &d, XeNode &node) {
+        addWindow(d, node, XeWindow::Image, photo)->ImageMode = 0;
+        addWindow(d, node, XeWindow::Text, lesson);
+    });
+    page.inserter().InsertLink();
+    QCOMPARE(page.messages().last(), QStringLiteral("MESSAGE information Arvendo Nodeweave | Nessuna finestra selezionata."));
+    page.select(1);
+    page.inserter().InsertLink();
+    QCOMPARE(page.messages().last(),
+             QStringLiteral("MESSAGE information Arvendo Nodeweave | Per inserire i collegamenti all'interno della finestra "
+                            "Immagine è necessario prima impostare la modalità 'Pulsanti'"));
+    QVERIFY(page.inserter().InsertCondButton() == false);
+    QCOMPARE(page.messages().last(),
+             QStringLiteral("MESSAGE information Arvendo Nodeweave | In questa finestra non è possibile inserire tasti condizione."));
+    QVERIFY(page.window(1).Btn().isEmpty());
+    QVERIFY(!page.ctx.document.Modified());
+}
+
+void tst_Insertion::conditionalButton()
+{
+    Page page;
+    const QString back = page.picture(QStringLiteral("Corso/sfondo.png"), Qt::gray, QSize(640, 480));
+    page.open([&](XeDocument &d, XeNode &node) {
+        addWindow(d, node, XeWindow::Background, back);
+        d.Variables = {QStringLiteral("punti|0")};
+    });
+    page.select(1);
+    page.ctx.insertPoint.Place(QPoint(1500, 3000));
+    QStringList offered;
+    bool cancel = true;
+    page.inserter().SetConditionDialog([&](const CondButtonLinks &start, const QStringList &variables)
+                                           -> std::optional<CondButtonLinks> {
+        if (start.Count() > 0) {
+            // Editing again: one more condition.
+            CondButtonLinks more = start;
+            more.Append(QStringLiteral("[punti] > 9"));
+            return more;
+        }
+        offered = variables;
+        if (cancel)
+            return std::nullopt;
+        CondButtonLinks links;
+        links.Append(QStringLiteral("[punti] > 5"));
+        XeLinkSet jump;
+        jump.Add(XeLink(ActJumpToNode, QStringLiteral("2")));
+        links.SetLinks(1, jump);
+        return links;
+    });
+    QVERIFY(!page.inserter().InsertCondButton());
+    QVERIFY(page.window(1).Btn().isEmpty());
+    cancel = false;
+    QVERIFY(page.inserter().InsertCondButton());
+    QCOMPARE(offered, QStringList{QStringLiteral("punti")});
+    QCOMPARE(page.window(1).Btn().size(), 1);
+    const XeButton &b = page.window(1).Btn().first();
+    QCOMPARE(b.Conditions, QStringLiteral("[punti] > 5"));
+    QCOMPARE(b.ConditionLinks(1).Count(), 1);
+    QCOMPARE(QRect(b.Left, b.top, b.Width, b.Height), QRect(1500, 3000, 1000, 500));
+    // "&Impostazione..." edits the conditions again, links and all.
+    page.main->editor()->SelectObject({{1, page.window(1).Id}, XeObjectHandle::Button, b.Id});
+    QVERIFY(page.ctx.pageController.isEnabled(QStringLiteral("mnuButtonObject")));
+    page.run({QStringLiteral("trigger mnuButtonObject")});
+    const XeButton &again = page.window(1).Btn().first();
+    QCOMPARE(again.Conditions, QStringLiteral("[punti] > 5|[punti] > 9"));
+    QCOMPARE(again.ConditionLinks(1).Count(), 1);
+    QCOMPARE(again.CondLinks.size(), 2);
+    QVERIFY(page.ctx.document.UndoNode());
+    QCOMPARE(page.window(1).Btn().first().Conditions, QStringLiteral("[punti] > 5"));
+}
+
+void tst_Insertion::windowSizeDialogAndUndo()
+{
+    Page page;
+    const QString photo = page.picture(QStringLiteral("Corso/foto.png"), Qt::red, QSize(200, 150));
+    page.open([&](XeDocument &d, XeNode &node) { addWindow(d, node, XeWindow::Image, photo); });
+    page.select(1);
+    page.whenDialogOpens([](QDialog &dialog) {
+        // Below the minimum: 18 pixels (270 twips) is the least the dialog keeps.
+        dialog.findChild<QSpinBox *>(QStringLiteral("txtWidth"))->setValue(5);
+        dialog.findChild<QSpinBox *>(QStringLiteral("txtHeight"))->setValue(100);
+        dialog.findChild<QSpinBox *>(QStringLiteral("txtLeft"))->setValue(10);
+        return true;
+    });
+    page.run({QStringLiteral("trigger mnuWinSize")});
+    const XeWindow &w = page.window(1);
+    QCOMPARE(QRect(w.Left, w.top, w.Width, w.Height), QRect(150, 1500, 270, 1500));
+    QVERIFY(page.ctx.document.UndoNode());
+    QCOMPARE(QRect(page.window(1).Left, page.window(1).top, page.window(1).Width, page.window(1).Height),
+             QRect(3000, 1500, 3000, 2000));
+    // Annulla changes nothing and keeps no undo state.
+    page.select(1);
+    page.whenDialogOpens([](QDialog &) { return false; });
+    page.run({QStringLiteral("trigger mnuWinSize")});
+    QVERIFY(!page.ctx.document.CanUndo());
+}
+
+void tst_Insertion::scrollBarsAndImageMode()
+{
+    Page page;
+    const QString photo = page.picture(QStringLiteral("Corso/foto.png"), Qt::red);
+    const QString meta = page.text(QStringLiteral("Corso/disegno.wmf"), "wmf");
+    page.open([&](XeDocument &d, XeNode &node) {
+        XeWindow *w = addWindow(d, node, XeWindow::Image, photo);
+        w->ImageMode = 0;
+        w->ZoomProp.ActionMode = 2;
+        addWindow(d, node, XeWindow::Image, meta, false)->ImageMode = 0;
+    });
+    page.select(1);
+    page.properties().WindowScrollBars(3);
+    QCOMPARE(page.messages().last(),
+             QStringLiteral("MESSAGE warning Arvendo Nodeweave | Non è possibile inserire le barre di scroll nella modalità spostamento."));
+    QCOMPARE(page.window(1).ScrollBars, 0);
+    page.properties().WindowScrollBars(2);
+    QCOMPARE(page.window(1).ScrollBars, 2);
+    QVERIFY(page.ctx.pageController.state(QStringLiteral("mnuWinOptScrollbarsVert")).checked);
+    QVERIFY(page.ctx.document.UndoNode());
+    QCOMPARE(page.window(1).ScrollBars, 0);
+
+    page.select(1);
+    page.run({QStringLiteral("trigger mnuWinImageModeButtons")});
+    QCOMPARE(page.window(1).ImageMode, 1);
+    QVERIFY(page.ctx.pageController.state(QStringLiteral("mnuWinImageModeButtons")).checked);
+    QVERIFY(!page.ctx.pageController.state(QStringLiteral("mnuWinZoom")).visible);
+    // A metafile cannot carry buttons.
+    page.select(2);
+    page.properties().ImageModeButtons();
+    QCOMPARE(page.messages().last(),
+             QStringLiteral("MESSAGE warning Arvendo Nodeweave | Nella modalità 'Pulsanti' non sono ammessi i seguenti formati "
+                            "grafici: dcx, dxf, eps, img, pcd, wmf."));
+    QCOMPARE(page.window(2).ImageMode, 0);
+}
+
+void tst_Insertion::zoomModeWithButtons_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("No keeps everything") << "No";
+    QTest::newRow("Yes removes the buttons") << "Yes";
+}
+
+void tst_Insertion::zoomModeWithButtons()
+{
+    QFETCH(QString, answer);
+    Page page;
+    const QString photo = page.picture(QStringLiteral("Corso/foto.png"), Qt::red);
+    page.open([&](XeDocument &d, XeNode &node) {
+        XeWindow *w = addWindow(d, node, XeWindow::Image, photo);
+        XeWindow *shown = addWindow(d, node, XeWindow::Image, photo, false);
+        XeButton b;
+        b.Links.Add(XeLink(ActShowWindow, QStringLiteral("3|%1|foto.png|||||").arg(shown->Id)));
+        w->AddButton(b);
+    });
+    page.select(1);
+    page.ui.queueAnswer(answer);
+    page.properties().ImageModeZoom();
+    QCOMPARE(page.messages().last(),
+             QStringLiteral("QUESTION question Arvendo Nodeweave | Passando alla modalità 'Zoom' verranno persi tutti i "
+                            "collegamenti. Vuoi procedere ugualmente? -> ") + answer);
+    const bool yes = answer == QLatin1String("Yes");
+    QCOMPARE(page.window(1).ImageMode, yes ? 0 : 1);
+    QCOMPARE(page.window(1).Btn().size(), yes ? 0 : 1);
+    QCOMPARE(page.node().WinCount(), yes ? 1 : 2);
+    QCOMPARE(page.ctx.document.Modified(), yes);
+    if (yes) {
+        QVERIFY(page.ctx.document.UndoNode());
+        QCOMPARE(page.window(1).Btn().size(), 1);
+        QCOMPARE(page.node().WinCount(), 2);
+    }
+}
+
+void tst_Insertion::transparencyRefusedWithAnEffect()
+{
+    Page page;
+    const QString lesson = page.text(QStringLiteral("Corso/lezione.txt"), "Una lezione.\n");
+    page.open([&](XeDocument &d, XeNode &node) {
+        addWindow(d, node, XeWindow::Text, lesson);
+        addWindow(d, node, XeWindow::Ole, lesson)->FxEffect.Mode = 5;
+    });
+    page.select(1);
+    page.run({QStringLiteral("trigger mnuWinOptTransparent")});
+    QVERIFY(page.window(1).TranspBackg);
+    QVERIFY(!page.ctx.pageController.state(QStringLiteral("mnuWinEffects")).enabled);
+    QVERIFY(page.ctx.document.UndoNode());
+    QVERIFY(!page.window(1).TranspBackg);
+    page.select(2);
+    page.properties().WindowTransparent();
+    QCOMPARE(page.messages().last(),
+             QStringLiteral("MESSAGE warning Arvendo Nodeweave | Non è possibile impostare lo sfondo trasparente se è presente un effetto."));
+    QVERIFY(!page.window(2).TranspBackg);
+}
+
+void tst_Insertion::windowOrder()
+{
+    Page page;
+    const QString back = page.picture(QStringLiteral("Corso/sfondo.png"), Qt::gray, QSize(640, 480));
+    const QString photo = page.picture(QStringLiteral("Corso/foto.png"), Qt::red);
+    const QString lesson = page.text(QStringLiteral("Corso/lezione.txt"), "Una lezione.\n");
+    page.open([&](XeDocument &d, XeNode &node) {
+        addWindow(d, node, XeWindow::Background, back);
+        addWindow(d, node, XeWindow::Image, photo);
+        addWindow(d, node, XeWindow::Image, photo, false);
+        addWindow(d, node, XeWindow::Text, lesson);
+    });
+    {
+        frmWinOrder dialog(page.ui, page.ctx.title(), page.ctx.document, 1);
+        QCOMPARE(dialog.PrimaryLines(), (QStringList{QStringLiteral("sfondo.png (Sfondo)"), QStringLiteral("foto.png (Immagine...)"),
+                                                     QStringLiteral("lezione.txt (Testo...)")}));
+        QCOMPARE(dialog.LinkedLines(), QStringList{QStringLiteral("foto.png (Immagine...)")});
+        QVERIFY(!dialog.Shift(2, 0));
+        QCOMPARE(page.messages().last(),
+                 QStringLiteral("MESSAGE information Arvendo Nodeweave | Non è possibile inserire degli oggetti prima dello sfondo."));
+        QVERIFY(!dialog.Modified());
+        QVERIFY(dialog.Shift(2, 1));
+        QCOMPARE(dialog.PrimaryLines().at(1), QStringLiteral("lezione.txt (Testo...)"));
+        QCOMPARE(int(page.window(2).WinType), int(XeWindow::Text));
+    }
+    // Through the menu: a cancelled dialog puts the old order back.
+    page.ctx.document.DiscardUndo();
+    const int textBefore = page.node().PrimaryPresent(XeWindow::Text);
+    page.whenDialogOpens([&](QDialog &dialog) {
+        static_cast<frmWinOrder &>(dialog).Shift(2, 1);
+        return false;
+    });
+    page.select(1);
+    page.run({QStringLiteral("trigger mnuWinOrder")});
+    QCOMPARE(page.node().PrimaryPresent(XeWindow::Text), textBefore);
+    page.whenDialogOpens([&](QDialog &dialog) {
+        static_cast<frmWinOrder &>(dialog).Shift(2, 1);
+        return true;
+    });
+    page.select(1);
+    page.run({QStringLiteral("trigger mnuWinOrder")});
+    QVERIFY(page.node().PrimaryPresent(XeWindow::Text) != textBefore);
+    QVERIFY(page.ctx.document.CanUndo());
+}
+
+void tst_Insertion::effectDialogChangesOnlyTheEffect()
+{
+    Page page;
+    const QString photo = page.picture(QStringLiteral("Corso/foto.png"), Qt::red);
+    page.open([&](XeDocument &d, XeNode &node) { addWindow(d, node, XeWindow::Image, photo); });
+    page.select(1);
+    page.whenDialogOpens([](QDialog &dialog) {
+        dialog.findChild<QComboBox *>(QStringLiteral("cboEffect"))->setCurrentIndex(5);
+        return true;
+    });
+    page.run({QStringLiteral("trigger mnuWinEffects")});
+    QCOMPARE(page.window(1).FxEffect.Mode, 5);
+    QCOMPARE(page.window(1).FxEffect.DMode, 0);
+    QCOMPARE(page.window(1).FileName, photo);
+    QVERIFY(page.ctx.document.UndoNode());
+    QCOMPARE(page.window(1).FxEffect.Mode, 0);
+    // Confirming without a change keeps no undo state.
+    page.select(1);
+    page.whenDialogOpens([](QDialog &) { return true; });
+    page.run({QStringLiteral("trigger mnuWinEffects")});
+    QVERIFY(!page.ctx.document.CanUndo());
+}
+
+void tst_Insertion::videoToolBarGrowsTheWindow()
+{
+    Page page;
+    const QString video = page.text(QStringLiteral("Corso/filmato.avi"), "video");
+    page.open([&](XeDocument &d, XeNode &node) { addWindow(d, node, XeWindow::Video, video); });
+    page.select(1);
+    page.whenDialogOpens([](QDialog &dialog) {
+        dialog.findChild<QCheckBox *>(QStringLiteral("chkToolBar"))->setChecked(true);
+        dialog.findChild<QSpinBox *>(QStringLiteral("txtSpeed"))->setValue(150);
+        return true;
+    });
+    page.run({QStringLiteral("trigger mnuWinVideo")});
+    QVERIFY(page.window(1).OptToolBar);
+    QCOMPARE(page.window(1).Speed, 150);
+    QCOMPARE(page.window(1).Height, 2000 + 375);
+    page.select(1);
+    page.whenDialogOpens([](QDialog &dialog) {
+        dialog.findChild<QCheckBox *>(QStringLiteral("chkToolBar"))->setChecked(false);
+        return true;
+    });
+    page.run({QStringLiteral("trigger mnuWinVideo")});
+    QCOMPARE(page.window(1).Height, 2000);
+    QVERIFY(page.ctx.document.UndoNode());
+    QCOMPARE(page.window(1).Height, 2000 + 375);
+}
+
+void tst_Insertion::nodeSettings()
+{
+    Page page;
+    page.open([&](XeDocument &d, XeNode &) {
+        // Node 2 is the random path's exit until node 1 takes that part.
+        d.AddNode();
+        d.AddNode()->Prop.RndType = XeNodeProp::RndExit;
+    });
+    page.whenDialogOpens([](QDialog &dialog) {
+        dialog.findChild<QCheckBox *>(QStringLiteral("chkSection"))->setChecked(true);
+        dialog.findChild<QRadioButton *>(QStringLiteral("optRndExit"))->setChecked(true);
+        return true;
+    });
+    page.run({QStringLiteral("trigger mnuOptNodePref")});
+    QVERIFY(page.node().Prop.Section);
+    QCOMPARE(page.node().Prop.RndType, int(XeNodeProp::RndExit));
+    QCOMPARE(page.ctx.document.Model().Nodes(3)->Prop.RndType, int(XeNodeProp::RndNone));
+    auto *panel = page.main->findChild<QLabel *>(QStringLiteral("pnlStatusNode"));
+    QVERIFY(panel->styleSheet().contains(QStringLiteral("#0000ff")));
+
+    page.whenDialogOpens([](QDialog &dialog) {
+        dialog.findChild<QCheckBox *>(QStringLiteral("chkPassword"))->setChecked(true);
+        dialog.findChild<QLineEdit *>(QStringLiteral("txtPassword"))->setText(QStringLiteral("segreto"));
+        return true;
+    });
+    page.run({QStringLiteral("trigger mnuOptNodePref")});
+    QVERIFY(page.node().Prop.Password.Matches(QStringLiteral("segreto")));
+    QVERIFY(panel->styleSheet().contains(QStringLiteral("#ff0000")));
+    // Annulla keeps everything.
+    page.whenDialogOpens([](QDialog &dialog) {
+        dialog.findChild<QCheckBox *>(QStringLiteral("chkSection"))->setChecked(false);
+        return false;
+    });
+    page.run({QStringLiteral("trigger mnuOptNodePref")});
+    QVERIFY(page.node().Prop.Section);
+}
+
+void tst_Insertion::buildSaveAndReopen()
+{
+    Page page;
+    page.open();
+    const QString back = page.picture(QStringLiteral("Altrove/sfondo.png"), Qt::gray, QSize(640, 480));
+    const QString photo = page.picture(QStringLiteral("Altrove/foto.png"), Qt::red);
+    const QString lesson = page.text(QStringLiteral("Altrove/lezione.txt"), "Una lezione.\n");
+    const QString video = page.text(QStringLiteral("Altrove/filmato.avi"), "video");
+    page.ui.queueAnswer(back);
+    page.ui.queueAnswer(QStringLiteral("copy:") + photo);
+    page.ui.queueAnswer(QStringLiteral("copy:") + lesson);
+    page.ui.queueAnswer(QStringLiteral("copy:") + video);
+    page.run({QStringLiteral("trigger mnuInsertBackg"), QStringLiteral("trigger mnuInsertImage"),
+              QStringLiteral("trigger mnuInsertText"), QStringLiteral("trigger mnuInsertMovie")});
+    QCOMPARE(page.node().WinCount(), 4);
+    QVERIFY(page.ctx.document.Save());
+
+    XeDocumentController reread;
+    QVERIFY(reread.Load(page.env.path(QStringLiteral("Corso/corso.dmt"))));
+    const XeNode *node = reread.Model().Nodes(1);
+    QCOMPARE(node->WinCount(), 4);
+    for (int i = 1; i <= 4; ++i) {
+        QCOMPARE(node->Win(i)->WinType, page.window(i).WinType);
+        QCOMPARE(node->Win(i)->FileName, page.window(i).FileName);
+    }
+    QCOMPARE(node->Win(2)->FileName, page.env.path(QStringLiteral("Corso/foto.png")));
+}
+
+void tst_Insertion::scriptedNodeFromNothing()
+{
+    // A new document, then a background, an image with two buttons that
+    // jump to node 1 and a text, all from the menus; saved.
+    TestEnvironment where;
+    const QString back = where.path(QStringLiteral("file/sfondo.png"));
+    const QString photo = where.path(QStringLiteral("file/foto.png"));
+    const QString lesson = where.path(QStringLiteral("file/lezione.txt"));
+    QImage image(640, 480, QImage::Format_RGB32);
+    image.fill(QColor(40, 70, 120));
+    QVERIFY(image.save(back));
+    QVERIFY(image.scaled(200, 150).save(photo));
+    QFile text(lesson);
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("Una lezione di prova.\n");
+    text.close();
+    const QString document = where.path(QStringLiteral("corso/corso.dmt"));
+    const QStringList button = {QStringLiteral("trigger mnuInsertLink"), QStringLiteral("select TrvType Nodo esistente"),
+                                QStringLiteral("type txtNode 1"), QStringLiteral("click cmdOk")};
+    const auto press = [](int x, int y) {
+        return QStringList{QStringLiteral("mouse press picContainer %1 %2").arg(x).arg(y),
+                           QStringLiteral("mouse release picContainer %1 %2").arg(x).arg(y)};
+    };
+    QStringList steps = {QStringLiteral("check optNew on"), QStringLiteral("click cmdOk"),
+                         QStringLiteral("type txtFileName ") + document, QStringLiteral("click cmdOk"), QStringLiteral("answer ") + back, QStringLiteral("trigger mnuInsertBackg")};
+    steps << press(300, 200) << QStringLiteral("answer copy:") + photo << QStringLiteral("trigger mnuInsertImage");
+    steps << press(310, 210) << button << press(310, 300) << button;
+    steps << press(40, 300) << QStringLiteral("answer copy:") + lesson << QStringLiteral("trigger mnuInsertText");
+    steps << QStringLiteral("trigger mnuFileSave") << QStringLiteral("quit");
+    NodeweaveRun run(steps.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    run.start();
+    QVERIFY2(run.finish(60000), qPrintable(run.out));
+    QVERIFY2(run.lines().filter(QStringLiteral(" failed")).isEmpty(), qPrintable(run.out));
+    QVERIFY2(run.lines().filter(QStringLiteral("MESSAGE")).isEmpty(), qPrintable(run.out));
+
+    XeDocumentController reread;
+    QVERIFY(reread.Load(document));
+    const XeNode *node = reread.Model().Nodes(1);
+    QVERIFY(node);
+    QCOMPARE(node->WinCount(), 3);
+    const QList<int> kinds = {XeWindow::Background, XeWindow::Image, XeWindow::Text};
+    const QStringList files = {back, where.path(QStringLiteral("corso/foto.png")), where.path(QStringLiteral("corso/lezione.txt"))};
+    for (int i = 1; i <= 3; ++i) {
+        QCOMPARE(int(node->Win(i)->WinType), kinds.at(i - 1));
+        QCOMPARE(QFileInfo(node->Win(i)->FileName).canonicalFilePath(), QFileInfo(files.at(i - 1)).canonicalFilePath());
+    }
+    const XeWindow &picture = *node->Win(2);
+    QCOMPARE(QPoint(picture.Left, picture.top), QPoint(300 * 15, 200 * 15));
+    QCOMPARE(picture.Btn().size(), 2);
+    for (const XeButton &b : picture.Btn()) {
+        QCOMPARE(b.Links.Count(), 1);
+        QCOMPARE(b.Links.Item(1).Action, int(ActJumpToNode));
+        QCOMPARE(QSize(b.Width, b.Height), QSize(1000, 500));
+    }
+
+    // Opened again, the node shows without a complaint.
+    NodeweaveRun again(QStringLiteral("wait 200\nquit\n"), {document});
+    again.start();
+    QVERIFY2(again.finish(60000), qPrintable(again.out));
+    QVERIFY2(again.lines().contains(QStringLiteral("NODE 1")), qPrintable(again.out));
+    QVERIFY2(again.lines().filter(QStringLiteral("MESSAGE")).isEmpty(), qPrintable(again.out));
+}
+
+QTEST_MAIN(tst_Insertion)
+#include "tst_Insertion.moc"
