@@ -1,5 +1,6 @@
 #include "XeButton.h"
 
+#include "XeFileImport.h"
 #include "XeUtility.h"
 #include "links/LinkData.h"
 
@@ -52,4 +53,31 @@ void XeButton::InitializeStyle(const XeButton &source)
     Links = keep.Links;
     Conditions = keep.Conditions;
     CondLinks = keep.CondLinks;
+}
+
+bool XeButton::BringFilesInto(const QString &folder, QString *error)
+{
+    const auto bring = [&folder, error](QString &file) {
+        if (file.trimmed().isEmpty() || !XeUtility::FileExists(file))
+            return true;
+        // From the file's own folder: the copy lands in `folder` itself.
+        XeFileImport import(XeUtility::GetFolder(file), folder);
+        const QString copy = import.Bring(file);
+        if (!import.Failures().isEmpty()) {
+            if (error)
+                *error = import.Failures().join(QLatin1Char('\n'));
+            return false;
+        }
+        file = copy;
+        return true;
+    };
+    for (QString *file : {&UpImage, &DownImage, &MousemoveImage, &Pointer, &SndFile}) {
+        if (!bring(*file))
+            return false;
+    }
+    for (QString &frame : AnimFrames) {
+        if (!bring(frame))
+            return false;
+    }
+    return true;
 }

@@ -75,6 +75,12 @@ public:
     // The style of `source` (everything but position, id, links and
     // conditions), as the style dialog hands it to other selected buttons.
     void InitializeStyle(const XeButton &source);
+    // Copies each of its pictures, its pointer, its click sound and every
+    // frame into `folder` (never over a different file of the same name,
+    // XeFileImport) and refers to the copies. A file that is not there
+    // keeps its name. False at the first copy that fails, with the file
+    // in `error`.
+    bool BringFilesInto(const QString &folder, QString *error = nullptr);
 
     bool operator==(const XeButton &) const = default;
 };

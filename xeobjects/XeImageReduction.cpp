@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QPainter>
 #include <QSet>
 
 #include <algorithm>
@@ -107,6 +108,20 @@ QImage reduced(const QImage &image, int count)
     if (palette.isEmpty())
         palette = medianCut(image, count);
     return image.convertToFormat(QImage::Format_Indexed8, palette, Qt::DiffuseDither);
+}
+
+// The colour options keep no transparency: a see-through picture is laid
+// on white first, as it shows on a page, rather than turning black.
+QImage flattened(const QImage &image)
+{
+    if (!image.hasAlphaChannel())
+        return image;
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    return flat;
 }
 
 const QStringList kReadOnlyFormats = {"dib", "jif", "kqp", "rle", "tga", "wpg"};
@@ -275,9 +290,9 @@ QImage XeImageReduction::MakeResult() const
         return {};
     const QSize size(std::max(1, whole(mSource.width() * mPercent / 100.0)),
                      std::max(1, whole(mSource.height() * mPercent / 100.0)));
-    QImage result = size == mSource.size()
-        ? mSource
-        : mSource.convertToFormat(QImage::Format_ARGB32).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage result = flattened(size == mSource.size() ? mSource
+                                                     : mSource.convertToFormat(QImage::Format_ARGB32)
+                                                           .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     switch (mOption) {
     case BlackWhite:
         return ColourCount(result) > 2 ? result.convertToFormat(QImage::Format_Mono, Qt::DiffuseDither) : result;

@@ -3,6 +3,8 @@
 #include "NwClipboard.h"
 
 #include "XeUtility.h"
+
+#include <QFileInfo>
 #include "XeMoverSet.h"
 #include "frmAppEnvirom.h"
 #include "XeNode.h"
@@ -45,6 +47,13 @@ NwContext::NwContext(UiServices &ui_)
 }
 
 NwContext::~NwContext() = default;
+
+void NwContext::saveFavourites()
+{
+    const QString file = classButtonSupply::FavouritesToWrite();
+    XeUtility::MakeFolder(QFileInfo(file).absolutePath());
+    btnSupply.SaveToFile(file);
+}
 
 XeMoverSet &NwContext::movers()
 {

@@ -9,6 +9,7 @@
 #include "XeDocumentController.h"
 #include "XeInsertPoint.h"
 #include "XeLanguage.h"
+#include "classButtonSupply.h"
 #include "classLinker.h"
 #include "NwSound.h"
 #include "classNavigator.h"
@@ -46,6 +47,10 @@ public:
     NwLinkStage linkStage{pageController, document, navigator};
     DocumentLinkHost linkHost{document};
     NwPage *page = nullptr;
+    // The author's favourite buttons (start-up reads them, quitting writes them).
+    classButtonSupply btnSupply;
+    // Writes the favourites into the user's "Pulsanti", made when missing.
+    void saveFavourites();
     // Where new windows and objects go: the author's last press on the page.
     XeInsertPoint insertPoint;
 

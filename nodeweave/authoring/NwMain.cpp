@@ -113,8 +113,7 @@ void NwMain::run(const QStringList &arguments)
         return true;
     });
     step("BtnSupply.LoadFromFile", [&] {
-        // Integration point: the button library loads "Pulsanti/btnfav.dat"
-        // here once it exists.
+        mCtx.btnSupply.LoadFromFile(classButtonSupply::FavouritesToRead(mCtx.settings.InstallPath()));
         XeUtility::Log(QStringLiteral("BtnSupply.LoadFromFile"), true);
         return true;
     });

@@ -1,5 +1,6 @@
 #include "NwPageEditor.h"
 
+#include "NwButtonInsert.h"
 #include "NwPageEvents.h"
 
 #include "Alignement.h"
@@ -574,6 +575,40 @@ bool NwPageEditor::commit(bool saveUndo, bool onlyModified)
     if (changed && !changes.first().object.IsWindow())
         RedrawObjects(win);
     return changed;
+}
+
+// --- ready-made buttons ----------------------------------------------------
+
+bool NwPageEditor::InsertDraggedButton(const XeButton &button, const QPoint &page)
+{
+    if (readerMode())
+        return false;
+    const XeWindowHandle win = windowAt(page);
+    if (!win.IsValid()) {
+        XeUtility::Log(QStringLiteral("Global.InsertDraggedButton: Nessuna finestra selezionata"));
+        return false;
+    }
+    SelectWindow(win);
+    return insertButton(win, button, page - windowOrigin(win) - QPoint(button.Width / 2, button.Height / 2));
+}
+
+bool NwPageEditor::InsertIntoSelected(const XeButton &button)
+{
+    const XeWindowHandle win = mWindow;
+    const XeWindow *w = window(win);
+    if (!w)
+        return false;
+    // At the insertion point, as every inserted object.
+    return insertButton(win, button, mCtx.insertPoint.Inside(QPoint(w->Left, w->top)));
+}
+
+bool NwPageEditor::insertButton(const XeWindowHandle &win, const XeButton &button, const QPoint &topLeft)
+{
+    NwButtonInsert insert(mCtx);
+    if (!insert.Insert(win, button, topLeft).IsValid())
+        return false;
+    RedrawObjects(win);
+    return true;
 }
 
 // The viewer draws the window's objects where the document now has them.

@@ -19,6 +19,7 @@ class NwPageEvents;
 class IXeViewer;
 class XeMover;
 class XeMoverSet;
+class XeButton;
 class XeWindow;
 
 class NwPageEditor : public QObject
@@ -68,6 +69,12 @@ public:
     // --- commands
     // The "F&ormato" routines on the selection, within the selected window.
     void Alignment(Align routine, int code);
+    // A ready-made button dropped at `page` (twips): into the background or
+    // image window there, centred on the drop point (NwButtonInsert).
+    bool InsertDraggedButton(const XeButton &button, const QPoint &page);
+    // A ready-made button into the selected window at the insertion point
+    // ("&Altri..."); the refusals are said.
+    bool InsertIntoSelected(const XeButton &button);
     // The movers take their objects' places again from the document.
     void RefreshSelection();
 
@@ -93,6 +100,7 @@ private:
     void startDrag(Qt::KeyboardModifiers keys, const QPoint &page);
     // Copies every modified mover into the document, one edit.
     bool commit(bool saveUndo, bool onlyModified);
+    bool insertButton(const XeWindowHandle &window, const XeButton &button, const QPoint &topLeft);
     void showPlace(const QRect &twips);
     void showWindowPanels(const XeWindow &window);
     void clearPanels();

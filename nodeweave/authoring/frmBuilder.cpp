@@ -1,5 +1,11 @@
 #include "frmBuilder.h"
 
+#include "frmButtonSupply.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+
 #include "IXeViewer.h"
 #include "NwPageEditor.h"
 #include "NwPageEvents.h"
@@ -19,6 +25,8 @@ frmBuilder::frmBuilder(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmBuilder"));
     mContainer = new QWidget(this);
     mContainer->setObjectName(QStringLiteral("picContainer"));
+    // Favourites are dragged here from "Preferiti".
+    setAcceptDrops(true);
     mContainer->setAutoFillBackground(true);
     QPalette palette = mContainer->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -124,6 +132,34 @@ void frmBuilder::Center()
 bool frmBuilder::pageTallerThanFrame() const
 {
     return mContainer->height() > height();
+}
+
+void frmBuilder::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (frmButtonSupply::DraggedIndex(event->mimeData()) > 0)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void frmBuilder::dragMoveEvent(QDragMoveEvent *event)
+{
+    const bool onPage = mContainer->geometry().contains(event->position().toPoint());
+    if (onPage && frmButtonSupply::DraggedIndex(event->mimeData()) > 0)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void frmBuilder::dropEvent(QDropEvent *event)
+{
+    const int index = frmButtonSupply::DraggedIndex(event->mimeData());
+    if (index <= 0) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    emit favouriteDropped(index, pageTwips(event->position()));
 }
 
 QPoint frmBuilder::pageTwips(const QPointF &pixels) const

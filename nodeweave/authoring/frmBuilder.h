@@ -57,6 +57,8 @@ public:
 signals:
     // Center found the page taller than the frame, or not.
     void areaMovableChanged(bool movable);
+    // A favourite (position from 1) was dropped at `page` (twips).
+    void favouriteDropped(int index, const QPoint &page);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -65,6 +67,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -28,12 +28,20 @@
 #include "frmNewDocument.h"
 #include "frmRemoteStart.h"
 #include "frmToolbar.h"
+#include "NwReduceImage.h"
+#include "buttons/XeButtonLibrary.h"
+#include "classPreview.h"
+#include "frmButtonOrder.h"
+#include "frmButtonSupply.h"
+#include "frmFileManager.h"
+#include "image/frmReduceImage.h"
 #include "NwRemoteFetcher.h"
 #include "ui/UiServices.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -194,6 +202,9 @@ void frmMain::applyCommandState(const QString &name)
 
 void frmMain::applyMode(NwPageController::Mode mode)
 {
+    // The favourites leave the screen while the reader reads.
+    if (mFavourites)
+        mFavourites->setVisible(mode != NwPageController::Mode::Reader);
     if (!mBuilder)
         return;
     const bool position = mode == NwPageController::Mode::Position;
@@ -300,6 +311,7 @@ void frmMain::loadBuilder()
     });
     mCtx.pageController.setEnabled(QStringLiteral("moveArea"), mBuilder->pageTallerThanFrame());
     mCtx.linkStage.SetDisplay(mDisplay);
+    connect(mBuilder, &frmBuilder::favouriteDropped, this, &frmMain::InsertDraggedButton);
     mInserter = std::make_unique<NwInserter>(mCtx, *mDisplay, *mEditor, *mDeleter);
     mInserter->SetConditionDialog([this](const CondButtonLinks &start, const QStringList &variables)
                                       -> std::optional<CondButtonLinks> {
@@ -377,6 +389,10 @@ void frmMain::connectCommands()
         else
             mPalette->hide();
     });
+    on("mnuViewFavorites", [this] { ShowFavourites(mActions.value(QStringLiteral("mnuViewFavorites"))->isChecked()); });
+    on("mnuEditReduceImage", [this] { ReduceImage(); });
+    on("mnuViewFileman", [this] { ShowFileManager(); });
+    on("mnuButtonOrder", [this] { ButtonOrder(); });
     on("mnuOptPreferencies", [this] {
         if (const auto values = frmAppEnvirom::edit(mCtx.settings, mCtx.ui, this)) {
             mCtx.applyGrid(*values);
@@ -635,6 +651,8 @@ void frmMain::onBusyChanged(bool busy)
     mToolFrame->setEnabled(!busy);
     mStatusFrame->setEnabled(!busy);
     mPalette->setEnabled(!busy);
+    if (mFavourites)
+        mFavourites->setEnabled(!busy);
     if (mBuilder) {
         mBuilder->setEnabled(!busy);
         mBuilder->pageContainer()->setEnabled(!busy && !positionMode());
@@ -674,18 +692,131 @@ void frmMain::QuitProgram()
     SetPositionMode(false);
     mCtx.sound->Quit();
     mPalette->hide();
+    ShowFavourites(false);
+    mCtx.saveFavourites();
     // A compact document's unpacked files go with it.
     mCtx.document.Source().Release();
     if (mBuilder)
         mBuilder->pageContainer()->hide();
     mCtx.settings.SaveAppWinPosition(this);
     mCtx.startScreen->Finish();
-    // The button library saves the favourites here once it exists.
     NwMain::CheckImageManVersion(false);
     mWndPrc.ResetMenu();
     hide();
     mCtx.document.Reset();
     mCtx.endProgram();
+}
+
+// --- authoring tools --------------------------------------------------------
+
+void frmMain::ShowFavourites(bool on)
+{
+    if (QAction *item = mActions.value(QStringLiteral("mnuViewFavorites")); item && item->isChecked() != on)
+        item->setChecked(on);
+    if (!on) {
+        if (mFavourites) {
+            mFavourites->hide();
+            mFavourites->deleteLater();
+            mFavourites = nullptr;
+        }
+        return;
+    }
+    if (!mFavourites) {
+        mFavourites = new frmButtonSupply(mCtx.btnSupply, this);
+        mFavourites->SetSaver([this] { mCtx.saveFavourites(); });
+        connect(mFavourites, &frmButtonSupply::closedByUser, this, [this] {
+            mCtx.pageController.setChecked(QStringLiteral("mnuViewFavorites"), false);
+            ShowFavourites(false);
+        });
+        connect(mFavourites, &frmButtonSupply::moreRequested, this, &frmMain::MoreButtons);
+    }
+    // (frame left + frame width - 1900, frame top + 1200) twips.
+    const QRect frame = geometry();
+    mFavourites->move(frame.left() + frame.width() - XeTwips::ToPixels(1900), frame.top() + XeTwips::ToPixels(1200));
+    mFavourites->setEnabled(!mCtx.busy.isBusy());
+    mFavourites->setVisible(!mCtx.readerMode());
+    mFavourites->raise();
+}
+
+void frmMain::InsertDraggedButton(int index, const QPoint &page)
+{
+    auto guard = mCtx.busy.enter();
+    if (!guard || !mEditor)
+        return;
+    const std::optional<XeButton> button = mCtx.btnSupply.Item(index);
+    if (!button)
+        return;
+    mEditor->InsertDraggedButton(*button, page);
+}
+
+void frmMain::MoreButtons()
+{
+    auto guard = mCtx.busy.enter();
+    if (!guard || !mEditor)
+        return;
+    if (!mCtx.document.Model().Window(mEditor->SelectedWindow())) {
+        mCtx.ui.showMessage(MessageIcon::Information, mCtx.title(), QStringLiteral("Nessuna finestra selezionata."));
+        return;
+    }
+    const QString favourites = classButtonSupply::FavouritesToWrite();
+    XeUtility::MakeFolder(QFileInfo(favourites).absolutePath());
+    XeButtonLibrary library(mCtx.ui, mCtx.title(), this);
+    library.SetLibraryFile(classButtonSupply::LibraryFile(mCtx.settings.InstallPath()));
+    library.SetFavouritesFile(favourites);
+    library.SetButtonSupply(&mCtx.btnSupply);
+    library.Prepare();
+    library.Place(0, 0);
+    if (!library.Show())
+        return;
+    mEditor->InsertIntoSelected(library.ChosenButton());
+}
+
+void frmMain::ReduceImage()
+{
+    NwReduceImage command(mCtx, [this](const QString &file, int width, int height) {
+        frmReduceImage dialog(mCtx.ui, this);
+        dialog.SetFileName(file);
+        dialog.SetOptimalWidth(width);
+        dialog.SetOptimalHeight(height);
+        dialog.exec();
+        return NwReduceImage::Outcome{dialog.Modified(), dialog.FileName()};
+    });
+    const XeWindowHandle window = mEditor ? mEditor->SelectedWindow() : XeWindowHandle();
+    if (command.Run(window))
+        redisplayWindow(window.WindowId);
+}
+
+void frmMain::ShowFileManager()
+{
+    if (!mPreview)
+        mPreview = std::make_unique<classPreview>();
+    int node = 0;
+    {
+        frmFileManager manager(mCtx, *mPreview, this);
+        // Modal from the start: the scan shows its progress in the window.
+        manager.setModal(true);
+        manager.show();
+        manager.Scan();
+        manager.exec();
+        node = manager.JumpNode();
+    }
+    activateWindow();
+    if (node > 0)
+        jumpToNode(node, true);
+}
+
+void frmMain::ButtonOrder()
+{
+    if (!mEditor)
+        return;
+    const XeWindowHandle window = mEditor->SelectedWindow();
+    if (!mCtx.document.Model().Window(window))
+        return;
+    mEditor->SelectObject({});
+    frmButtonOrder dialog(mCtx, this);
+    dialog.SetWindow(window);
+    dialog.exec();
+    mEditor->RedrawObjects(window);
 }
 
 // --- document frame -------------------------------------------------------

@@ -36,6 +36,8 @@ class NwNodeDisplay;
 class NwInserter;
 class NwPropertyCommands;
 class frmToolbar;
+class frmButtonSupply;
+class classPreview;
 class NwReaderMode;
 
 class frmMain : public QMainWindow, public NwDocumentFrame
@@ -115,6 +117,21 @@ public:
     // Step 12 of the start-up: the page joins the frame.
     void loadBuilder();
 
+    // --- authoring tools
+    // "Pulsanti p&referiti": the favourites window exists while checked.
+    void ShowFavourites(bool on);
+    frmButtonSupply *favourites() const { return mFavourites; }
+    // Favourite `index` dropped at `page` (twips): into the window there.
+    void InsertDraggedButton(int index, const QPoint &page);
+    // "&Altri...": a button of the library into the selected window.
+    void MoreButtons();
+    // "Ottimi&zza Immagine" on the selected window's picture.
+    void ReduceImage();
+    // "Finestra &Gestione File...": modal; a jump chosen there happens after.
+    void ShowFileManager();
+    // "&Ordine..." of the button menu: the selected window's buttons.
+    void ButtonOrder();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -169,6 +186,8 @@ private:
     std::unique_ptr<NwPageDeleter> mDeleter;
     std::unique_ptr<NwClipboardCommands> mClipboardCommands;
     frmToolbar *mPalette = nullptr;
+    frmButtonSupply *mFavourites = nullptr;
+    std::unique_ptr<classPreview> mPreview;
     std::unique_ptr<NwInserter> mInserter;
     std::unique_ptr<NwPropertyCommands> mProperties;
     NwReaderMode *mReader = nullptr;

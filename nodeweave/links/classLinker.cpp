@@ -36,6 +36,7 @@ void classLinker::ClearLinks()
 
 void classLinker::ShowDialog(bool bIsStartLink, qint16 iMaxLinks)
 {
+    mConfirmed = false;
     if (!mHasLinks) {
         XeUtility::Log(QStringLiteral("classXeLinkers.ShowDialog: nessun collegamento impostato"));
         return;
@@ -49,7 +50,8 @@ void classLinker::ShowDialog(bool bIsStartLink, qint16 iMaxLinks)
     editor->SetMaxLinks(iMaxLinks);
     editor->CreateLinkList();
     editor->SetLinks(mLinks);
-    if (editor->Show() == 1 && editor->Modified()) {
+    mConfirmed = editor->Show() == 1;
+    if (mConfirmed && editor->Modified()) {
         // Into the linker's copy: the caller writes it back to the owner
         // (a button, a node) through the document controller.
         editor->GetLinks(mLinks);

@@ -36,6 +36,8 @@ public:
     void ShowDialog(bool bIsStartLink, qint16 iMaxLinks) override;
     QString LinkDescr(qint16 i) const override;
 
+    // The last ShowDialog ended with OK (whether or not anything changed).
+    bool Confirmed() const { return mConfirmed; }
     // The editor ShowDialog opens; a fresh one for every call.
     void SetEditorFactory(EditorFactory factory) { mEditorFactory = std::move(factory); }
 
@@ -110,6 +112,7 @@ private:
     XeLinkSet mLinks;
     bool mHasLinks = false;
     bool mModified = false;
+    bool mConfirmed = false;
     qint16 mMouseX = 0;
     qint16 mMouseY = 0;
     bool mLinkInAction = false;

@@ -30,6 +30,7 @@ private slots:
     void everyTopMenuOpensAndEnabledCommandsRun();
     void siblingCommandsAnsweredAndRefusedWhileBusy();
     void quitWritesTheWindowPosition();
+    void favouritesReadAtStartWrittenAtQuit();
 
 private:
     // For the whole run, so that nothing a test does writes outside it.
@@ -140,6 +141,21 @@ void tst_NodeweaveProgram::quitWritesTheWindowPosition()
     const QString ini = QString::fromUtf8(run.env.readIni());
     QVERIFY2(ini.contains(QStringLiteral("MainWindowState= 0")), qPrintable(ini));
     QVERIFY2(ini.contains(QStringLiteral("MainWindow= ")), qPrintable(ini));
+}
+
+void tst_NodeweaveProgram::favouritesReadAtStartWrittenAtQuit()
+{
+    // The suite's favourites are read at start-up; quitting writes them into
+    // the user's data folder with their pictures, so the next start reads those.
+    NodeweaveRun run(QStringLiteral("click cmdCancel\nquit\n"));
+    run.start();
+    QVERIFY2(run.finish(), qPrintable(run.out));
+    const QString folder = run.env.dataFolder() + QStringLiteral("/arvendo/Pulsanti");
+    QVERIFY(QFile::exists(folder + QStringLiteral("/btnfav.dat")));
+    const QStringList pictures = QDir(folder).entryList({QStringLiteral("*.png")});
+    QVERIFY2(pictures.contains(QStringLiteral("avanti.png")), qPrintable(pictures.join(QLatin1Char(' '))));
+    const QString saved = QString::fromUtf8(TestEnvironment::readFile(folder + QStringLiteral("/btnfav.dat")));
+    QVERIFY2(!saved.contains(QStringLiteral("share/arvendo")), "the favourites point back at the suite's folder");
 }
 
 QTEST_MAIN(tst_NodeweaveProgram)

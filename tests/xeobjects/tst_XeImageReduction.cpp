@@ -70,6 +70,7 @@ private slots:
     void readOnlyFormatSavesAsBmpOnly();
     void resultAndExpectedSize();
     void saveAsAnotherFormatAndFailures();
+    void transparencyBecomesWhite();
 
 private:
     TestEnvironment mEnv;
@@ -249,6 +250,26 @@ void tst_XeImageReduction::saveAsAnotherFormatAndFailures()
     QVERIFY(!QFile::exists(pcx));
     // The picture itself was never touched.
     QCOMPARE(QImage(mPng).size(), QSize(400, 300));
+}
+
+void tst_XeImageReduction::transparencyBecomesWhite()
+{
+    // A see-through picture keeps its look: clear areas turn white, never black.
+    QImage clear(40, 30, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    for (int x = 10; x < 30; ++x)
+        clear.setPixel(x, 15, qRgba(200, 30, 30, 255));
+    const QString file = mEnv.path(QStringLiteral("img/trasparente.png"));
+    QVERIFY(clear.save(file));
+    XeImageReduction reduction;
+    QString error;
+    QVERIFY(reduction.Load(file, QSize(), &error));
+    for (int option : {XeImageReduction::TrueColour, XeImageReduction::Grey256, XeImageReduction::Colours256}) {
+        reduction.ChooseOption(option);
+        const QImage result = reduction.MakeResult();
+        QCOMPARE(QColor(result.pixel(0, 0)), QColor(Qt::white));
+        QVERIFY(QColor(result.pixel(20, 15)) != QColor(Qt::white));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_XeImageReduction)
