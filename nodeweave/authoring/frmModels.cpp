@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kEntryRole = Qt::UserRole + 1;
+constexpr int kModelEntryRole = Qt::UserRole + 1;
 }
 
 frmModels::frmModels(UiServices &ui, const QString &title, const QString &installPath, QWidget *parent)
@@ -114,7 +114,7 @@ bool frmModels::ReadModelStyles()
             continue;   // a child without its folder: nowhere to show it
         auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(mTree);
         item->setText(0, entry.caption);
-        item->setData(0, kEntryRole, i);
+        item->setData(0, kModelEntryRole, i);
         item->setIcon(0, style()->standardIcon(entry.model ? QStyle::SP_FileIcon : QStyle::SP_DirClosedIcon));
         byKey.insert(entry.key, item);
     }
@@ -123,7 +123,7 @@ bool frmModels::ReadModelStyles()
 
 int frmModels::entryOf(QTreeWidgetItem *item) const
 {
-    return item ? item->data(0, kEntryRole).toInt() : -1;
+    return item ? item->data(0, kModelEntryRole).toInt() : -1;
 }
 
 void frmModels::selectionChanged()

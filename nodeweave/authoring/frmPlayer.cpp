@@ -23,11 +23,6 @@
 
 namespace {
 
-int px(int twips)
-{
-    return XeTwips::ToPixels(twips);
-}
-
 QToolButton *titleButton(QWidget *parent, const char *name, const char *toolTip, QStyle::StandardPixmap picture)
 {
     auto *button = new QToolButton(parent);
@@ -94,11 +89,11 @@ void frmPlayer::buildTitleBar()
     mReload = titleButton(mTitleBar, "imgUpdateNode", "Ricarica nodo", QStyle::SP_BrowserReload);
     QToolButton *close = titleButton(mTitleBar, "imgClose", "Chiudi", QStyle::SP_TitleBarCloseButton);
     row->addWidget(reduce);
-    row->addSpacing(px(30));
+    row->addSpacing(XeTwips::ToPixels(30));
     row->addWidget(mReload);
-    row->addSpacing(px(30));
+    row->addSpacing(XeTwips::ToPixels(30));
     row->addWidget(close);
-    row->addSpacing(px(90));
+    row->addSpacing(XeTwips::ToPixels(90));
     connect(reduce, &QToolButton::clicked, this, &frmPlayer::minimiseRequested);
     connect(mReload, &QToolButton::clicked, this, &frmPlayer::reloadRequested);
     connect(close, &QToolButton::clicked, this, &frmPlayer::closeRequested);
@@ -275,7 +270,7 @@ void frmPlayer::SetReloadEnabled(bool on)
 
 void frmPlayer::placeTitleBar()
 {
-    const int edge = px(30);
+    const int edge = XeTwips::ToPixels(30);
     mTitleBar->setGeometry(edge, edge, width() - 2 * edge, mTitleBar->sizeHint().height());
 }
 
@@ -304,7 +299,7 @@ void frmPlayer::ShowEndScreen(const QPixmap &endImage, const QSize &limit)
         mEndFile->hide();
         mEndForm->resize(logo);
         mMadeWith->move(0, 0);
-        mEndForm->move(width() - logo.width() - px(30), height() - logo.height() - px(30));
+        mEndForm->move(width() - logo.width() - XeTwips::ToPixels(30), height() - logo.height() - XeTwips::ToPixels(30));
     }
     mMadeWith->raise();
     mEndForm->show();
