@@ -60,3 +60,21 @@ void XeStartUp::ShowAndOpen(XeProgramContext &context, QWidget *window, const st
         return true;
     });
 }
+
+void XeStartUp::AskStartChoice(XeProgramContext &context, QWidget *window, const std::function<void()> &newDocument,
+                               const std::function<void(const QString &)> &open)
+{
+    if (context.ended)
+        return;
+    context.startScreen->ShowChoice(window);
+    XeUtility::Log(QStringLiteral("StartUp.ShowStartUp"), true);
+    const QString result = context.startScreen->Result();
+    if (result == XeStartScreen::kNothing)
+        return;
+    if (result == XeStartScreen::kNewDocument)
+        newDocument();
+    else if (result == XeStartScreen::kOpenDialog)
+        open(QString());
+    else
+        open(result);
+}

@@ -29,4 +29,8 @@ public:
     // screen ("OpenOrChoose").
     static void ShowAndOpen(XeProgramContext &context, QWidget *window, const std::function<void()> &shown,
                             const std::function<void()> &open);
+    // The start choice over `window`, then what it chose: a new document,
+    // or opening a path ("" for the open dialog). Nothing once the program ended.
+    static void AskStartChoice(XeProgramContext &context, QWidget *window, const std::function<void()> &newDocument,
+                               const std::function<void(const QString &)> &open);
 };

@@ -145,19 +145,7 @@ void NwMain::openOrChoose(const QString &document, bool forReading)
             mMain->reader()->StartReader();
         return;
     }
-    if (mCtx.ended)
-        return;
-    mCtx.startScreen->ShowChoice(mMain.get());
-    XeUtility::Log(QStringLiteral("StartUp.ShowStartUp"), true);
-    const QString result = mCtx.startScreen->Result();
-    if (result == XeStartScreen::kNothing)
-        return;
-    if (result == XeStartScreen::kNewDocument)
-        newDocument();
-    else if (result == XeStartScreen::kOpenDialog)
-        openDocument(QString());
-    else
-        openDocument(result);
+    XeStartUp::AskStartChoice(mCtx, mMain.get(), [this] { newDocument(); }, [this](const QString &file) { openDocument(file); });
 }
 
 void NwMain::openDocument(const QString &path)

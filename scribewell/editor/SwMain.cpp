@@ -95,17 +95,5 @@ void SwMain::openOrChoose(const QString &path)
             mCtx.ui.showMessage(MessageIcon::Error, mCtx.title(), path + QStringLiteral("\r\rFile non trovato."));
         return;
     }
-    if (mCtx.ended)
-        return;
-    mCtx.startScreen->ShowChoice(mMain.get());
-    XeUtility::Log(QStringLiteral("StartUp.ShowStartUp"), true);
-    const QString result = mCtx.startScreen->Result();
-    if (result == XeStartScreen::kNothing)
-        return;
-    if (result == XeStartScreen::kNewDocument)
-        document.NewText();
-    else if (result == XeStartScreen::kOpenDialog)
-        document.OpenText(QString());
-    else
-        document.OpenText(result);
+    XeStartUp::AskStartChoice(mCtx, mMain.get(), [&] { document.NewText(); }, [&](const QString &file) { document.OpenText(file); });
 }
