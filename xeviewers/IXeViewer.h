@@ -34,6 +34,12 @@ public:
     // Load after Clear reads the file again (the page's "reload"); a Load
     // without it reads the file only when the window names another one.
     virtual void Clear() = 0;
+    // The page's "reload" before a Load: that Load reads the file again even
+    // when the window names the same one. A viewer that can go on showing
+    // what it shows until then (a text keeps its scroll bars and layout
+    // rather than passing through an empty page) overrides it; the others
+    // clear.
+    virtual void InvalidateFile() { Clear(); }
 
     // The program's side of the settings; handed over before Load.
     virtual void SetEnvironment(const XeViewerEnvironment &environment) { mEnvironment = environment; }

@@ -2,13 +2,14 @@
 // What a viewer needs from the program rather than from its window: the
 // reader's language, the document's click sound and pointer, the colour
 // hot words are drawn in, the page the window sits on and, in reader
-// mode, the reader's sound control.
+// mode, the reader's sound control; the page's texts already read.
 
 #include <QColor>
 #include <QSize>
 #include <QString>
 
 class IXeSound;
+class XeRichTextCache;
 
 struct XeViewerEnvironment
 {
@@ -20,6 +21,7 @@ struct XeViewerEnvironment
     QString SourceLocation;      // where the document's files come from (reader)
     int SourceMode = 0;          // XeDocSource::Mode
     IXeSound *Sound = nullptr;   // the reader's sound control (reader mode): click sounds play there
+    XeRichTextCache *TextCache = nullptr;   // texts read before; none: text viewers read every time
 
     bool operator==(const XeViewerEnvironment &) const = default;
 };

@@ -40,6 +40,13 @@ void XeWinBase::TakeFrame(const XeWindow &window)
     SetFxBorder(window.FxBorder);
 }
 
+bool XeWinBase::AnotherWindow()
+{
+    const bool another = Window() != mLoadedWindow;
+    mLoadedWindow = Window();
+    return another;
+}
+
 QRect XeWinBase::ContentRect() const
 {
     const int inset = mBorder.TotalWidth();

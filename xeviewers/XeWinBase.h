@@ -32,6 +32,11 @@ protected:
 
     // Border and back colour of `window`; the viewers call it from Load.
     void TakeFrame(const XeWindow &window);
+    // Called once from Load: whether the viewer is bound to another window
+    // than at its last Load. The page reuses viewers across windows and
+    // nodes, and a reused viewer forgets what was done in the old window
+    // (a selected frame, a scrolled list, a text selection).
+    bool AnotherWindow();
     // Where the content goes: the widget less the border.
     QRect ContentRect() const;
     // Lays out inner widgets when the border or size changed.
@@ -63,5 +68,6 @@ private:
     XeFxBorder mBorder;
     QColor mBackColor = Qt::white;
     QString mLoadedFile;
+    XeWindowHandle mLoadedWindow;   // the window of the last Load
     bool mPressed = false;
 };

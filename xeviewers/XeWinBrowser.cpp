@@ -36,6 +36,7 @@ int XeWinBrowser::Kind() const
 bool XeWinBrowser::Load(const XeWindow &window)
 {
     TakeFrame(window);
+    const bool another = AnotherWindow();
     mStyle.ViewCaptions = window.ViewCaptions;
     mStyle.FontColor = XeColor::fromStored(window.FontColor);
     mStyle.FrameBorderColor = XeColor::fromStored(window.FrameBorderColor);
@@ -60,6 +61,11 @@ bool XeWinBrowser::Load(const XeWindow &window)
             ReportFile(window.FileName, error);
             loaded = false;
         }
+    }
+    if (another) {
+        mSelected = -1;
+        mHBar->setValue(0);
+        mVBar->setValue(0);
     }
     FillWindow();
     return loaded;

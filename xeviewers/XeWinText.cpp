@@ -8,6 +8,7 @@
 #include "XeRichTextView.h"
 #include "XeWindow.h"
 #include "richtext/XeHotWords.h"
+#include "richtext/XeRichTextCache.h"
 #include "richtext/XeRichTextFile.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -47,19 +48,25 @@ QString XeWinText::LanguageFile(const QString &fileName, int country)
 bool XeWinText::Load(const XeWindow &window)
 {
     TakeFrame(window);
+    if (AnotherWindow()) {
+        mLastHotWord = 0;
+        mView->setTextCursor(QTextCursor(Document()));
+    }
     mScrollBars = window.ScrollBars;
     bool loaded = true;
     const QString file = LanguageFile(window.FileName, Environment().Country);
     if (NeedsLoading(window.FileName) || file != mSourceFile) {
         QString error;
         mSourceFile.clear();
-        if (!XeRichTextFile::load(Document(), file, XeRichTextFile::formatForOpen(file), &error)) {
+        if (std::unique_ptr<QTextDocument> text = readText(file, &error)) {
+            install(std::move(text));
+            SetLoadedFile(window.FileName);
+            mSourceFile = file;
+        } else {
+            Document()->clear();
             SetLoadedFile(QString());
             ReportFile(file, error);
             loaded = false;
-        } else {
-            SetLoadedFile(window.FileName);
-            mSourceFile = file;
         }
         Document()->setModified(false);
     }
@@ -68,6 +75,42 @@ bool XeWinText::Load(const XeWindow &window)
     DisplayScrollBars();
     applyBackground();
     return loaded;
+}
+
+std::unique_ptr<QTextDocument> XeWinText::readText(const QString &path, QString *error) const
+{
+    const XeRichTextFile::Format format = XeRichTextFile::formatForOpen(path);
+    if (XeRichTextCache *cache = Environment().TextCache)
+        return cache->Load(path, format, error);
+    auto text = std::make_unique<QTextDocument>();
+    if (!XeRichTextFile::load(text.get(), path, format, error))
+        return nullptr;
+    return text;
+}
+
+void XeWinText::install(std::unique_ptr<QTextDocument> text)
+{
+    // Read apart from the view, the text is laid out once, when the view
+    // takes it, rather than paragraph by paragraph while it is read.
+    QTextDocument *old = mView->document();
+    // No page size until the view gives it its own: laid out once, not
+    // again for each setting the view hands over on the way.
+    text->setPageSize(QSizeF(0, 0));
+    text->setDefaultFont(old->defaultFont());
+    text->setParent(this);
+    text->setModified(false);
+    // The hot words drawn in colour point into the old text.
+    mView->setExtraSelections({});
+    // The view deletes its first document itself; later ones are ours.
+    std::unique_ptr<QTextDocument> ours(old->parent() == this ? old : nullptr);
+    mView->setDocument(text.release());
+    mView->document()->documentLayout()->setPaintDevice(mView->viewport());
+}
+
+void XeWinText::InvalidateFile()
+{
+    mSourceFile.clear();
+    SetLoadedFile(QString());
 }
 
 void XeWinText::Clear()
@@ -93,6 +136,8 @@ bool XeWinText::Save()
         ReportFile(mSourceFile, error);
         return false;
     }
+    if (XeRichTextCache *cache = Environment().TextCache)
+        cache->Forget(mSourceFile);
     Document()->setModified(false);
     return true;
 }

@@ -6,6 +6,8 @@
 
 #include "XeWinBase.h"
 
+#include <memory>
+
 class XeRichTextView;
 class QTextDocument;
 
@@ -18,6 +20,8 @@ public:
     int Kind() const override;
     bool Load(const XeWindow &window) override;
     void Clear() override;
+    // The text stays on show until the next Load replaces it.
+    void InvalidateFile() override;
     bool Modified() const override;
     bool Save() override;
     bool HasLinkId(qint16 id) const override { return FindHTag(id); }
@@ -53,6 +57,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The text of `path`, from the page's texts already read when it has them.
+    std::unique_ptr<QTextDocument> readText(const QString &path, QString *error) const;
+    // The view shows `text` from now on.
+    void install(std::unique_ptr<QTextDocument> text);
     void applyBackground();
     void applyPendingScroll();
 

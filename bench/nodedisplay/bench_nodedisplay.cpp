@@ -93,6 +93,9 @@ struct Rig
 
     Rig()
     {
+        // The program's settings, as its start-up reads them.
+        context.settings.setIniFile(QStringLiteral("arvendo60.ini"));
+        context.settings.setIniSection(QStringLiteral("Nodeweave"));
         context.document.Reset(fill);
         page.resize(1100, 800);
         page.show();

@@ -15,6 +15,7 @@
 #include "XeWinInternet.h"
 #include "XeWinOle.h"
 #include "XeWinText.h"
+#include "richtext/XeRichTextCache.h"
 #include "classNavigator.h"
 #include "ui/UiServices.h"
 
@@ -54,7 +55,7 @@ QSize fittedPictureTwips(const QSize &pixels, const QSize &pagePixels)
 } // namespace
 
 NwNodeDisplay::NwNodeDisplay(NwContext &context, INwViewerHost &host, INwNodeSound &sound, QObject *parent)
-    : QObject(parent), mCtx(context), mHost(host), mSound(sound)
+    : QObject(parent), mCtx(context), mHost(host), mSound(sound), mTextCache(std::make_unique<XeRichTextCache>())
 {
     // Viewers let go of what an edit is about to destroy and show it again after.
     const XeDocumentController &document = mCtx.document;
@@ -101,6 +102,7 @@ XeViewerEnvironment NwNodeDisplay::Environment() const
     if (mCtx.settings.AutoHtxLinkColor())
         env.HotWordColor = XeColor::fromStored(mCtx.settings.HtxLinkColor());
     env.PagePixels = QSize(mCtx.document.Model().Prefs.Width, mCtx.document.Model().Prefs.Height);
+    env.TextCache = mTextCache.get();
     if (playMode()) {
         env.SourceLocation = mCtx.document.Model().Source.Location;
         env.SourceMode = mCtx.document.Model().Source.Mode;
@@ -226,7 +228,7 @@ void NwNodeDisplay::showViewerWindow(XeWindow &window, bool reload, bool effects
             return;
         }
         if (reload)
-            viewer->Clear();
+            viewer->InvalidateFile();
 
         // What the viewer is handed: the window as stored, with the
         // display's rules applied to a copy so the document stays as saved.
@@ -408,8 +410,9 @@ void NwNodeDisplay::HideWindow(XeWindow *window, bool keepInnerObjects)
         text->SetTranspBackg(false);
     viewer->StopMedia();
     mShown.Unbind(handle);
+    // An element beyond 0 waits, hidden, for the next window of its kind.
     if (viewer->property("Index").toInt() > 0)
-        release(viewer, window->WinType);
+        viewer->setProperty("Idle", true);
 }
 
 QString NwNodeDisplay::scrollKey(const XeWindow &window) const
@@ -467,7 +470,7 @@ void NwNodeDisplay::HideAllViewers(bool includingBackground)
             }
             if (it.key() > 0) {
                 if (viewer)
-                    viewer->deleteLater();
+                    release(viewer);
                 it = elements.erase(it);
             } else {
                 ++it;
@@ -565,10 +568,16 @@ IXeViewer *NwNodeDisplay::viewerFor(XeWindow &window, bool *fresh)
 
 IXeViewer *NwNodeDisplay::LoadNewViewer(int kind)
 {
+    // The first free index: one no element holds, or one whose element
+    // waits unused since its window was hidden (made once, shown again).
     QMap<int, QPointer<IXeViewer>> &elements = mElements[kind];
     int index = 1;
-    while (elements.contains(index) && elements.value(index))
+    while (elements.value(index) && !elements.value(index)->property("Idle").toBool())
         ++index;
+    if (IXeViewer *waiting = elements.value(index)) {
+        waiting->setProperty("Idle", false);
+        return waiting;
+    }
     IXeViewer *viewer = mHost.CreateViewer(kind);
     if (!viewer)
         return nullptr;
@@ -595,9 +604,8 @@ IXeViewer *NwNodeDisplay::backgroundViewer()
     return mBackground;
 }
 
-void NwNodeDisplay::release(IXeViewer *viewer, int kind)
+void NwNodeDisplay::release(IXeViewer *viewer)
 {
-    mElements[kind].remove(viewer->property("Index").toInt());
     viewer->disconnect(this);
     // Later: the viewer may be the one whose event got us here.
     viewer->deleteLater();
@@ -686,6 +694,8 @@ int NwNodeDisplay::reloadTextWindows()
     XeNode *node = currentNode();
     if (!node)
         return 0;
+    // The author asked for the files as they are now: nothing kept is trusted.
+    mTextCache->Clear();
     QList<qint16> texts;
     for (int i = 1; i <= node->WinCount(); ++i)
         if (node->Win(i)->WinType == XeWindow::Text && IsShown(node->Win(i)))

@@ -1,7 +1,7 @@
 #pragma once
 // Shows and hides the current node's windows on the page: which viewer a
-// window gets (element 0 of its kind for primary windows, a new element for
-// the others), the settings handed to it per kind, missing files and viewer
+// window gets (element 0 of its kind for primary windows, a free element for
+// the others, made once and reused on later visits), the settings handed to it per kind, missing files and viewer
 // errors, entrance effects and the node sound, and the windows links opened.
 // No widgets of its own: the page (INwViewerHost) makes the viewers, so a
 // test drives this with recording viewers.
@@ -19,11 +19,14 @@
 #include <QPointer>
 #include <QSet>
 
+#include <memory>
+
 class INwNodeSound;
 class classNavigator;
 class INwViewerHost;
 class NwContext;
 class XeNode;
+class XeRichTextCache;
 class XeWindow;
 
 class NwNodeDisplay : public QObject, public NwPage
@@ -93,7 +96,7 @@ private:
     IXeViewer *backgroundViewer();
     void hideBackground();
     void unload(IXeViewer *viewer);
-    void release(IXeViewer *viewer, int kind);
+    void release(IXeViewer *viewer);
     void adopt(IXeViewer *viewer, int kind, int index);
     // Loads `settings` into the viewer; the first file error it reports is
     // shown once. False when it could not show the window.
@@ -109,9 +112,11 @@ private:
     INwNodeSound &mSound;
     QPointer<IXeViewer> mBackground;
     // Loaded elements of each kind's viewers by index; 0 serves primary windows.
-    QHash<int, QMap<int, QPointer<IXeViewer>>> mElements;
+    QHash<int, QMap<int, QPointer<IXeViewer>>> mElements;    // An element beyond 0 whose window was hidden stays loaded, hidden and
+    // marked "Idle", and is reused before any new element is made.
     // The viewers bound to the windows they show.
     XeViewerSet mShown;
     QHash<QString, QPoint> mScrollPositions;   // "node|window" -> horizontal, vertical
     QStringList *mLoadErrors = nullptr;   // collects FileError during loadInto
+    std::unique_ptr<XeRichTextCache> mTextCache;   // the texts this page has read
 };

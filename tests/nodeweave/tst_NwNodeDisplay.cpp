@@ -429,12 +429,23 @@ void tst_NwNodeDisplay::nonPrimaryWindowsGetTheirOwnElements()
     QCOMPARE(page.display.ViewerOf(second), page.display.Element(XeWindow::Image, 1));
     QCOMPARE(page.display.ViewerOf(third), page.display.Element(XeWindow::Image, 2));
 
-    // A freed index is the first one probed again.
+    // A freed index is the first one probed again: its element, hidden and
+    // unbound, waits there and is handed out again rather than made anew.
+    IXeViewer *freed = page.display.Element(XeWindow::Image, 1);
     page.display.HideWindow(second, false);
-    QVERIFY(!page.display.Element(XeWindow::Image, 1));
-    QCOMPARE(page.display.ElementCount(XeWindow::Image), 2);
+    QVERIFY(!page.display.ViewerOf(second));
+    QVERIFY(freed->isHidden());
+    QVERIFY(!freed->Window().IsValid());
+    QCOMPARE(page.display.ElementCount(XeWindow::Image), 3);
+    const int made = page.host.created;
     IXeViewer *again = page.display.LoadNewViewer(XeWindow::Image);
+    QCOMPARE(again, freed);
     QCOMPARE(again->property("Index").toInt(), 1);
+    QCOMPARE(page.host.created, made);
+    // Handed out, it is no longer free: the next one is made at index 3.
+    IXeViewer *next = page.display.LoadNewViewer(XeWindow::Image);
+    QCOMPARE(next->property("Index").toInt(), 3);
+    QCOMPARE(page.host.created, made + 1);
 
     page.display.HideNonPrimaryWindows();
     QVERIFY(page.display.IsShown(primary));
