@@ -55,13 +55,17 @@ bool XeWinText::Load(const XeWindow &window)
     mScrollBars = window.ScrollBars;
     bool loaded = true;
     const QString file = LanguageFile(window.FileName, Environment().Country);
-    if (NeedsLoading(window.FileName) || file != mSourceFile) {
+    // A text shown again is read again when its file changed meanwhile
+    // (unless the author has edits of it here that are not saved yet).
+    const XeFileStamp stamp = XeFileStamp::Of(file);
+    if (NeedsLoading(window.FileName) || file != mSourceFile || (!Modified() && stamp != mSourceStamp)) {
         QString error;
         mSourceFile.clear();
         if (std::unique_ptr<QTextDocument> text = readText(file, &error)) {
             install(std::move(text));
             SetLoadedFile(window.FileName);
             mSourceFile = file;
+            mSourceStamp = stamp;
         } else {
             Document()->clear();
             SetLoadedFile(QString());
@@ -138,6 +142,7 @@ bool XeWinText::Save()
     }
     if (XeRichTextCache *cache = Environment().TextCache)
         cache->Forget(mSourceFile);
+    mSourceStamp = XeFileStamp::Of(mSourceFile);
     Document()->setModified(false);
     return true;
 }

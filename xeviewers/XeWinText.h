@@ -4,6 +4,7 @@
 // program asks for it, its scroll bars and their positions, an optional
 // see-through background and the text of the reader's language.
 
+#include "XeFileStamp.h"
 #include "XeWinBase.h"
 
 #include <memory>
@@ -66,6 +67,7 @@ private:
 
     XeRichTextView *mView = nullptr;
     QString mSourceFile;        // the file actually read (language variant)
+    XeFileStamp mSourceStamp;        // of mSourceFile when it was read
     int mScrollBars = 0;
     bool mTransparent = false;
     int mPendingH = -1;

@@ -245,7 +245,24 @@ void tst_NodeRevisit::changedTextIsReadAgain()
     rig.go(1);
     QCOMPARE(shown(), QStringLiteral("Cambiato una volta"));
 
+    // The same window hidden and shown again by the same viewer.
+    rig.display.HideWindow(rig.node(1).Win(4), false);
+    rig.text(QStringLiteral("n1w3.atx"), QStringLiteral("Cambiato ancora"));
+    rig.display.ShowWindow(rig.node(1).Win(4), false);
+    QCOMPARE(shown(), QStringLiteral("Cambiato ancora"));
+    // Edits the author has not saved yet outlast a change on disk.
+    auto *viewer = qobject_cast<XeWinText *>(rig.display.ViewerOf(rig.node(1).Win(4)));
+    QTextCursor(viewer->Document()).insertText(QStringLiteral("Nota: "));
+    rig.text(QStringLiteral("n1w3.atx"), QStringLiteral("Cambiato fuori"));
+    rig.display.ShowWindow(rig.node(1).Win(4), false);
+    QCOMPARE(shown(), QStringLiteral("Nota: Cambiato ancora"));
+    viewer->Document()->setModified(false);
+
     // Same size and time: a jump keeps what was read; the reload reads it.
+    rig.text(QStringLiteral("n1w3.atx"), QStringLiteral("Cambiato una volta"));
+    rig.go(2);
+    rig.go(1);
+    QCOMPARE(shown(), QStringLiteral("Cambiato una volta"));
     const QDateTime time = QFileInfo(file).lastModified();
     rig.go(2);
     rig.text(QStringLiteral("n1w3.atx"), QStringLiteral("Cambiato due volte"));

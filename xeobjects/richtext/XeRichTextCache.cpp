@@ -1,6 +1,5 @@
 #include "richtext/XeRichTextCache.h"
 
-#include <QFileInfo>
 #include <QTextDocument>
 
 XeRichTextCache::XeRichTextCache() = default;
@@ -8,12 +7,10 @@ XeRichTextCache::~XeRichTextCache() = default;
 
 std::unique_ptr<QTextDocument> XeRichTextCache::Load(const QString &path, XeRichTextFile::Format format, QString *error)
 {
-    const QFileInfo info(path);
-    const QDateTime modified = info.lastModified();
-    const qint64 size = info.size();
+    const XeFileStamp stamp = XeFileStamp::Of(path);
     auto it = mTexts.find(path);
-    if (it != mTexts.end() && (it->Modified != modified || it->Size != size || it->Format != format)) {
-        mTotalBytes -= it->Size;
+    if (it != mTexts.end() && (it->Stamp != stamp || it->Format != format)) {
+        mTotalBytes -= it->Stamp.Size;
         mTexts.erase(it);
         it = mTexts.end();
     }
@@ -28,17 +25,15 @@ std::unique_ptr<QTextDocument> XeRichTextCache::Load(const QString &path, XeRich
     if (!XeRichTextFile::load(read.get(), path, format, error))
         return nullptr;
     // Kept only when the file did not change while it was being read.
-    const QFileInfo after(path);
-    if (!info.isFile() || size > kMaxFileBytes || after.lastModified() != modified || after.size() != size)
+    if (stamp.Size > kMaxFileBytes || XeFileStamp::Of(path) != stamp)
         return read;
-    makeRoomFor(size);
+    makeRoomFor(stamp.Size);
     Text &text = mTexts[path];
-    text.Modified = modified;
-    text.Size = size;
+    text.Stamp = stamp;
     text.Format = format;
     text.Document.reset(read->clone());
     text.LastUse = ++mUses;
-    mTotalBytes += size;
+    mTotalBytes += stamp.Size;
     return read;
 }
 
@@ -49,7 +44,7 @@ void XeRichTextCache::makeRoomFor(qint64 bytes)
         for (auto it = mTexts.begin(); it != mTexts.end(); ++it)
             if (it->LastUse < oldest->LastUse)
                 oldest = it;
-        mTotalBytes -= oldest->Size;
+        mTotalBytes -= oldest->Stamp.Size;
         mTexts.erase(oldest);
     }
 }
@@ -57,7 +52,7 @@ void XeRichTextCache::makeRoomFor(qint64 bytes)
 void XeRichTextCache::Forget(const QString &path)
 {
     if (const auto it = mTexts.constFind(path); it != mTexts.constEnd()) {
-        mTotalBytes -= it->Size;
+        mTotalBytes -= it->Stamp.Size;
         mTexts.erase(it);
     }
 }

@@ -6,9 +6,9 @@
 // read again; a save through the suite, and the author's "reload", forget
 // the file at once. Bounded: the texts used least recently go first.
 
+#include "XeFileStamp.h"
 #include "richtext/XeRichTextFile.h"
 
-#include <QDateTime>
 #include <QHash>
 #include <QString>
 
@@ -41,8 +41,7 @@ public:
 private:
     struct Text
     {
-        QDateTime Modified;
-        qint64 Size = 0;
+        XeFileStamp Stamp;
         XeRichTextFile::Format Format = XeRichTextFile::Rtf;
         std::shared_ptr<const QTextDocument> Document;
         quint64 LastUse = 0;
