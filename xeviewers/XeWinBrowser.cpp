@@ -55,6 +55,9 @@ bool XeWinBrowser::Load(const XeWindow &window)
         QString error;
         mSelected = -1;
         if (mList.Read(window.FileName, &error)) {
+            // Pictures decoded before serve again unless their files changed.
+            for (const XeBrowserList::Frame &frame : std::as_const(mList.Frames))
+                XeWinPictures::Cache().ForgetIfChanged(frame.Picture);
             SetLoadedFile(window.FileName);
         } else {
             SetLoadedFile(QString());
@@ -69,6 +72,11 @@ bool XeWinBrowser::Load(const XeWindow &window)
     }
     FillWindow();
     return loaded;
+}
+
+void XeWinBrowser::InvalidateFile()
+{
+    SetLoadedFile(QString());
 }
 
 void XeWinBrowser::Clear()

@@ -20,6 +20,9 @@ public:
     int Kind() const override;
     bool Load(const XeWindow &window) override;
     void Clear() override;
+    // The frames stay on show; the next Load reads the list again, and
+    // decodes a picture again only when its file changed on disk.
+    void InvalidateFile() override;
     bool HasLinkId(qint16 id) const override;
     void MergeLinkIds(const QList<qint16> &ids) override;
 

@@ -53,6 +53,8 @@ bool XeWinImage::Load(const XeWindow &window)
     bool loaded = true;
     if (NeedsLoading(window.FileName)) {
         QString error;
+        // Decoded once for the page, again when the file changed since.
+        XeWinPictures::Cache().ForgetIfChanged(window.FileName);
         mImage = XeWinPictures::Cache().Picture(window.FileName, std::nullopt, &error);
         if (mImage.isNull()) {
             SetLoadedFile(QString());
@@ -66,6 +68,11 @@ bool XeWinImage::Load(const XeWindow &window)
     updateScrollBars();
     update();
     return loaded;
+}
+
+void XeWinImage::InvalidateFile()
+{
+    SetLoadedFile(QString());
 }
 
 void XeWinImage::Clear()

@@ -29,6 +29,9 @@ public:
     int Kind() const override;
     bool Load(const XeWindow &window) override;
     void Clear() override;
+    // The picture stays on show; the next Load decodes its file again only
+    // when it changed on disk.
+    void InvalidateFile() override;
     QSize NaturalSize() const override { return mImage.size(); }
 
     int ImageMode() const { return mImageMode; }

@@ -12,6 +12,7 @@
 #include "XeTwips.h"
 #include "XeWinBrowser.h"
 #include "XeWinImage.h"
+#include "XeWinPictures.h"
 #include "XeWinText.h"
 #include "frmBuilder.h"
 #include "richtext/XeRichTextFile.h"
@@ -156,6 +157,7 @@ private slots:
     void reusedViewersTakeTheNewWindow_data();
     void reusedViewersTakeTheNewWindow();
     void changedTextIsReadAgain();
+    void jumpsDecodeOnlyChangedPictures();
 };
 
 void tst_NodeRevisit::reusedViewersTakeTheNewWindow_data()
@@ -274,6 +276,41 @@ void tst_NodeRevisit::changedTextIsReadAgain()
     QCOMPARE(shown(), QStringLiteral("Cambiato una volta"));
     QCOMPARE(rig.display.reloadTextWindows(), 2);
     QCOMPARE(shown(), QStringLiteral("Cambiato due volte"));
+}
+
+// A jump reloads every window: a picture and a browser frame are decoded
+// again only when their files changed.
+void tst_NodeRevisit::jumpsDecodeOnlyChangedPictures()
+{
+    Rig rig;
+    rig.fill();
+    auto jump = [&](int n) {
+        rig.display.HideNode(false, false);
+        QVERIFY(rig.ctx.navigator.JumpToNode(n, true, false));
+        rig.display.ShowNode(true);
+        QCoreApplication::processEvents();
+    };
+    const QString picture = rig.node(1).Win(2)->FileName;
+    const QString frame = rig.path(QStringLiteral("n1w2.brw-0.png"));
+    XePictureCache &cache = XeWinPictures::Cache();
+    jump(1);
+    auto *image = qobject_cast<XeWinImage *>(rig.display.ViewerOf(rig.node(1).Win(2)));
+    QCOMPARE(image->NaturalSize(), QSize(120, 90));
+    const qint64 pictureKey = cache.Picture(picture, std::nullopt, nullptr).cacheKey();
+    const qint64 frameKey = cache.Picture(frame, std::nullopt, nullptr).cacheKey();
+
+    jump(2);
+    jump(1);
+    QCOMPARE(cache.Picture(picture, std::nullopt, nullptr).cacheKey(), pictureKey);
+    QCOMPARE(cache.Picture(frame, std::nullopt, nullptr).cacheKey(), frameKey);
+
+    jump(2);
+    rig.picture(QStringLiteral("n1w1.png"), QSize(200, 100), Qt::darkGreen);
+    rig.picture(QStringLiteral("n1w2.brw-0.png"), QSize(20, 20), Qt::darkGreen);
+    jump(1);
+    image = qobject_cast<XeWinImage *>(rig.display.ViewerOf(rig.node(1).Win(2)));
+    QCOMPARE(image->NaturalSize(), QSize(200, 100));
+    QCOMPARE(cache.Picture(frame, std::nullopt, nullptr).size(), QSize(20, 20));
 }
 
 QTEST_MAIN(tst_NodeRevisit)

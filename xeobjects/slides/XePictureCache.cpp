@@ -22,6 +22,9 @@ QImage XePictureCache::Picture(const QString &path, std::optional<QColor> transp
             *error = *it;
         return {};
     }
+    // Taken before the read: a file changed while it is read looks changed.
+    if (!path.isEmpty() && !mStamps.contains(path))
+        mStamps.insert(path, XeFileStamp::Of(path));
     // Larger pictures are refused rather than read: a damaged or hostile
     // header must not make the display allocate gigabytes.
     XeFileRead::Status status = XeFileRead::Status::NotFound;
@@ -78,6 +81,14 @@ void XePictureCache::Forget(const QString &path)
     mPictures.removeIf([&](const auto &it) { return ofPath(it.key()); });
     mScaled.removeIf([&](const auto &it) { return ofPath(it.key()); });
     mFailures.remove(path);
+    mStamps.remove(path);
+}
+
+void XePictureCache::ForgetIfChanged(const QString &path)
+{
+    const auto it = mStamps.constFind(path);
+    if (it != mStamps.constEnd() && *it != XeFileStamp::Of(path))
+        Forget(path);
 }
 
 void XePictureCache::Clear()
@@ -85,4 +96,5 @@ void XePictureCache::Clear()
     mPictures.clear();
     mFailures.clear();
     mScaled.clear();
+    mStamps.clear();
 }
