@@ -38,6 +38,7 @@ NwContext::NwContext(UiServices &ui_)
         LinkPageContext context;
         context.nodeCount = document.Model().NodeCount();
         context.documentFolder = document.Model().Path();
+        context.imageBrowserWindow = editingBrowserLinks;
         // Anchors are chosen in the text of the node's primary text window.
         if (const XeNode *node = document.Model().Nodes(navigator.CurrNode()))
             if (const int text = node->PrimaryPresent(XeWindow::Text))

@@ -12,6 +12,7 @@
 #include "classAppEnvirom.h"
 #include "XeFxEffectDialog.h"
 #include "XeSizeDialog.h"
+#include "NwWindowLinks.h"
 #include "XeTwips.h"
 #include "XeWindow.h"
 #include "frmNodeProp.h"
@@ -336,11 +337,13 @@ bool NwPropertyCommands::NodeSettings()
     if (dialog.exec() != QDialog::Accepted || !dialog.Modified())
         return false;
     mCtx.document.CommitChange();
+    const XeLinkSet before = node->Prop.StartLink;
     const XeNodeProp prop = dialog.Prop();
     mCtx.document.EditNode(current, [&](XeNode &target) {
         target.Prop = prop;
         return true;
     });
+    NwWindowLinks::UpdateShownWindows(mCtx.document, current, before, prop.StartLink);
     if (otherExit && prop.RndType == XeNodeProp::RndExit)
         mCtx.document.EditNode(otherExit, [](XeNode &target) {
             target.Prop.RndType = XeNodeProp::RndNone;
@@ -555,6 +558,7 @@ void NwPropertyCommands::ButtonLink()
     if (!mCtx.linker.Modified())
         return;
     mCtx.document.CommitChange();
+    NwWindowLinks::UpdateShownWindows(mCtx.document, object.Win.Node, button->Links, mCtx.linker.Links());
     mCtx.document.EditWindow(object.Win, [&](XeWindow &target) {
         auto b = target.ButtonById(object.Id);
         if (!b)

@@ -64,8 +64,11 @@ LinkPage::LinkPage(const LinkPageSpec &spec, UiServices &ui, const LinkPageConte
         }
         case LinkControlSpec::File: {
             auto *edit = new QLineEdit(this);
-            edit->setReadOnly(true);
+            edit->setReadOnly(!c.editable);
+            if (c.refusesSeparator)
+                edit->installEventFilter(new SeparatorFilter(edit));
             auto *choose = new QPushButton(QStringLiteral("..."), this);
+            choose->setObjectName(c.name + QStringLiteral("Choose"));
             connect(choose, &QPushButton::clicked, this, [this, i] { chooseFile(i); });
             connect(edit, &QLineEdit::textChanged, this, &LinkPage::edited);
             row = new QWidget(this);
@@ -157,11 +160,23 @@ void LinkPage::SetValues(const LinkPageValues &values)
 void LinkPage::chooseFile(int index)
 {
     const LinkControlSpec &c = mSpec.controls.at(index);
-    FileDialogRequest request;
-    request.title = c.chooserTitle;
-    request.filters = parseFileFilters(c.chooserFilters);
-    request.initialFolder = mContext.documentFolder;
-    const std::optional<QString> chosen = mUi.chooseFile(request);
+    const WindowFileDialogs::Dialog dialog = c.chooserFor ? c.chooserFor(Values())
+                                                          : WindowFileDialogs::Dialog{c.chooserTitle, c.chooserFilters};
+    if (dialog.title.isEmpty()) {
+        // Nothing to choose from for these values (a CD track, a recording name).
+        QApplication::beep();
+        return;
+    }
+    std::optional<QString> chosen;
+    if (dialog.folder) {
+        chosen = mUi.chooseFolder(dialog.title, mContext.documentFolder);
+    } else {
+        FileDialogRequest request;
+        request.title = dialog.title;
+        request.filters = parseFileFilters(dialog.filters);
+        request.initialFolder = mContext.documentFolder;
+        chosen = mUi.chooseFile(request);
+    }
     if (!chosen)
         return;
     const QString relative = mContext.documentFolder.isEmpty() ? *chosen

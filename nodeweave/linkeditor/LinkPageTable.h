@@ -4,6 +4,7 @@
 // default) and the check run when the page is stored. LinkPage builds a
 // page from an entry.
 
+#include "WindowFileDialogs.h"
 #include "links/LinkData.h"
 
 #include <QList>
@@ -27,9 +28,14 @@ struct LinkControlSpec
     int maximum = 0;
     bool refusesSeparator = false;
     bool spin = false;    // a number with a spin button, kept in its range
-    // File choosers: title and "description (*.x)|*.x|" filters.
+    // File choosers: title and "description (*.x)|*.x|" filters, or, where
+    // they depend on other controls, what `chooserFor` makes of the page's
+    // values (an empty title: no chooser for these values).
     QString chooserTitle;
     QString chooserFilters;
+    std::function<WindowFileDialogs::Dialog(const QStringList &values)> chooserFor;
+    // A file field the author may also type into (a sound, a track, a recording).
+    bool editable = false;
 };
 
 // What a check needs beyond the page.
