@@ -55,8 +55,10 @@ void NwWindowLinks::inform(const QString &text) const
 
 bool NwWindowLinks::refuseReadOnly(const XeWindow &window) const
 {
+    // Read-only: not writable for us, or its owner's write permission taken
+    // away (which even an administrator's programs honour here).
     const QFileInfo file(window.FileName);
-    if (!file.isFile() || file.isWritable())
+    if (!file.isFile() || (file.isWritable() && file.permission(QFile::WriteOwner)))
         return false;
     inform(ReadOnlyMessage());
     return true;

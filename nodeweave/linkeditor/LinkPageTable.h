@@ -46,6 +46,8 @@ struct LinkPageContext
     bool imageBrowserWindow = false;
     // The file of the node's primary text window (full path), "" without one.
     QString nodeTextFile;
+    // Told when new anchors were written into a text file.
+    std::function<void(const QString &path)> textSaved;
 };
 
 // The page's values, one text per control in table order.

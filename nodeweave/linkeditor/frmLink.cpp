@@ -387,11 +387,14 @@ bool frmLink::Confirm()
         mCopies[mCurrentTab] = stored;
     }
     // New anchors reach the text file only now.
+    const bool anchored = mAnchor.IsPending();
     QString error;
     if (!mAnchor.Commit(&error)) {
         warn(error);
         return false;
     }
+    if (anchored && mContext.textSaved)
+        mContext.textSaved(mAnchor.Path());
     return true;
 }
 
