@@ -97,6 +97,8 @@ private slots:
     void spinButtonsKeepTheirRange();
     void showWindowPageFollowsTheKind();
     void textNoteFontAndColours();
+    void choosersNameWhatTheyChoose_data();
+    void choosersNameWhatTheyChoose();
 };
 
 // One row per action: a link as the program stores it.
@@ -469,3 +471,55 @@ void tst_frmLink::textNoteFontAndColours()
 
 QTEST_MAIN(tst_frmLink)
 #include "tst_frmLink.moc"
+
+void tst_frmLink::choosersNameWhatTheyChoose_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("asked");
+    const auto row = [](const char *name, int code, const char *data, const char *field, const char *asked) {
+        QTest::newRow(name) << code << QString::fromUtf8(data) << QString::fromLatin1(field) << QString::fromUtf8(asked);
+    };
+    row("document", ActOpenDmt, "|1", "txtDocument", "FILE Scegli il documento a cui saltare");
+    row("path", ActPlayPath, "", "txtPath", "FILE Scegli il persorso di navigazione da avviare");
+    row("image", ActShowWindow, "0||||0|3|0", "txtWinFile", "FILE Scegli l'immagine da visualizzare");
+    row("text", ActShowWindow, "1||||0|3|0", "txtWinFile", "FILE Scegli il testo da visualizzare");
+    row("video", ActShowWindow, "2||||0|3|0", "txtWinFile", "FILE Scegli il video da visualizzare");
+    row("OLE", ActShowWindow, "3||||0|3|0", "txtWinFile", "FILE Scegli l'oggetto OLE da visualizzare");
+    row("database", ActShowWindow, "4||||0|3|0", "txtWinFile", "FILE Scegli il database da visualizzare");
+    row("Internet", ActShowWindow, "5||||0|3|0", "txtWinFile", "FILE Scegli il file HTML da visualizzare");
+    row("browser", ActShowWindow, "6||||0|3|0", "txtWinFile", "FOLDER Scegli la cartella da esplorare con il browser");
+    row("window sound", ActShowWindow, "0||||0|3|0", "txtWinSound", "FILE Scegli il suono da riprodurre");
+    row("text note", ActTextNote, "", "txtNoteFile", "FILE Scegli il testo da visualizzare nella nota di testo");
+    row("program", ActShellFile, "0||", "txtShellFile", "FILE Scegli il file da eseuire");
+    row("folder", ActShellFile, "2||", "txtShellFile", "FOLDER Scegli il file da eseuire");
+    row("print", ActPrint, "1||250|250|0|0", "txtPrintFile", "FILE Scegli il file da stampare");
+    row("sound", ActPlaySound, "0||0", "txtSound", "FILE Scegli il suono da riprodurre");
+    row("speech", ActSpeak, "1||5|5", "txtSpeakFile", "FILE Scegli il testo da riprodurre con Speak");
+}
+
+// Every chooser says what it asks for, by kind where the page has kinds,
+// starts in the document folder and keeps the choice relative to it.
+void tst_frmLink::choosersNameWhatTheyChoose()
+{
+    QFETCH(int, code);
+    QFETCH(QString, data);
+    QFETCH(QString, field);
+    QFETCH(QString, asked);
+    TestEnvironment env;
+    const QString folder = env.path(QStringLiteral("doc"));
+    ScriptedUiServices ui;
+    LinkPageContext context;
+    context.documentFolder = folder;
+    frmLink editor(ui, context, kTitle);
+    editor.CreateLinkList();
+    editor.SetLinks(setOf({XeLink(code, data)}));
+    LinkPage *page = editor.CurrentPage();
+    auto *choose = page->findChild<QPushButton *>(field + QStringLiteral("Choose"));
+    QVERIFY(choose);
+    ui.queueAnswer(folder + QStringLiteral("/scelte/file.x"));
+    choose->click();
+    QCOMPARE(ui.transcript(), QStringList{asked + QStringLiteral(" -> ") + folder + QStringLiteral("/scelte/file.x")});
+    QCOMPARE(page->findChild<QLineEdit *>(field)->text(), QStringLiteral("scelte/file.x"));
+}
