@@ -32,6 +32,7 @@
 #include <QTextDocument>
 #include "links/CondButtonLinks.h"
 #include "links/LinkAction.h"
+#include "links/LinkDescription.h"
 #include "script/XeScriptRunner.h"
 #include "ui/ScriptedUiServices.h"
 
@@ -212,6 +213,7 @@ private slots:
     void formLinkStaysOnTheWindow();
     void editedShowWindowLinkMovesItsWindow();
     void anchorReachesTheTextOnlyOnOk();
+    void scriptedLinkSetsOfEveryCategory();
 };
 
 void tst_Insertion::windowFromFile_data()
@@ -1113,6 +1115,82 @@ void tst_Insertion::anchorReachesTheTextOnlyOnOk()
     auto *display = dynamic_cast<NwNodeDisplay *>(page.ctx.page);
     auto *viewer = qobject_cast<XeWinText *>(display->ViewerOf(&page.window(2)));
     QCOMPARE(XeHotWords::findAnchor(viewer->Document(), 1).text, QStringLiteral("tre"));
+}
+
+// The author builds, through the link editor of a --script run, the node's
+// start links and a button's link set of every category; saved and opened
+// again, the status panel and the node settings describe the same links.
+void tst_Insertion::scriptedLinkSetsOfEveryCategory()
+{
+    TestEnvironment where;
+    const QString back = where.path(QStringLiteral("corso/sfondo.png"));
+    const QString photo = where.path(QStringLiteral("corso/foto.png"));
+    QImage image(640, 480, QImage::Format_RGB32);
+    image.fill(QColor(40, 70, 120));
+    QVERIFY(image.save(back));
+    QVERIFY(image.scaled(200, 150).save(photo));
+    const QString document = where.path(QStringLiteral("corso/corso.dmt"));
+    // One entry of each category, with what its page needs.
+    const QList<std::pair<int, QStringList>> categories = {
+        {ActJumpToNode, {QStringLiteral("select TrvType Nodo esistente"), QStringLiteral("type txtNode 1")}},
+        {ActShowWindow, {QStringLiteral("select TrvType Finestra"), QStringLiteral("answer ") + photo,
+                         QStringLiteral("click txtWinFileChoose")}},
+        {ActDelay, {QStringLiteral("select TrvType Attesa")}},
+        {ActZoomImage, {QStringLiteral("select TrvType Zoom")}},
+        {ActSearchText, {QStringLiteral("select TrvType Ricerca testo")}},
+        {ActPlayVideo, {QStringLiteral("select TrvType Video")}},
+        {ActLinkURL, {QStringLiteral("select TrvType Browser")}},
+        {ActRecSound, {QStringLiteral("select TrvType Registrazione")}},
+        {ActQuestion, {QStringLiteral("select TrvType Questionario")}},
+        {ActListOrder, {QStringLiteral("select TrvType Visualizza ordine")}},
+    };
+    const auto spot = [](int i) { return QPoint(20 + (i % 5) * 120, 40 + (i / 5) * 100); };
+    const auto press = [](const QPoint &at) {
+        return QStringList{QStringLiteral("mouse press picContainer %1 %2").arg(at.x()).arg(at.y()),
+                           QStringLiteral("mouse release picContainer %1 %2").arg(at.x()).arg(at.y())};
+    };
+    QStringList steps = {QStringLiteral("check optNew on"), QStringLiteral("click cmdOk"),
+                         QStringLiteral("type txtFileName ") + document, QStringLiteral("click cmdOk"),
+                         QStringLiteral("answer ") + back, QStringLiteral("trigger mnuInsertBackg")};
+    for (int i = 0; i < categories.size(); ++i)
+        steps << press(spot(i)) << QStringLiteral("trigger mnuInsertLink") << categories.at(i).second
+              << QStringLiteral("click cmdOk");
+    steps << QStringLiteral("trigger mnuOptNodePref") << QStringLiteral("click cmdStartLinks")
+          << categories.at(1).second << QStringLiteral("click cmdOk") << QStringLiteral("click cmdOk");
+    steps << QStringLiteral("trigger mnuFileSave") << QStringLiteral("quit");
+    NodeweaveRun run(steps.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    run.start();
+    QVERIFY2(run.finish(90000), qPrintable(run.out));
+    QVERIFY2(run.lines().filter(QStringLiteral(" failed")).isEmpty(), qPrintable(run.out));
+    QVERIFY2(run.lines().filter(QStringLiteral("MESSAGE")).isEmpty(), qPrintable(run.out));
+
+    XeDocumentController reread;
+    QVERIFY(reread.Load(document));
+    const XeNode *node = reread.Model().Nodes(1);
+    QVERIFY(node);
+    const XeWindow &background = *node->Win(1);
+    QCOMPARE(background.Btn().size(), categories.size());
+    QCOMPARE(node->Prop.StartLink.Count(), 1);
+    QCOMPARE(node->Prop.StartLink.Item(1).Action, int(ActShowWindow));
+    // Opened again: each button, pressed, shows its description; the node
+    // settings list the start links'.
+    QStringList check;
+    for (int i = 0; i < categories.size(); ++i) {
+        const XeButton &b = background.Btn().at(i);
+        QCOMPARE(b.Links.Count(), 1);
+        QCOMPARE(b.Links.Item(1).Action, categories.at(i).first);
+        const QString description = LinkDescription::Describe(b.Links.Item(1));
+        QVERIFY(!description.isEmpty());
+        check << press(spot(i) + QPoint(10, 10)) << QStringLiteral("expect pnlStatusMsg ") + description;
+    }
+    check << QStringLiteral("trigger mnuOptNodePref")
+          << QStringLiteral("expect lblStartLinks ") + LinkDescription::Describe(node->Prop.StartLink.Item(1))
+          << QStringLiteral("click cmdCancel") << QStringLiteral("quit");
+    NodeweaveRun again(check.join(QLatin1Char('\n')) + QLatin1Char('\n'), {document});
+    again.start();
+    QVERIFY2(again.finish(90000), qPrintable(again.out));
+    QVERIFY2(again.lines().filter(QStringLiteral(" failed")).isEmpty(), qPrintable(again.out));
+    QVERIFY2(again.lines().filter(QStringLiteral("MESSAGE")).isEmpty(), qPrintable(again.out));
 }
 
 QTEST_MAIN(tst_Insertion)
