@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -95,6 +96,18 @@ LinkPage::LinkPage(const LinkPageSpec &spec, UiServices &ui, const LinkPageConte
             if (c.refusesSeparator)
                 edit->installEventFilter(new SeparatorFilter(edit));
             connect(edit, &QLineEdit::textEdited, this, &LinkPage::edited);
+            if (c.leaveCheck)
+                connect(edit, &QLineEdit::editingFinished, this, [this, edit, check = c.leaveCheck] {
+                    // Once per leaving: the message box itself takes the focus away.
+                    if (!isVisible() || mWarning)
+                        return;
+                    const QString message = check(edit->text());
+                    if (message.isEmpty())
+                        return;
+                    mWarning = true;
+                    emit warned(message);
+                    mWarning = false;
+                });
             control = edit;
             break;
         }
@@ -112,6 +125,8 @@ LinkPage::LinkPage(const LinkPageSpec &spec, UiServices &ui, const LinkPageConte
     } else if (spec.code == ActTextNote) {
         auto *rules = new TextNoteRules(*this, ui);
         mFollowValues = [rules] { rules->Apply(); };
+    } else if (spec.code == ActPlaySound) {
+        followSoundSource();
     }
 }
 
@@ -154,6 +169,25 @@ void LinkPage::SetValues(const LinkPageValues &values)
     }
     if (mFollowValues)
         mFollowValues();
+}
+
+// Forcing a sound to be heard is for sound files the reader can wait for:
+// not CD tracks, not ".mp3" and ".aif" files.
+void LinkPage::followSoundSource()
+{
+    auto *source = findChild<QComboBox *>(QStringLiteral("optSound"));
+    auto *sound = findChild<QLineEdit *>(QStringLiteral("txtSound"));
+    auto *force = findChild<QCheckBox *>(QStringLiteral("chkForce"));
+    if (!source || !sound || !force)
+        return;
+    const auto apply = [source, sound, force] {
+        const QString ext = QFileInfo(sound->text()).suffix().toLower();
+        force->setEnabled(source->currentIndex() != int(LinkSoundSource::CdTrack) && ext != QLatin1String("mp3")
+                          && ext != QLatin1String("aif"));
+    };
+    connect(source, &QComboBox::currentIndexChanged, this, apply);
+    connect(sound, &QLineEdit::textChanged, this, apply);
+    mFollowValues = apply;
 }
 
 // The chosen file is kept relative to the document's folder.

@@ -96,6 +96,18 @@ Spec soundFile()
     return s;
 }
 
+// A field checked as the author leaves it.
+Spec checkedOnLeaving(Spec s, std::function<QString(const QString &)> check)
+{
+    s.leaveCheck = std::move(check);
+    return s;
+}
+
+QString marginCheck(const QString &value)
+{
+    return XeNumber::parseInteger(value) ? QString() : QStringLiteral("Valore non corretto.");
+}
+
 QString blankMessage(const QString &value, const char *message)
 {
     return value.trimmed().isEmpty() ? QString::fromUtf8(message) : QString();
@@ -175,7 +187,9 @@ QList<LinkPageSpec> buildPages()
 
     add(ActOpenDmt, {file(f(OpenDmt::Document), "txtDocument", "Documento:", "Scegli il documento a cui saltare",
                           "Documento Nodeweave (*.dmt)|*.dmt|"),
-                     text(f(OpenDmt::Node), "txtDmtNode", "Nodo:", "1")})
+                     checkedOnLeaving(text(f(OpenDmt::Node), "txtDmtNode", "Nodo:", "1"), [](const QString &v) {
+                         return XeNumber::parseInteger(v).value_or(0) < 1 ? kNodeAboveZero : QString();
+                     })})
         .store = [](LinkData &data, const LinkPageValues &v, const LinkData &, const LinkPageContext &) {
             if (XeNumber::parseInteger(v[1]).value_or(0) < 1)
                 return kNodeAboveZero;
@@ -277,8 +291,8 @@ QList<LinkPageSpec> buildPages()
     add(ActPrint, {choice(f(Print::Mode), "optPrint", "",
                           {QStringLiteral("Visualizza la finestra di Stampa"), QStringLiteral("Stampa il file")}),
                    file(f(Print::File), "txtPrintFile", "File:", "Scegli il file da stampare", ""),
-                   text(f(Print::LeftMargin), "txtLeftMargin", "Margine sinistro:", "250"),
-                   text(f(Print::TopMargin), "txtTopMargin", "Margine superiore:", "250"),
+                   checkedOnLeaving(text(f(Print::LeftMargin), "txtLeftMargin", "Margine sinistro:", "250"), marginCheck),
+                   checkedOnLeaving(text(f(Print::TopMargin), "txtTopMargin", "Margine superiore:", "250"), marginCheck),
                    check(f(Print::CenterOnPage), "chkCenter", "Centra nella pagina"),
                    check(f(Print::StretchToPage), "chkStretch", "Adatta alla pagina")})
         .store = [](LinkData &, const LinkPageValues &v, const LinkData &, const LinkPageContext &) {

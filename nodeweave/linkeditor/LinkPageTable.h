@@ -36,6 +36,8 @@ struct LinkControlSpec
     std::function<WindowFileDialogs::Dialog(const QStringList &values)> chooserFor;
     // A file field the author may also type into (a sound, a track, a recording).
     bool editable = false;
+    // Checked when the author leaves the field: the warning to show, "" when fine.
+    std::function<QString(const QString &value)> leaveCheck;
 };
 
 // What a check needs beyond the page.

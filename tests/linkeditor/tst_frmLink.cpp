@@ -14,6 +14,7 @@
 
 #include "XeLinkSet.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -99,6 +100,9 @@ private slots:
     void textNoteFontAndColours();
     void choosersNameWhatTheyChoose_data();
     void choosersNameWhatTheyChoose();
+    void fieldsCheckedOnLeaving_data();
+    void fieldsCheckedOnLeaving();
+    void forcedHearingFollowsTheSound();
 };
 
 // One row per action: a link as the program stores it.
@@ -522,4 +526,66 @@ void tst_frmLink::choosersNameWhatTheyChoose()
     choose->click();
     QCOMPARE(ui.transcript(), QStringList{asked + QStringLiteral(" -> ") + folder + QStringLiteral("/scelte/file.x")});
     QCOMPARE(page->findChild<QLineEdit *>(field)->text(), QStringLiteral("scelte/file.x"));
+}
+
+void tst_frmLink::fieldsCheckedOnLeaving_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("document node 0") << int(ActOpenDmt) << "a.dmt|1" << "txtDmtNode" << "0"
+                                     << "Il numero del nodo deve essere maggiore di 0";
+    QTest::newRow("document node 3") << int(ActOpenDmt) << "a.dmt|1" << "txtDmtNode" << "3" << "";
+    QTest::newRow("left margin") << int(ActPrint) << "1|a.txt|250|250|0|0" << "txtLeftMargin" << "2,x"
+                                 << "Valore non corretto.";
+    QTest::newRow("top margin") << int(ActPrint) << "1|a.txt|250|250|0|0" << "txtTopMargin" << "300" << "";
+}
+
+// Leaving a field with a value its check refuses warns once.
+void tst_frmLink::fieldsCheckedOnLeaving()
+{
+    QFETCH(int, code);
+    QFETCH(QString, data);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    ScriptedUiServices ui;
+    frmLink editor(ui, {}, kTitle);
+    editor.CreateLinkList();
+    editor.SetLinks(setOf({XeLink(code, data)}));
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    auto *edit = editor.CurrentPage()->findChild<QLineEdit *>(field);
+    QVERIFY(edit);
+    edit->setFocus();
+    edit->clear();
+    QTest::keyClicks(edit, typed);
+    edit->clearFocus();   // the author moves on
+    QCOMPARE(ui.transcript(), message.isEmpty() ? QStringList() : QStringList{warning(message)});
+}
+
+// "Forza l'ascolto del suono" is off for CD tracks, ".mp3" and ".aif" files.
+void tst_frmLink::forcedHearingFollowsTheSound()
+{
+    ScriptedUiServices ui;
+    frmLink editor(ui, {}, kTitle);
+    editor.CreateLinkList();
+    editor.SetLinks(setOf({XeLink(ActPlaySound, "0|suoni/a.wav|1")}));
+    LinkPage *page = editor.CurrentPage();
+    auto *force = page->findChild<QCheckBox *>(QStringLiteral("chkForce"));
+    auto *sound = page->findChild<QLineEdit *>(QStringLiteral("txtSound"));
+    auto *source = page->findChild<QComboBox *>(QStringLiteral("optSound"));
+    QVERIFY(force->isEnabled());
+    sound->setText(QStringLiteral("suoni/a.MP3"));
+    QVERIFY(!force->isEnabled());
+    sound->setText(QStringLiteral("suoni/a.aif"));
+    QVERIFY(!force->isEnabled());
+    sound->setText(QStringLiteral("3"));
+    QVERIFY(force->isEnabled());
+    source->setCurrentIndex(int(LinkSoundSource::CdTrack));
+    QVERIFY(!force->isEnabled());
+    source->setCurrentIndex(int(LinkSoundSource::Recording));
+    QVERIFY(force->isEnabled());
 }
