@@ -159,6 +159,33 @@ std::function<void(frmLink &)> jumpTo(int node)
     };
 }
 
+// A press and release at pixels `at` of the page.
+QStringList pressOnPage(const QPoint &at)
+{
+    return {QStringLiteral("mouse press picContainer %1 %2").arg(at.x()).arg(at.y()),
+            QStringLiteral("mouse release picContainer %1 %2").arg(at.x()).arg(at.y())};
+}
+
+// The start choice of a new document named `document`, then its background.
+QStringList newDocumentSteps(const QString &document, const QString &background)
+{
+    return {QStringLiteral("check optNew on"), QStringLiteral("click cmdOk"),
+            QStringLiteral("type txtFileName ") + document, QStringLiteral("click cmdOk"),
+            QStringLiteral("answer ") + background, QStringLiteral("trigger mnuInsertBackg")};
+}
+
+// Runs `script` (with `arguments`) to its end: "" when every step worked
+// and no message came up, else the transcript.
+QString runProblems(const QStringList &script, const QStringList &arguments = {})
+{
+    NodeweaveRun run(script.join(QLatin1Char('\n')) + QLatin1Char('\n'), arguments);
+    run.start();
+    if (!run.finish(90000) || !run.lines().filter(QStringLiteral(" failed")).isEmpty()
+        || !run.lines().filter(QStringLiteral("MESSAGE")).isEmpty())
+        return run.out.isEmpty() ? QStringLiteral("(no transcript)") : run.out;
+    return {};
+}
+
 XeWindow *addWindow(XeDocument &d, XeNode &node, int kind, const QString &file, bool primary = true)
 {
     auto w = std::make_unique<XeWindow>(kind, &d);
@@ -804,21 +831,14 @@ void tst_Insertion::scriptedNodeFromNothing()
     const QString document = where.path(QStringLiteral("corso/corso.dmt"));
     const QStringList button = {QStringLiteral("trigger mnuInsertLink"), QStringLiteral("select TrvType Nodo esistente"),
                                 QStringLiteral("type txtNode 1"), QStringLiteral("click cmdOk")};
-    const auto press = [](int x, int y) {
-        return QStringList{QStringLiteral("mouse press picContainer %1 %2").arg(x).arg(y),
-                           QStringLiteral("mouse release picContainer %1 %2").arg(x).arg(y)};
-    };
-    QStringList steps = {QStringLiteral("check optNew on"), QStringLiteral("click cmdOk"),
-                         QStringLiteral("type txtFileName ") + document, QStringLiteral("click cmdOk"), QStringLiteral("answer ") + back, QStringLiteral("trigger mnuInsertBackg")};
+    const auto press = [](int x, int y) { return pressOnPage(QPoint(x, y)); };
+    QStringList steps = newDocumentSteps(document, back);
     steps << press(300, 200) << QStringLiteral("answer copy:") + photo << QStringLiteral("trigger mnuInsertImage");
     steps << press(310, 210) << button << press(310, 300) << button;
     steps << press(40, 300) << QStringLiteral("answer copy:") + lesson << QStringLiteral("trigger mnuInsertText");
     steps << QStringLiteral("trigger mnuFileSave") << QStringLiteral("quit");
-    NodeweaveRun run(steps.join(QLatin1Char('\n')) + QLatin1Char('\n'));
-    run.start();
-    QVERIFY2(run.finish(60000), qPrintable(run.out));
-    QVERIFY2(run.lines().filter(QStringLiteral(" failed")).isEmpty(), qPrintable(run.out));
-    QVERIFY2(run.lines().filter(QStringLiteral("MESSAGE")).isEmpty(), qPrintable(run.out));
+    const QString built = runProblems(steps);
+    QVERIFY2(built.isEmpty(), qPrintable(built));
 
     XeDocumentController reread;
     QVERIFY(reread.Load(document));
@@ -1145,24 +1165,15 @@ void tst_Insertion::scriptedLinkSetsOfEveryCategory()
         {ActListOrder, {QStringLiteral("select TrvType Visualizza ordine")}},
     };
     const auto spot = [](int i) { return QPoint(20 + (i % 5) * 120, 40 + (i / 5) * 100); };
-    const auto press = [](const QPoint &at) {
-        return QStringList{QStringLiteral("mouse press picContainer %1 %2").arg(at.x()).arg(at.y()),
-                           QStringLiteral("mouse release picContainer %1 %2").arg(at.x()).arg(at.y())};
-    };
-    QStringList steps = {QStringLiteral("check optNew on"), QStringLiteral("click cmdOk"),
-                         QStringLiteral("type txtFileName ") + document, QStringLiteral("click cmdOk"),
-                         QStringLiteral("answer ") + back, QStringLiteral("trigger mnuInsertBackg")};
+    QStringList steps = newDocumentSteps(document, back);
     for (int i = 0; i < categories.size(); ++i)
-        steps << press(spot(i)) << QStringLiteral("trigger mnuInsertLink") << categories.at(i).second
+        steps << pressOnPage(spot(i)) << QStringLiteral("trigger mnuInsertLink") << categories.at(i).second
               << QStringLiteral("click cmdOk");
     steps << QStringLiteral("trigger mnuOptNodePref") << QStringLiteral("click cmdStartLinks")
           << categories.at(1).second << QStringLiteral("click cmdOk") << QStringLiteral("click cmdOk");
     steps << QStringLiteral("trigger mnuFileSave") << QStringLiteral("quit");
-    NodeweaveRun run(steps.join(QLatin1Char('\n')) + QLatin1Char('\n'));
-    run.start();
-    QVERIFY2(run.finish(90000), qPrintable(run.out));
-    QVERIFY2(run.lines().filter(QStringLiteral(" failed")).isEmpty(), qPrintable(run.out));
-    QVERIFY2(run.lines().filter(QStringLiteral("MESSAGE")).isEmpty(), qPrintable(run.out));
+    const QString built = runProblems(steps);
+    QVERIFY2(built.isEmpty(), qPrintable(built));
 
     XeDocumentController reread;
     QVERIFY(reread.Load(document));
@@ -1181,16 +1192,13 @@ void tst_Insertion::scriptedLinkSetsOfEveryCategory()
         QCOMPARE(b.Links.Item(1).Action, categories.at(i).first);
         const QString description = LinkDescription::Describe(b.Links.Item(1));
         QVERIFY(!description.isEmpty());
-        check << press(spot(i) + QPoint(10, 10)) << QStringLiteral("expect pnlStatusMsg ") + description;
+        check << pressOnPage(spot(i) + QPoint(10, 10)) << QStringLiteral("expect pnlStatusMsg ") + description;
     }
     check << QStringLiteral("trigger mnuOptNodePref")
           << QStringLiteral("expect lblStartLinks ") + LinkDescription::Describe(node->Prop.StartLink.Item(1))
           << QStringLiteral("click cmdCancel") << QStringLiteral("quit");
-    NodeweaveRun again(check.join(QLatin1Char('\n')) + QLatin1Char('\n'), {document});
-    again.start();
-    QVERIFY2(again.finish(90000), qPrintable(again.out));
-    QVERIFY2(again.lines().filter(QStringLiteral(" failed")).isEmpty(), qPrintable(again.out));
-    QVERIFY2(again.lines().filter(QStringLiteral("MESSAGE")).isEmpty(), qPrintable(again.out));
+    const QString reopened = runProblems(check, {document});
+    QVERIFY2(reopened.isEmpty(), qPrintable(reopened));
 }
 
 QTEST_MAIN(tst_Insertion)
