@@ -40,6 +40,7 @@ NwContext::NwContext(UiServices &ui_)
         context.nodeCount = document.Model().NodeCount();
         context.documentFolder = document.Model().Path();
         context.imageBrowserWindow = editingBrowserLinks;
+        context.playCdTrack = [this](int track) { sound->Cd().PlayCdTrack(track); };
         context.textSaved = [this](const QString &path) {
             if (page)
                 page->reloadTextFile(path);

@@ -172,7 +172,7 @@ void LinkPage::SetValues(const LinkPageValues &values)
 }
 
 // Forcing a sound to be heard is for sound files the reader can wait for:
-// not CD tracks, not ".mp3" and ".aif" files.
+// not CD tracks, not ".mp3" and ".aif" files. "Prova..." plays a CD track.
 void LinkPage::followSoundSource()
 {
     auto *source = findChild<QComboBox *>(QStringLiteral("optSound"));
@@ -180,10 +180,22 @@ void LinkPage::followSoundSource()
     auto *force = findChild<QCheckBox *>(QStringLiteral("chkForce"));
     if (!source || !sound || !force)
         return;
-    const auto apply = [source, sound, force] {
+    auto *tryTrack = new QPushButton(QStringLiteral("Prova..."), sound->parentWidget());
+    tryTrack->setObjectName(QStringLiteral("cmdTryTrack"));
+    sound->parentWidget()->layout()->addWidget(tryTrack);
+    connect(tryTrack, &QPushButton::clicked, this, [this, sound] {
+        const int track = sound->text().trimmed().toInt();
+        if (track < 1 || !mContext.playCdTrack) {
+            QApplication::beep();
+            return;
+        }
+        mContext.playCdTrack(track);
+    });
+    const auto apply = [source, sound, force, tryTrack] {
+        const bool cd = source->currentIndex() == int(LinkSoundSource::CdTrack);
         const QString ext = QFileInfo(sound->text()).suffix().toLower();
-        force->setEnabled(source->currentIndex() != int(LinkSoundSource::CdTrack) && ext != QLatin1String("mp3")
-                          && ext != QLatin1String("aif"));
+        force->setEnabled(!cd && ext != QLatin1String("mp3") && ext != QLatin1String("aif"));
+        tryTrack->setEnabled(cd);
     };
     connect(source, &QComboBox::currentIndexChanged, this, apply);
     connect(sound, &QLineEdit::textChanged, this, apply);

@@ -50,6 +50,8 @@ struct LinkPageContext
     QString nodeTextFile;
     // Told when new anchors were written into a text file.
     std::function<void(const QString &path)> textSaved;
+    // "Prova..." of a CD track: plays the track, the same again pauses it.
+    std::function<void(int track)> playCdTrack;
 };
 
 // The page's values, one text per control in table order.

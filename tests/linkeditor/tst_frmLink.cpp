@@ -566,11 +566,15 @@ void tst_frmLink::fieldsCheckedOnLeaving()
     QCOMPARE(ui.transcript(), message.isEmpty() ? QStringList() : QStringList{warning(message)});
 }
 
-// "Forza l'ascolto del suono" is off for CD tracks, ".mp3" and ".aif" files.
+// "Forza l'ascolto del suono" is off for CD tracks, ".mp3" and ".aif"
+// files; "Prova..." plays the track typed.
 void tst_frmLink::forcedHearingFollowsTheSound()
 {
     ScriptedUiServices ui;
-    frmLink editor(ui, {}, kTitle);
+    QList<int> played;
+    LinkPageContext context;
+    context.playCdTrack = [&played](int track) { played.append(track); };
+    frmLink editor(ui, context, kTitle);
     editor.CreateLinkList();
     editor.SetLinks(setOf({XeLink(ActPlaySound, "0|suoni/a.wav|1")}));
     LinkPage *page = editor.CurrentPage();
@@ -584,8 +588,13 @@ void tst_frmLink::forcedHearingFollowsTheSound()
     QVERIFY(!force->isEnabled());
     sound->setText(QStringLiteral("3"));
     QVERIFY(force->isEnabled());
+    auto *tryTrack = page->findChild<QPushButton *>(QStringLiteral("cmdTryTrack"));
+    QVERIFY(!tryTrack->isEnabled());
     source->setCurrentIndex(int(LinkSoundSource::CdTrack));
     QVERIFY(!force->isEnabled());
+    QVERIFY(tryTrack->isEnabled());
+    tryTrack->click();
+    QCOMPARE(played, QList<int>{3});
     source->setCurrentIndex(int(LinkSoundSource::Recording));
     QVERIFY(force->isEnabled());
 }

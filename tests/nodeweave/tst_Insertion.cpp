@@ -466,6 +466,7 @@ void tst_Insertion::linkCommandRefusals()
     page.open([&](XeDocument &d, XeNode &node) {
         addWindow(d, node, XeWindow::Image, photo)->ImageMode = 0;
         addWindow(d, node, XeWindow::Text, lesson);
+        addWindow(d, node, XeWindow::Ole, page.text(QStringLiteral("Corso/oggetto.ole"), "oggetto"));
     });
     page.inserter().InsertLink();
     QCOMPARE(page.messages().last(), QStringLiteral("MESSAGE information Arvendo Nodeweave | Nessuna finestra selezionata."));
@@ -478,6 +479,11 @@ void tst_Insertion::linkCommandRefusals()
     QCOMPARE(page.messages().last(),
              QStringLiteral("MESSAGE information Arvendo Nodeweave | In questa finestra non è possibile inserire tasti condizione."));
     QVERIFY(page.window(1).Btn().isEmpty());
+    // An OLE window keeps no links.
+    page.select(3);
+    page.inserter().InsertLink();
+    QCOMPARE(page.messages().last(), QStringLiteral("MESSAGE information Arvendo Nodeweave | In questa finestra non è "
+                                                    "possibile inserire i collegamenti."));
     QVERIFY(!page.ctx.document.Modified());
 }
 
