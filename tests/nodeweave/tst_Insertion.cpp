@@ -1020,9 +1020,20 @@ void tst_Insertion::frameLinkOfAFolderBrowser()
     QCOMPARE(stored.Frames.at(1).LinkId, id);
     QCOMPARE(viewer->FindSelectedLink(), int(id));
 
-    // Editing the frame's set keeps its id.
+    // Choosing the frame on the page enables "Modifica &collegamento...";
+    // editing the frame's set keeps its id.
+    viewer->SetSelectedFrame(-1);
+    page.main->editor()->SelectWindow({});
+    QWidget *container = page.main->findChild<QWidget *>(QStringLiteral("picContainer"));
+    // The second frame starts at the foot of the window: pressed just inside it.
+    const QRect frame = viewer->FrameRect(1).intersected(viewer->rect());
+    QVERIFY(!frame.isEmpty());
+    const QPoint frameAt = viewer->mapTo(container, frame.center());
+    page.run(pressOnPage(frameAt));
+    QCOMPARE(viewer->SelectedFrame(), 1);
+    QVERIFY(page.ctx.pageController.isEnabled(QStringLiteral("mnuWinEditLink")));
     whenLinkEditorOpens(page, [](frmLink &editor) { chooseEntry(editor, QStringLiteral("Memorizza nodo")); });
-    page.inserter().WindowLinks().EditLink();
+    page.run({QStringLiteral("trigger mnuWinEditLink")});
     QCOMPARE(page.window(1).FindLnkById(id).Count(), 1);
     QCOMPARE(page.window(1).FindLnkById(id).Item(1).Action, int(ActMemNode));
 
