@@ -894,7 +894,22 @@ void tst_Insertion::hotWordLink()
     QCOMPARE(page.messages().last(), QStringLiteral("MESSAGE information Arvendo Nodeweave | ")
                                          + NwWindowLinks::NoTextSelectedMessage());
 
-    viewer->SetSelection(4, 11);   // "lezione"
+    // The author drags over words of the text on the page.
+    {
+        auto *view = viewer->findChild<QTextEdit *>();
+        QWidget *container = page.main->findChild<QWidget *>(QStringLiteral("picContainer"));
+        const auto at = [&](int position) {
+            QTextCursor cursor(view->document());
+            cursor.setPosition(position);
+            return view->viewport()->mapTo(container, view->cursorRect(cursor).center());
+        };
+        const QPoint from = at(4), to = at(11);
+        page.run({QStringLiteral("mouse press picContainer %1 %2").arg(from.x()).arg(from.y()),
+                  QStringLiteral("mouse move picContainer %1 %2").arg(to.x()).arg(to.y()),
+                  QStringLiteral("mouse release picContainer %1 %2").arg(to.x()).arg(to.y())});
+        QCOMPARE(viewer->Selection(), qMakePair(4, 11));
+        QCOMPARE(QPoint(page.window(1).Left, page.window(1).top), QPoint(3000, 1500));   // selecting moves nothing
+    }
     whenLinkEditorOpens(page, jumpTo(2), false);
     page.inserter().InsertLink();
     QVERIFY(page.window(1).Lnk().isEmpty());
