@@ -3,60 +3,20 @@
 #include "NwButtonInsert.h"
 #include "NwPageEvents.h"
 
-#include "links/LinkAction.h"
 #include "NwContext.h"
 #include "NwNodeDisplay.h"
+#include "NwObjectPlaces.h"
 #include "NwSelectionMenus.h"
 #include "XeMoverSet.h"
 #include "XeUtility.h"
 #include "XeSlide.h"
 #include "XeWinImage.h"
-#include "ui/UiServices.h"
-
-#include <QSet>
 
 namespace {
-
-template<class T> QRect rectOf(const T &object)
-{
-    return QRect(object.Left, object.top, object.Width, object.Height);
-}
-
-template<class T> bool place(T &object, const QRect &rect)
-{
-    if (rectOf(object) == rect)
-        return false;
-    object.Left = rect.x();
-    object.top = rect.y();
-    object.Width = rect.width();
-    object.Height = rect.height();
-    return true;
-}
 
 XeObjectHandle handleOf(const XeMover &mover)
 {
     return mover.ControlData.value<XeObjectHandle>();
-}
-
-// Puts `rect` (twips of the window) on the object; false when it is there already.
-bool placeObject(XeWindow &window, const XeObjectHandle &object, const QRect &rect)
-{
-    switch (object.ObjectKind) {
-    case XeObjectHandle::Button:
-        if (auto b = window.ButtonById(object.Id); b && place(*b, rect))
-            return window.SetButton(*b);
-        return false;
-    case XeObjectHandle::TextField:
-        if (auto f = window.TextFieldById(object.Id); f && place(*f, rect))
-            return window.SetTextField(*f);
-        return false;
-    case XeObjectHandle::ImageField:
-        if (auto f = window.ImageFieldById(object.Id); f && place(*f, rect))
-            return window.SetImageField(*f);
-        return false;
-    default:
-        return false;
-    }
 }
 
 } // namespace
@@ -146,7 +106,7 @@ void NwPageEditor::SelectWindow(const XeWindowHandle &handle)
         return;
     NwSelectionMenus::ForWindow(page, *w);
     const IXeViewer *viewer = mDisplay.ViewerOf(w);
-    mPanels.ShowWindow(*w, viewer ? viewer->GeometryTwips() : QRect(w->Left, w->top, w->Width, w->Height));
+    mPanels.ShowWindow(*w, viewer ? viewer->GeometryTwips() : NwObjectPlaces::Of(*w));
     updateController();
 }
 
@@ -226,43 +186,13 @@ XeWindowHandle NwPageEditor::windowAt(const QPoint &page) const
 
 XeObjectHandle NwPageEditor::objectAt(const XeWindow &w, const QPoint &inWindow) const
 {
-    const XeWindowHandle win{currentNode(), w.Id};
-    for (qsizetype i = w.Btn().size() - 1; i >= 0; --i)
-        if (rectOf(w.Btn().at(i)).contains(inWindow))
-            return {win, XeObjectHandle::Button, w.Btn().at(i).Id};
-    if (w.WinType != XeWindow::Background)
-        return {};
-    for (qsizetype i = w.Txf().size() - 1; i >= 0; --i)
-        if (rectOf(w.Txf().at(i)).contains(inWindow))
-            return {win, XeObjectHandle::TextField, w.Txf().at(i).Id};
-    for (qsizetype i = w.Imf().size() - 1; i >= 0; --i)
-        if (rectOf(w.Imf().at(i)).contains(inWindow))
-            return {win, XeObjectHandle::ImageField, w.Imf().at(i).Id};
-    return {};
+    return NwObjectPlaces::At(w, {currentNode(), w.Id}, inWindow);
 }
 
 QRect NwPageEditor::objectRect(const XeObjectHandle &object) const
 {
     const XeWindow *w = window(object.Win);
-    if (!w)
-        return {};
-    switch (object.ObjectKind) {
-    case XeObjectHandle::Button:
-        if (const auto b = w->ButtonById(object.Id))
-            return rectOf(*b);
-        break;
-    case XeObjectHandle::TextField:
-        if (const auto f = w->TextFieldById(object.Id))
-            return rectOf(*f);
-        break;
-    case XeObjectHandle::ImageField:
-        if (const auto f = w->ImageFieldById(object.Id))
-            return rectOf(*f);
-        break;
-    default:
-        break;
-    }
-    return {};
+    return w ? NwObjectPlaces::Of(*w, object) : QRect();
 }
 
 QPoint NwPageEditor::ObjectOrigin(const XeWindowHandle &handle) const
@@ -498,7 +428,7 @@ bool NwPageEditor::CommitMovers(bool saveUndo, bool onlyModified)
     const XeWindowHandle win = changes.first().object.Win;
     const auto differs = [&](const XeWindow &w) {
         for (const Change &c : changes) {
-            if (c.object.IsWindow() ? QRect(w.Left, w.top, w.Width, w.Height) != c.rect : objectRect(c.object) != c.rect)
+            if ((c.object.IsWindow() ? NwObjectPlaces::Of(w) : NwObjectPlaces::Of(w, c.object)) != c.rect)
                 return true;
         }
         return false;
@@ -511,7 +441,8 @@ bool NwPageEditor::CommitMovers(bool saveUndo, bool onlyModified)
     const bool changed = mCtx.document.EditWindow(win, [&](XeWindow &target) {
         bool any = false;
         for (const Change &c : changes)
-            any = (c.object.IsWindow() ? place(target, c.rect) : placeObject(target, c.object, c.rect)) || any;
+            any = (c.object.IsWindow() ? NwObjectPlaces::Put(target, c.rect)
+                                       : NwObjectPlaces::Put(target, c.object, c.rect)) || any;
         return any;
     });
     if (changed && !changes.first().object.IsWindow())
