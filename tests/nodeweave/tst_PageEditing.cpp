@@ -16,6 +16,7 @@ private slots:
     void sizeWithHandleAndKeys();
     void windowsInPositionMode();
     void ctrlLocksTheSize();
+    void centreAWindowOnThePage();
     void refusals_data();
     void refusals();
     void deleteAllAsksFirst();
@@ -136,6 +137,24 @@ void tst_PageEditing::ctrlLocksTheSize()
     page.run({QStringLiteral("mouse press picContainer 630 360"), QStringLiteral("mouse move picContainer 670 390"),
               QStringLiteral("mouse release picContainer 670 390")});
     QCOMPARE(QRect(image.Left, image.top, image.Width, image.Height), px(430, 210, 240, 180));
+}
+
+void tst_PageEditing::centreAWindowOnThePage()
+{
+    Page page;
+    page.fill();
+    page.run({QStringLiteral("mouse press picContainer 300 420"), QStringLiteral("mouse release picContainer 300 420"),
+              QStringLiteral("trigger mnuWinPosition"), QStringLiteral("mouse press picContainer 450 250"),
+              QStringLiteral("mouse release picContainer 450 250"),
+              QStringLiteral("trigger mnuFormatAlignCenterInFormHoriz")});
+    const XeWindow &image = page.window(2);
+    QCOMPARE(QRect(image.Left, image.top, image.Width, image.Height), px(220, 200, 200, 150));
+    QCOMPARE(page.main->editor()->ViewerOf({1, image.Id})->GeometryTwips(), px(220, 200, 200, 150));
+    QCOMPARE(page.panel("pnlStatusPosition"), QStringLiteral("220,200"));
+    QVERIFY(page.ctx.document.Modified());
+    QVERIFY(page.ctx.document.UndoNode());
+    const XeWindow &back = page.window(2);
+    QCOMPARE(QRect(back.Left, back.top, back.Width, back.Height), px(400, 200, 200, 150));
 }
 
 void tst_PageEditing::refusals_data()
