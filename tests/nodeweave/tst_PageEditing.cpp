@@ -17,6 +17,7 @@ private slots:
     void windowsInPositionMode();
     void ctrlLocksTheSize();
     void centreAWindowOnThePage();
+    void rightClickOpensThePropertyMenu();
     void refusals_data();
     void refusals();
     void deleteAllAsksFirst();
@@ -155,6 +156,28 @@ void tst_PageEditing::centreAWindowOnThePage()
     QVERIFY(page.ctx.document.UndoNode());
     const XeWindow &back = page.window(2);
     QCOMPARE(QRect(back.Left, back.top, back.Width, back.Height), px(400, 200, 200, 150));
+}
+
+// A right-click release pops up the button menu over an object and the
+// window menu elsewhere; with Shift held it pops up nothing.
+void tst_PageEditing::rightClickOpensThePropertyMenu()
+{
+    Page page;
+    page.fill();
+    QMenu *buttonMenu = page.main->menu(QStringLiteral("mnuButton"));
+    QMenu *windowMenu = page.main->menu(QStringLiteral("mnuWin"));
+    page.run({QStringLiteral("mouse press picContainer 30 30 right"), QStringLiteral("mouse release picContainer 30 30 right")});
+    QTRY_VERIFY(buttonMenu->isVisible());
+    QVERIFY(!windowMenu->isVisible());
+    buttonMenu->hide();
+    page.run({QStringLiteral("mouse press picContainer 300 420 right"), QStringLiteral("mouse release picContainer 300 420 right")});
+    QTRY_VERIFY(windowMenu->isVisible());
+    QVERIFY(!buttonMenu->isVisible());
+    windowMenu->hide();
+    page.run({QStringLiteral("mouse press picContainer 30 30 right shift"),
+              QStringLiteral("mouse release picContainer 30 30 right shift")});
+    QTest::qWait(50);
+    QVERIFY(!buttonMenu->isVisible() && !windowMenu->isVisible());
 }
 
 void tst_PageEditing::refusals_data()
