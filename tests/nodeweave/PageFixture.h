@@ -42,7 +42,7 @@ struct Page : MainWindowRun
         ctx.document.Reset([&](XeDocument &d) {
             d.SetFileName(env.path(QStringLiteral("Corso/corso.dmt")));
             d.Prefs.Width = 640;
-            d.Prefs.Height = 480;
+            d.Prefs.Height = pageHeight;
             XeNode *node = d.AddNode();
             auto background = std::make_unique<XeWindow>(XeWindow::Background, &d);
             background->FileName = back;
@@ -83,6 +83,7 @@ struct Page : MainWindowRun
     }
 
     int imageBorder = 0;   // pixels round the image window, which then has a button
+    int pageHeight = 480;  // pixels
 
     const XeWindow &window(int index) const { return *ctx.document.Model().Nodes(1)->Win(index); }
     QRect button(int index) const

@@ -18,6 +18,8 @@ private slots:
     void ctrlLocksTheSize();
     void centreAWindowOnThePage();
     void rightClickOpensThePropertyMenu();
+    void pageTallerThanTheFrame_data();
+    void pageTallerThanTheFrame();
     void refusals_data();
     void refusals();
     void deleteAllAsksFirst();
@@ -178,6 +180,32 @@ void tst_PageEditing::rightClickOpensThePropertyMenu()
               QStringLiteral("mouse release picContainer 30 30 right shift")});
     QTest::qWait(50);
     QVERIFY(!buttonMenu->isVisible() && !windowMenu->isVisible());
+}
+
+void tst_PageEditing::pageTallerThanTheFrame_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("taller");
+    QTest::newRow("fits") << 480 << false;
+    QTest::newRow("taller") << 3000 << true;
+}
+
+// A page taller than the frame starts at the top, and "Spostamento area"
+// can then be pressed; a page that fits is centred and the button is off.
+void tst_PageEditing::pageTallerThanTheFrame()
+{
+    QFETCH(int, height);
+    QFETCH(bool, taller);
+    Page page;
+    page.pageHeight = height;
+    page.fill();
+    const QWidget *container = page.main->builder()->pageContainer();
+    QCOMPARE(container->height(), height);
+    QCOMPARE(page.ctx.pageController.isEnabled(QStringLiteral("moveArea")), taller);
+    if (taller)
+        QCOMPARE(container->y(), 0);
+    else
+        QCOMPARE(container->y(), (page.main->builder()->height() - height) / 2);
 }
 
 void tst_PageEditing::refusals_data()
