@@ -387,7 +387,7 @@ void tst_PageEditing::imageButtonsInsideTheBorder()
     const qint16 id = page.window(2).Btn().first().Id;
     QCOMPARE(viewer->ButtonAt(QPoint(8 + 12, 8 + 12)), int(id));
     page.run({QStringLiteral("mouse press picContainer 413 213"), QStringLiteral("mouse release picContainer 413 213")});
-    QCOMPARE(page.selected(), 0);   // on the frame, beside the button
+    QCOMPARE(page.selected(), 0);   // where the button would be without the frame
     page.run({QStringLiteral("mouse press picContainer 420 220"), QStringLiteral("mouse release picContainer 420 220")});
     QCOMPARE(page.main->editor()->SelectedObjects(), (QList<XeObjectHandle>{{image, XeObjectHandle::Button, id}}));
     QCOMPARE(page.panel("pnlStatusPosition"), QStringLiteral("418,218"));
