@@ -89,6 +89,7 @@ private slots:
     void recordingNamesGetWav();
     void combinationsCutTheSet_data();
     void combinationsCutTheSet();
+    void incompatibleSetOffersItsHelpTopic();
     void oneActiveTabGivesOneLink();
     void lastActiveTabStaysActive();
     void noEntryChosen();
@@ -274,6 +275,27 @@ void tst_frmLink::combinationsCutTheSet()
                                            "è incompatibile.\nVisualizzare l'Help per maggiori informazioni."))}
                                      : QStringList{};
     QCOMPARE(ui.transcript(), expected);
+}
+
+void tst_frmLink::incompatibleSetOffersItsHelpTopic()
+{
+    ScriptedUiServices ui;
+    ui.queueAnswer(QStringLiteral("Help"));
+    QList<int> topics;
+    LinkPageContext context;
+    context.showHelpTopic = [&topics](int topic) { topics.append(topic); };
+    frmLink editor(ui, context, kTitle);
+    editor.CreateLinkList();
+    editor.SetLinks(setOf({XeLink(ActQuitProgram, QStringLiteral("0|0")), XeLink(ActPlaySound, QStringLiteral("0|a.wav|0"))}));
+    QVERIFY(editor.Confirm());
+    XeLinkSet result;
+    editor.GetLinks(result);
+    QCOMPARE(result.Count(), 1);
+    const QString text = warning(QStringLiteral("Alcuni collegamenti non sono stati registrati poichè la loro "
+                                                "combinazione è incompatibile.\nVisualizzare l'Help per maggiori "
+                                                "informazioni."));
+    QCOMPARE(ui.transcript(), (QStringList{text + QStringLiteral(" [Aiuto]"), QStringLiteral("HELP")}));
+    QCOMPARE(topics, QList<int>{999});
 }
 
 void tst_frmLink::oneActiveTabGivesOneLink()
