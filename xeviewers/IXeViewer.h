@@ -61,6 +61,9 @@ public:
     // pixels with the suite's twips per pixel.
     virtual void MoveTwips(const QRect &twips);
     QRect GeometryTwips() const;
+    // Where the window's objects (buttons, fields) lie, in twips of the
+    // viewer: the whole viewer unless it draws them inside a frame.
+    virtual QRect ObjectArea() const { return QRect(QPoint(), GeometryTwips().size()); }
 
     // Text and OLE viewers keep edits of their own until saved.
     virtual bool Modified() const { return false; }
@@ -76,6 +79,13 @@ public:
     virtual void PlayMedia() {}
     // Stops sounds, videos and timers the viewer started.
     virtual void StopMedia() {}
+    // Pauses what plays, plays what is stopped or paused (a video's play
+    // button; the author's test of a video on a double click).
+    virtual void ToggleMedia() {}
+
+    // Enter on the selected window: the form viewer of a list form (".frl")
+    // acts on its current record. Other viewers take no keys from the page.
+    virtual void EnterPressed() {}
 
     void Bind(const XeWindowHandle &window) { mWindow = window; }
     void Unbind() { mWindow = {}; }

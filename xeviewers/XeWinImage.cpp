@@ -231,6 +231,11 @@ QRect XeWinImage::GlassRect() const
     return glass;
 }
 
+QRect XeWinImage::ObjectArea() const
+{
+    return XeTwips::FromPixels(ContentRect());
+}
+
 int XeWinImage::ButtonAt(const QPoint &pixels) const
 {
     const QPoint twips = ToTwips(pixels - ContentRect().topLeft());

@@ -55,6 +55,9 @@ public:
     bool ButtonDown(int id) const;
     // The button under a point of the viewer (pixels); 0 none.
     int ButtonAt(const QPoint &pixels) const;
+    // The buttons lie inside the border, where the picture's area starts;
+    // they keep their place when a zoomed picture scrolls.
+    QRect ObjectArea() const override;
     // Where the picture is drawn (pixels of the viewer).
     QRect PictureRect() const;
     // The glass, while it shows (pixels of the viewer); empty otherwise.

@@ -50,10 +50,7 @@ XeWinMovie::XeWinMovie(QWidget *parent) : XeWinBase(parent)
     mToolBar->hide();
 
     connect(mPlay, &QToolButton::clicked, this, [this] {
-        if (IsPlaying())
-            mPlayer->pause();
-        else
-            PlayMovie();
+        ToggleMedia();
     });
     connect(mStop, &QToolButton::clicked, this, [this] { StopMovie(true); });
     connect(mPlayer, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState state) {
@@ -156,6 +153,14 @@ void XeWinMovie::StopMovie(bool rewind)
         mPlayer->stop();
     else
         mPlayer->pause();
+}
+
+void XeWinMovie::ToggleMedia()
+{
+    if (IsPlaying())
+        StopMovie(false);
+    else
+        PlayMovie();
 }
 
 bool XeWinMovie::IsPlaying() const

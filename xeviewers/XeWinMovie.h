@@ -23,6 +23,7 @@ public:
     void Clear() override;
     void PlayMedia() override { PlayMovie(); }
     void StopMedia() override { StopMovie(true); }
+    void ToggleMedia() override;
     // The video's frame size; waits a moment for the file's header when
     // it has not been read yet.
     QSize NaturalSize() const override;

@@ -1,7 +1,10 @@
 #include "NwContext.h"
 
 #include "NwClipboard.h"
+#include "NwCommands.h"
+#include "NwPage.h"
 
+#include "XeHelp.h"
 #include "XeUtility.h"
 
 #include <QFileInfo>
@@ -38,6 +41,15 @@ NwContext::NwContext(UiServices &ui_)
         LinkPageContext context;
         context.nodeCount = document.Model().NodeCount();
         context.documentFolder = document.Model().Path();
+        context.imageBrowserWindow = editingBrowserLinks;
+        context.playCdTrack = [this](int track) { sound->Cd().PlayCdTrack(track); };
+        context.showHelpTopic = [this](int topic) {
+            XeHelp::ShowTopic(ui, title(), settings.InstallPath(), NwCommands::kHelpProgram, topic);
+        };
+        context.textSaved = [this](const QString &path) {
+            if (page)
+                page->reloadTextFile(path);
+        };
         // Anchors are chosen in the text of the node's primary text window.
         if (const XeNode *node = document.Model().Nodes(navigator.CurrNode()))
             if (const int text = node->PrimaryPresent(XeWindow::Text))

@@ -3,74 +3,20 @@
 #include "NwButtonInsert.h"
 #include "NwPageEvents.h"
 
-#include "Alignement.h"
-#include "links/LinkAction.h"
-#include "links/LinkData.h"
-#include "links/LinkDescription.h"
 #include "NwContext.h"
 #include "NwNodeDisplay.h"
+#include "NwObjectPlaces.h"
 #include "NwSelectionMenus.h"
 #include "XeMoverSet.h"
-#include "XeTwips.h"
 #include "XeUtility.h"
 #include "XeSlide.h"
 #include "XeWinImage.h"
-#include "ui/UiServices.h"
-
-#include <QSet>
 
 namespace {
-
-template<class T> QRect rectOf(const T &object)
-{
-    return QRect(object.Left, object.top, object.Width, object.Height);
-}
-
-template<class T> bool place(T &object, const QRect &rect)
-{
-    if (rectOf(object) == rect)
-        return false;
-    object.Left = rect.x();
-    object.top = rect.y();
-    object.Width = rect.width();
-    object.Height = rect.height();
-    return true;
-}
 
 XeObjectHandle handleOf(const XeMover &mover)
 {
     return mover.ControlData.value<XeObjectHandle>();
-}
-
-QString pixelsPosition(const QRect &twips)
-{
-    return QStringLiteral("%1,%2").arg(twips.x() / XeTwips::PerPixel).arg(twips.y() / XeTwips::PerPixel);
-}
-
-QString pixelsSize(const QRect &twips)
-{
-    return QStringLiteral("%1x%2").arg(twips.width() / XeTwips::PerPixel).arg(twips.height() / XeTwips::PerPixel);
-}
-
-// Puts `rect` (twips of the window) on the object; false when it is there already.
-bool placeObject(XeWindow &window, const XeObjectHandle &object, const QRect &rect)
-{
-    switch (object.ObjectKind) {
-    case XeObjectHandle::Button:
-        if (auto b = window.ButtonById(object.Id); b && place(*b, rect))
-            return window.SetButton(*b);
-        return false;
-    case XeObjectHandle::TextField:
-        if (auto f = window.TextFieldById(object.Id); f && place(*f, rect))
-            return window.SetTextField(*f);
-        return false;
-    case XeObjectHandle::ImageField:
-        if (auto f = window.ImageFieldById(object.Id); f && place(*f, rect))
-            return window.SetImageField(*f);
-        return false;
-    default:
-        return false;
-    }
 }
 
 } // namespace
@@ -89,7 +35,7 @@ NwPageEditor::NwPageEditor(NwContext &context, NwNodeDisplay &display, QWidget *
     connect(&mCtx.pageController, &NwPageController::modeChanged, this, reset);
 }
 
-XeMoverSet &NwPageEditor::movers() const
+XeMoverSet &NwPageEditor::Movers() const
 {
     XeMoverSet &set = mCtx.movers();
     if (set.Surface() != mSurface)
@@ -112,7 +58,7 @@ const XeWindow *NwPageEditor::window(const XeWindowHandle &handle) const
     return handle.IsValid() ? mCtx.document.Model().Window(handle) : nullptr;
 }
 
-IXeViewer *NwPageEditor::viewerOf(const XeWindowHandle &handle) const
+IXeViewer *NwPageEditor::ViewerOf(const XeWindowHandle &handle) const
 {
     const XeWindow *w = window(handle);
     return w ? mDisplay.ViewerOf(w) : nullptr;
@@ -123,7 +69,7 @@ QList<XeObjectHandle> NwPageEditor::SelectedObjects() const
     QList<XeObjectHandle> objects;
     if (mMovingWindow)
         return objects;
-    for (const auto &mover : movers())
+    for (const auto &mover : Movers())
         if (mover->HasControl())
             objects.append(handleOf(*mover));
     return objects;
@@ -138,8 +84,8 @@ void NwPageEditor::SelectWindow(const XeWindowHandle &handle)
     if (!w) {
         mWindow = {};
         if (!readerMode()) {
-            clearPanels();
-            emit messageShown(QString());
+            mPanels.Clear();
+            mPanels.ShowMessage(QString());
         }
         NwSelectionMenus::NoWindow(page);
         ClearSelection();
@@ -159,29 +105,9 @@ void NwPageEditor::SelectWindow(const XeWindowHandle &handle)
     if (readerMode())
         return;
     NwSelectionMenus::ForWindow(page, *w);
-    showWindowPanels(*w);
+    const IXeViewer *viewer = mDisplay.ViewerOf(w);
+    mPanels.ShowWindow(*w, viewer ? viewer->GeometryTwips() : NwObjectPlaces::Of(*w));
     updateController();
-}
-
-void NwPageEditor::showWindowPanels(const XeWindow &w)
-{
-    emit windowTypeShown(NwSelectionMenus::TypePicture(w.WinType), NwSelectionMenus::TypeCaption(w.WinType), w.Primary);
-    emit messageShown(w.FileName);
-    const IXeViewer *viewer = mDisplay.ViewerOf(&w);
-    showPlace(viewer ? viewer->GeometryTwips() : QRect(w.Left, w.top, w.Width, w.Height));
-}
-
-void NwPageEditor::clearPanels()
-{
-    emit windowTypeShown(QString(), QString(), true);
-    emit positionShown(QString());
-    emit sizeShown(QString());
-}
-
-void NwPageEditor::showPlace(const QRect &twips)
-{
-    emit positionShown(pixelsPosition(twips));
-    emit sizeShown(pixelsSize(twips));
 }
 
 void NwPageEditor::SelectObject(const XeObjectHandle &object)
@@ -199,7 +125,7 @@ void NwPageEditor::SelectObject(const XeObjectHandle &object)
     }
     mObject = object;
     int count = 0;
-    for (const auto &mover : movers())
+    for (const auto &mover : Movers())
         count += mover->HasControl() ? 1 : 0;
     NwSelectionMenus::ForObjects(page, qMax(1, count), object.ObjectKind != XeObjectHandle::Button);
     // Only a conditional button has its settings dialog so far.
@@ -212,35 +138,13 @@ void NwPageEditor::SelectObject(const XeObjectHandle &object)
 
 void NwPageEditor::describeObject(const XeObjectHandle &object)
 {
-    const XeWindow *w = window(object.Win);
-    if (!w)
-        return;
-    QString text;
-    if (object.ObjectKind == XeObjectHandle::Button) {
-        if (const auto b = w->ButtonById(object.Id)) {
-            if (!b->Links.isEmpty())
-                text = LinkDescription::Describe(b->Links.Item(1));
-            if (b->HasConditions())
-                text += QStringLiteral(" (condizioni: ")
-                        + QString(b->Conditions).replace(QLatin1Char('|'), QStringLiteral(", ")) + QLatin1Char(')');
-        }
-    } else if (object.ObjectKind == XeObjectHandle::TextField) {
-        if (const auto f = w->TextFieldById(object.Id)) {
-            if (f->HasLink)
-                text = LinkDescription::Describe(f->Link);
-            if (f->Combo)
-                text += QStringLiteral(" (Campo Lista)");
-        }
-    } else if (object.ObjectKind == XeObjectHandle::ImageField) {
-        text = QStringLiteral("Campo Anteprima ") + QString::number(object.Id);
-    }
-    emit messageShown(text);
-    showPlace(objectRect(object).translated(windowOrigin(object.Win)));
+    if (const XeWindow *w = window(object.Win))
+        mPanels.ShowObject(*w, object, objectRect(object).translated(ObjectOrigin(object.Win)));
 }
 
 void NwPageEditor::ClearSelection()
 {
-    XeMoverSet &set = movers();
+    XeMoverSet &set = Movers();
     set.Clear();
     mMovingWindow = false;
     mDragging = false;
@@ -282,67 +186,37 @@ XeWindowHandle NwPageEditor::windowAt(const QPoint &page) const
 
 XeObjectHandle NwPageEditor::objectAt(const XeWindow &w, const QPoint &inWindow) const
 {
-    const XeWindowHandle win{currentNode(), w.Id};
-    for (qsizetype i = w.Btn().size() - 1; i >= 0; --i)
-        if (rectOf(w.Btn().at(i)).contains(inWindow))
-            return {win, XeObjectHandle::Button, w.Btn().at(i).Id};
-    if (w.WinType != XeWindow::Background)
-        return {};
-    for (qsizetype i = w.Txf().size() - 1; i >= 0; --i)
-        if (rectOf(w.Txf().at(i)).contains(inWindow))
-            return {win, XeObjectHandle::TextField, w.Txf().at(i).Id};
-    for (qsizetype i = w.Imf().size() - 1; i >= 0; --i)
-        if (rectOf(w.Imf().at(i)).contains(inWindow))
-            return {win, XeObjectHandle::ImageField, w.Imf().at(i).Id};
-    return {};
+    return NwObjectPlaces::At(w, {currentNode(), w.Id}, inWindow);
 }
 
 QRect NwPageEditor::objectRect(const XeObjectHandle &object) const
 {
     const XeWindow *w = window(object.Win);
-    if (!w)
-        return {};
-    switch (object.ObjectKind) {
-    case XeObjectHandle::Button:
-        if (const auto b = w->ButtonById(object.Id))
-            return rectOf(*b);
-        break;
-    case XeObjectHandle::TextField:
-        if (const auto f = w->TextFieldById(object.Id))
-            return rectOf(*f);
-        break;
-    case XeObjectHandle::ImageField:
-        if (const auto f = w->ImageFieldById(object.Id))
-            return rectOf(*f);
-        break;
-    default:
-        break;
-    }
-    return {};
+    return w ? NwObjectPlaces::Of(*w, object) : QRect();
 }
 
-QPoint NwPageEditor::windowOrigin(const XeWindowHandle &handle) const
+QPoint NwPageEditor::ObjectOrigin(const XeWindowHandle &handle) const
 {
-    const IXeViewer *viewer = viewerOf(handle);
-    return viewer ? viewer->GeometryTwips().topLeft() : QPoint();
+    const IXeViewer *viewer = ViewerOf(handle);
+    return viewer ? viewer->GeometryTwips().topLeft() + viewer->ObjectArea().topLeft() : QPoint();
 }
 
 void NwPageEditor::take(XeMover &mover, const XeObjectHandle &object)
 {
-    IXeViewer *viewer = viewerOf(object.Win);
+    IXeViewer *viewer = ViewerOf(object.Win);
     mover.Container = nullptr;
     mover.ContainerDeltaX = mover.ContainerDeltaY = 0;
     mover.MaxWidth = mover.MaxHeight = 0;
     mover.KeepAspectRatio = false;
     const int minimum = object.ObjectKind == XeObjectHandle::Button ? kMinButton : kMinField;
     mover.MinWidth = mover.MinHeight = minimum;
-    mover.SetControl(viewer, objectRect(object).translated(windowOrigin(object.Win)), false);
+    mover.SetControl(viewer, objectRect(object).translated(ObjectOrigin(object.Win)), false);
     mover.ControlData = QVariant::fromValue(object);
 }
 
 void NwPageEditor::RefreshSelection()
 {
-    for (const auto &mover : movers())
+    for (const auto &mover : Movers())
         if (mover->HasControl())
             take(*mover, handleOf(*mover));
     if (mObject.IsValid())
@@ -355,7 +229,7 @@ void NwPageEditor::PageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers k
 {
     Q_UNUSED(button);
     mCtx.insertPoint.Place(page);
-    XeMover &first = movers().First();
+    XeMover &first = Movers().First();
     const bool onHandle = mMovingWindow && first.HasControl() && first.HandleAt(page) != XeMover::NoHandle;
     if (!onHandle)
         SelectWindow(windowAt(page));
@@ -364,10 +238,8 @@ void NwPageEditor::PageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers k
         return;
     if (w->WinType == XeWindow::Background) {
         // The background covers the page and stays where it is.
-        emit positionShown(QStringLiteral("0,0"));
-        const QSize pagePixels(mCtx.document.Model().Prefs.Width, mCtx.document.Model().Prefs.Height);
-        emit sizeShown(QStringLiteral("%1x%2").arg(pagePixels.width()).arg(pagePixels.height()));
-        movers().Clear();
+        mPanels.ShowPage(QSize(mCtx.document.Model().Prefs.Width, mCtx.document.Model().Prefs.Height));
+        Movers().Clear();
         mMovingWindow = false;
         return;
     }
@@ -375,7 +247,7 @@ void NwPageEditor::PageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers k
     if (!viewer)
         return;
     if (!onHandle) {
-        movers().Clear();
+        Movers().Clear();
         first.MinWidth = first.MinHeight = kMinWindow;
         first.MaxWidth = first.MaxHeight = 0;
         first.KeepAspectRatio = w->WinType == XeWindow::Image || w->WinType == XeWindow::Video;
@@ -393,9 +265,9 @@ void NwPageEditor::PageMouseMove(const QPoint &page)
 {
     if (!mDragging || !mMovingWindow || readerMode())
         return;
-    XeMover &first = movers().First();
+    XeMover &first = Movers().First();
     first.ProcessMouseMove(page);
-    showPlace(first.Rect());
+    mPanels.ShowPlace(first.Rect());
 }
 
 void NwPageEditor::PageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers keys, const QPoint &page)
@@ -405,13 +277,13 @@ void NwPageEditor::PageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers key
     if (!mDragging || !mMovingWindow)
         return;
     mDragging = false;
-    XeMover &first = movers().First();
+    XeMover &first = Movers().First();
     first.ProcessMouseUp(page);
     first.ShowHandles(true);
     first.Locked = false;
-    showPlace(first.Rect());
+    mPanels.ShowPlace(first.Rect());
     if (first.Modified())
-        commit(true, true);
+        CommitMovers(true, true);
 }
 
 // --- work mode: objects ------------------------------------------------------
@@ -430,7 +302,7 @@ void NwPageEditor::ViewerMouseDown(IXeViewer *viewer, Qt::MouseButton button, Qt
     const XeWindow *w = window(handle);
     if (!w || (w->WinType != XeWindow::Background && w->WinType != XeWindow::Image))
         return;
-    XeMoverSet &set = movers();
+    XeMoverSet &set = Movers();
     // A press on a handle of a selected object sizes that object.
     if (!mMovingWindow && !set.Empty()) {
         for (int i = 1; i <= set.Count(); ++i) {
@@ -445,7 +317,7 @@ void NwPageEditor::ViewerMouseDown(IXeViewer *viewer, Qt::MouseButton button, Qt
             }
         }
     }
-    const XeObjectHandle hit = readerMode() ? XeObjectHandle() : objectAt(*w, page - windowOrigin(handle));
+    const XeObjectHandle hit = readerMode() ? XeObjectHandle() : objectAt(*w, page - ObjectOrigin(handle));
     if (!hit.IsValid()) {
         ClearSelection();
         SelectObject({});
@@ -482,7 +354,7 @@ void NwPageEditor::ViewerMouseDown(IXeViewer *viewer, Qt::MouseButton button, Qt
 
 void NwPageEditor::startDrag(Qt::KeyboardModifiers keys, const QPoint &page)
 {
-    XeMoverSet &set = movers();
+    XeMoverSet &set = Movers();
     mDragging = true;
     const bool locked = keys.testFlag(Qt::ControlModifier);
     for (const auto &m : set) {
@@ -501,10 +373,10 @@ void NwPageEditor::ViewerMouseMove(const QPoint &page)
 {
     if (!mDragging || mMovingWindow || readerMode())
         return;
-    for (const auto &m : movers())
+    for (const auto &m : Movers())
         if (m->HasControl())
             m->ProcessMouseMove(page);
-    showPlace(movers().First().Rect());
+    mPanels.ShowPlace(Movers().First().Rect());
 }
 
 void NwPageEditor::ViewerMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers keys, const QPoint &page)
@@ -512,28 +384,28 @@ void NwPageEditor::ViewerMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers k
     if (mDragging && !mMovingWindow) {
         mDragging = false;
         bool modified = false;
-        for (const auto &m : movers()) {
+        for (const auto &m : Movers()) {
             if (!m->HasControl())
                 continue;
             m->ProcessMouseUp(page);
             modified = modified || m->Modified();
         }
-        for (const auto &m : movers()) {
+        for (const auto &m : Movers()) {
             m->ShowHandles(m->HasControl());
             m->Locked = false;
         }
-        showPlace(movers().First().Rect());
+        mPanels.ShowPlace(Movers().First().Rect());
         if (modified)
-            commit(true, true);
+            CommitMovers(true, true);
     }
     if (button == Qt::RightButton && !keys.testFlag(Qt::ShiftModifier) && !readerMode())
         emit popupRequested(mObject.IsValid() ? QStringLiteral("mnuButton") : QStringLiteral("mnuWin"));
 }
 
 // Copies what the movers hold into the document: one undo state, one edit.
-bool NwPageEditor::commit(bool saveUndo, bool onlyModified)
+bool NwPageEditor::CommitMovers(bool saveUndo, bool onlyModified)
 {
-    XeMoverSet &set = movers();
+    XeMoverSet &set = Movers();
     if (set.Empty())
         return false;
     struct Change
@@ -549,14 +421,14 @@ bool NwPageEditor::commit(bool saveUndo, bool onlyModified)
         if (object.IsWindow())
             changes.append({object, m->Rect()});
         else
-            changes.append({object, m->Rect().translated(-windowOrigin(object.Win))});
+            changes.append({object, m->Rect().translated(-ObjectOrigin(object.Win))});
     }
     if (changes.isEmpty())
         return false;
     const XeWindowHandle win = changes.first().object.Win;
     const auto differs = [&](const XeWindow &w) {
         for (const Change &c : changes) {
-            if (c.object.IsWindow() ? QRect(w.Left, w.top, w.Width, w.Height) != c.rect : objectRect(c.object) != c.rect)
+            if ((c.object.IsWindow() ? NwObjectPlaces::Of(w) : NwObjectPlaces::Of(w, c.object)) != c.rect)
                 return true;
         }
         return false;
@@ -569,7 +441,8 @@ bool NwPageEditor::commit(bool saveUndo, bool onlyModified)
     const bool changed = mCtx.document.EditWindow(win, [&](XeWindow &target) {
         bool any = false;
         for (const Change &c : changes)
-            any = (c.object.IsWindow() ? place(target, c.rect) : placeObject(target, c.object, c.rect)) || any;
+            any = (c.object.IsWindow() ? NwObjectPlaces::Put(target, c.rect)
+                                       : NwObjectPlaces::Put(target, c.object, c.rect)) || any;
         return any;
     });
     if (changed && !changes.first().object.IsWindow())
@@ -589,7 +462,7 @@ bool NwPageEditor::InsertDraggedButton(const XeButton &button, const QPoint &pag
         return false;
     }
     SelectWindow(win);
-    return insertButton(win, button, page - windowOrigin(win) - QPoint(button.Width / 2, button.Height / 2));
+    return insertButton(win, button, page - ObjectOrigin(win) - QPoint(button.Width / 2, button.Height / 2));
 }
 
 bool NwPageEditor::InsertIntoSelected(const XeButton &button)
@@ -615,7 +488,7 @@ bool NwPageEditor::insertButton(const XeWindowHandle &win, const XeButton &butto
 void NwPageEditor::RedrawObjects(const XeWindowHandle &handle)
 {
     const XeWindow *w = window(handle);
-    IXeViewer *viewer = viewerOf(handle);
+    IXeViewer *viewer = ViewerOf(handle);
     if (!w || !viewer)
         return;
     if (auto *slide = qobject_cast<XeSlide *>(viewer)) {
@@ -632,7 +505,11 @@ void NwPageEditor::RedrawObjects(const XeWindowHandle &handle)
 
 bool NwPageEditor::KeyDown(int key, Qt::KeyboardModifiers keys)
 {
-    if (mDragging || readerMode())
+    if (mDragging)
+        return false;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return enterOnWindow();
+    if (readerMode())
         return false;
     const bool shift = keys.testFlag(Qt::ShiftModifier);
     const bool ctrl = keys.testFlag(Qt::ControlModifier);
@@ -646,7 +523,7 @@ bool NwPageEditor::KeyDown(int key, Qt::KeyboardModifiers keys)
     }
     if (!shift && !ctrl)
         return false;
-    XeMoverSet &set = movers();
+    XeMoverSet &set = Movers();
     if (set.Empty())
         return false;
     if (mCtx.pageController.positionMode()) {
@@ -661,8 +538,20 @@ bool NwPageEditor::KeyDown(int key, Qt::KeyboardModifiers keys)
             if (m->HasControl())
                 m->ProcessKeyDown(arrow, shift, ctrl);
     }
-    commit(false, true);
-    showPlace(set.First().Rect());
+    CommitMovers(false, true);
+    mPanels.ShowPlace(set.First().Rect());
+    return true;
+}
+
+// A list form (".frl") on the selected database window acts on Enter.
+bool NwPageEditor::enterOnWindow()
+{
+    const XeWindow *w = window(mWindow);
+    IXeViewer *viewer = ViewerOf(mWindow);
+    if (!w || !viewer || w->WinType != XeWindow::Database
+        || !w->FileName.endsWith(QLatin1String(".frl"), Qt::CaseInsensitive))
+        return false;
+    viewer->EnterPressed();
     return true;
 }
 
@@ -685,7 +574,7 @@ void NwPageEditor::DoubleClick(IXeViewer *viewer, const QPoint &page)
     switch (w->WinType) {
     case XeWindow::Background:
     case XeWindow::Image: {
-        const XeObjectHandle hit = objectAt(*w, page - windowOrigin(viewer->Window()));
+        const XeObjectHandle hit = objectAt(*w, page - ObjectOrigin(viewer->Window()));
         ClearSelection();
         SelectObject({});
         if (hit.ObjectKind == XeObjectHandle::Button)
@@ -695,6 +584,9 @@ void NwPageEditor::DoubleClick(IXeViewer *viewer, const QPoint &page)
     }
     case XeWindow::Browser:
         mEvents->TestFrame(viewer, page);
+        break;
+    case XeWindow::Video:
+        viewer->ToggleMedia();
         break;
     case XeWindow::Text:
         if (!mWindow.IsValid()) {
@@ -706,50 +598,4 @@ void NwPageEditor::DoubleClick(IXeViewer *viewer, const QPoint &page)
     default:
         break;
     }
-}
-
-// --- the "F&ormato" routines ------------------------------------------------------
-
-void NwPageEditor::Alignment(Align routine, int code)
-{
-    XeMoverSet &set = movers();
-    IXeViewer *container = viewerOf(mWindow);
-    if (set.Empty() || !container || mCtx.busy.isBusy())
-        return;
-    XeBusyGuard busy(mCtx.busy);
-    QList<QRect> rects;
-    QList<XeMover *> items;
-    for (const auto &m : set)
-        if (m->HasControl()) {
-            items.append(m.get());
-            rects.append(m->Rect());
-        }
-    // The routines work in the container's own twips.
-    const QPoint origin = mMovingWindow ? QPoint() : windowOrigin(mWindow);
-    for (QRect &r : rects)
-        r.translate(-origin);
-    const QSize size = mMovingWindow ? container->parentWidget()->size() * XeTwips::PerPixel
-                                     : container->GeometryTwips().size();
-    switch (routine) {
-    case Align::CenterInContainer: rects = Alignement::CenterInContainer(code, rects, size); break;
-    case Align::AlignCentres: rects = Alignement::AlignCentres(code, rects); break;
-    case Align::MakeSameSize: rects = Alignement::MakeSameSize(code, rects); break;
-    case Align::SnapToGrid: rects = Alignement::SnapToGrid(code, rects, set.First().GridX, set.First().GridY); break;
-    case Align::AlignEdges: rects = Alignement::AlignEdges(code, rects); break;
-    case Align::Distribute: rects = Alignement::Distribute(code, rects); break;
-    }
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        // A snapped or copied size never goes below the object's minimum.
-        XeMover &m = *items[i];
-        QRect r = rects.at(i).translated(origin);
-        r.setWidth(qMax(r.width(), m.MinWidth));
-        r.setHeight(qMax(r.height(), m.MinHeight));
-        m.ShowHandles(false);
-        m.SetRect(r);
-    }
-    // Nothing moved leaves the document as it was, without an undo state.
-    commit(true, false);
-    for (XeMover *m : items)
-        m->ShowHandles(true);
-    showPlace(set.First().Rect());
 }

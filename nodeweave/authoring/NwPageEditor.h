@@ -1,12 +1,14 @@
 #pragma once
 // Editing on the page: which window and which objects are selected, moving
 // and sizing them with the mouse and the keyboard through the selection
-// movers, and lining them up with the "F&ormato" routines.
+// movers, Enter on a selected window, and the link tests of a double click.
 // The page (frmBuilder) and the viewers hand it the mouse in twips of the
 // page; every change goes to the document controller naming its objects by
 // handle, and the status panels and menus follow through signals and the
-// page controller. No widgets of its own: the movers draw the handles.
+// page controller; the status panels (NwStatusPanels) say what is selected.
+// No widgets of its own: the movers draw the handles.
 
+#include "NwStatusPanels.h"
 #include "XeHandle.h"
 
 #include <QObject>
@@ -31,8 +33,6 @@ public:
     static constexpr int kMinButton = 150;
     static constexpr int kMinField = 300;
 
-    enum class Align { CenterInContainer, AlignCentres, MakeSameSize, SnapToGrid, AlignEdges, Distribute };
-
     // `surface`: the page container, on which the movers draw.
     NwPageEditor(NwContext &context, NwNodeDisplay &display, QWidget *surface, QObject *parent = nullptr);
 
@@ -55,10 +55,12 @@ public:
     void ViewerMouseDown(IXeViewer *viewer, Qt::MouseButton button, Qt::KeyboardModifiers keys, const QPoint &page);
     void ViewerMouseMove(const QPoint &page);
     void ViewerMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers keys, const QPoint &page);
-    // Link tests (through the page's events); on the empty page it leaves position mode.
+    // Link tests (through the page's events), a video played or paused;
+    // on the empty page it leaves position mode.
     void DoubleClick(IXeViewer *viewer, const QPoint &page);
     void SetEvents(NwPageEvents *events) { mEvents = events; }
-    // Shift or Ctrl with an arrow; false when the key is not the page's.
+    // Shift or Ctrl with an arrow; Enter on a selected database window.
+    // False when the key is not the page's.
     bool KeyDown(int key, Qt::KeyboardModifiers keys);
     // Where the last press in work mode was (the link dialog starts there).
     QPoint PressPoint() const { return mPressPoint; }
@@ -66,9 +68,20 @@ public:
     // The viewer draws the window's objects where the document now has them.
     void RedrawObjects(const XeWindowHandle &window);
 
+    // --- what the commands on the selection work with
+    XeMoverSet &Movers() const;
+    // True while the selection is a window moved in position mode.
+    bool MovingWindow() const { return mMovingWindow; }
+    IXeViewer *ViewerOf(const XeWindowHandle &window) const;
+    // Where the window's objects start on the page (twips): the viewer's
+    // corner plus its object area's.
+    QPoint ObjectOrigin(const XeWindowHandle &window) const;
+    // Copies the movers' places into the document, one edit and at most one
+    // undo state; false when nothing really moved.
+    bool CommitMovers(bool saveUndo, bool onlyModified);
+    NwStatusPanels &Panels() { return mPanels; }
+
     // --- commands
-    // The "F&ormato" routines on the selection, within the selected window.
-    void Alignment(Align routine, int code);
     // A ready-made button dropped at `page` (twips): into the background or
     // image window there, centred on the drop point (NwButtonInsert).
     bool InsertDraggedButton(const XeButton &button, const QPoint &page);
@@ -78,41 +91,28 @@ public:
     // The movers take their objects' places again from the document.
     void RefreshSelection();
 
-
 signals:
-    // The window-type panel: a picture key and a caption, red for a window
-    // that is not primary; empty strings clear it.
-    void windowTypeShown(const QString &picture, const QString &caption, bool primary);
-    void messageShown(const QString &text);
-    void positionShown(const QString &text);
-    void sizeShown(const QString &text);
     // A right-click release: the property menu to pop up.
     void popupRequested(const QString &menu);
 
 private:
-    XeMoverSet &movers() const;
     const XeWindow *window(const XeWindowHandle &handle) const;
     XeWindowHandle windowAt(const QPoint &page) const;
     XeObjectHandle objectAt(const XeWindow &window, const QPoint &inWindow) const;
     QRect objectRect(const XeObjectHandle &object) const;
-    QPoint windowOrigin(const XeWindowHandle &window) const;
     void take(XeMover &mover, const XeObjectHandle &object);
     void startDrag(Qt::KeyboardModifiers keys, const QPoint &page);
-    // Copies every modified mover into the document, one edit.
-    bool commit(bool saveUndo, bool onlyModified);
     bool insertButton(const XeWindowHandle &window, const XeButton &button, const QPoint &topLeft);
-    void showPlace(const QRect &twips);
-    void showWindowPanels(const XeWindow &window);
-    void clearPanels();
     void describeObject(const XeObjectHandle &object);
+    bool enterOnWindow();
     void updateController();
     bool readerMode() const;
     int currentNode() const;
-    IXeViewer *viewerOf(const XeWindowHandle &window) const;
 
     NwContext &mCtx;
     NwNodeDisplay &mDisplay;
     QWidget *mSurface = nullptr;
+    NwStatusPanels mPanels;
     XeWindowHandle mWindow;
     XeObjectHandle mObject;
     bool mDragging = false;

@@ -3,6 +3,7 @@
 #include "NwContext.h"
 #include "NwInserter.h"
 #include "NwNodeDisplay.h"
+#include "NwObjectPlaces.h"
 #include "NwPageDeleter.h"
 #include "NwPageEditor.h"
 #include "NwSelectionMenus.h"
@@ -12,6 +13,7 @@
 #include "classAppEnvirom.h"
 #include "XeFxEffectDialog.h"
 #include "XeSizeDialog.h"
+#include "NwWindowLinks.h"
 #include "XeTwips.h"
 #include "XeWindow.h"
 #include "frmNodeProp.h"
@@ -81,7 +83,7 @@ void NwPropertyCommands::WindowSize()
     const XeWindowHandle handle = selectedHandle();
     XeSizeDialog dialog(mParent);
     const IXeViewer *viewer = mDisplay.ViewerOf(w);
-    const QRect shown = viewer ? viewer->GeometryTwips() : QRect(w->Left, w->top, w->Width, w->Height);
+    const QRect shown = viewer ? viewer->GeometryTwips() : NwObjectPlaces::Of(*w);
     dialog.Left = shown.x();
     dialog.Top = shown.y();
     dialog.Width = shown.width();
@@ -96,12 +98,7 @@ void NwPropertyCommands::WindowSize()
         return;
     mCtx.document.SaveUndo(handle.Node);
     mCtx.document.EditWindow(handle, [&](XeWindow &target) {
-        const QRect before(target.Left, target.top, target.Width, target.Height);
-        target.Left = dialog.Left;
-        target.top = dialog.Top;
-        target.Width = dialog.Width;
-        target.Height = dialog.Height;
-        return before != QRect(target.Left, target.top, target.Width, target.Height);
+        return NwObjectPlaces::Put(target, QRect(dialog.Left, dialog.Top, dialog.Width, dialog.Height));
     });
     redisplay(handle, false);
     mEditor.RefreshSelection();
@@ -336,11 +333,13 @@ bool NwPropertyCommands::NodeSettings()
     if (dialog.exec() != QDialog::Accepted || !dialog.Modified())
         return false;
     mCtx.document.CommitChange();
+    const XeLinkSet before = node->Prop.StartLink;
     const XeNodeProp prop = dialog.Prop();
     mCtx.document.EditNode(current, [&](XeNode &target) {
         target.Prop = prop;
         return true;
     });
+    NwWindowLinks::UpdateShownWindows(mCtx.document, current, before, prop.StartLink);
     if (otherExit && prop.RndType == XeNodeProp::RndExit)
         mCtx.document.EditNode(otherExit, [](XeNode &target) {
             target.Prop.RndType = XeNodeProp::RndNone;
@@ -377,72 +376,13 @@ void NwPropertyCommands::GraphicEditor()
 
 // --- the selected objects ----------------------------------------------------------
 
-namespace {
-
-QRect rectOf(const XeWindow &w, const XeObjectHandle &o)
-{
-    switch (o.ObjectKind) {
-    case XeObjectHandle::Button:
-        if (const auto b = w.ButtonById(o.Id))
-            return QRect(b->Left, b->top, b->Width, b->Height);
-        break;
-    case XeObjectHandle::TextField:
-        if (const auto f = w.TextFieldById(o.Id))
-            return QRect(f->Left, f->top, f->Width, f->Height);
-        break;
-    case XeObjectHandle::ImageField:
-        if (const auto f = w.ImageFieldById(o.Id))
-            return QRect(f->Left, f->top, f->Width, f->Height);
-        break;
-    default:
-        break;
-    }
-    return {};
-}
-
-template<class T> void placeAt(T &object, const QRect &r)
-{
-    object.Left = r.x();
-    object.top = r.y();
-    object.Width = r.width();
-    object.Height = r.height();
-}
-
-bool setRect(XeWindow &w, const XeObjectHandle &o, const QRect &r)
-{
-    switch (o.ObjectKind) {
-    case XeObjectHandle::Button:
-        if (auto b = w.ButtonById(o.Id)) {
-            placeAt(*b, r);
-            return w.SetButton(*b);
-        }
-        return false;
-    case XeObjectHandle::TextField:
-        if (auto f = w.TextFieldById(o.Id)) {
-            placeAt(*f, r);
-            return w.SetTextField(*f);
-        }
-        return false;
-    case XeObjectHandle::ImageField:
-        if (auto f = w.ImageFieldById(o.Id)) {
-            placeAt(*f, r);
-            return w.SetImageField(*f);
-        }
-        return false;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
 void NwPropertyCommands::ObjectSize()
 {
     const XeObjectHandle object = mEditor.SelectedObject();
     const XeWindow *w = object.IsValid() ? mCtx.document.Model().Window(object.Win) : nullptr;
     if (!w)
         return;
-    const QRect r = rectOf(*w, object);
+    const QRect r = NwObjectPlaces::Of(*w, object);
     XeSizeDialog dialog(mParent);
     dialog.Left = r.x();
     dialog.Top = r.y();
@@ -458,7 +398,7 @@ void NwPropertyCommands::ObjectSize()
     if (sized == r)
         return;
     mCtx.document.SaveUndo(object.Win.Node);
-    mCtx.document.EditWindow(object.Win, [&](XeWindow &target) { return setRect(target, object, sized); });
+    mCtx.document.EditWindow(object.Win, [&](XeWindow &target) { return NwObjectPlaces::Put(target, object, sized); });
     mEditor.RedrawObjects(object.Win);
     mEditor.RefreshSelection();
 }
@@ -555,6 +495,7 @@ void NwPropertyCommands::ButtonLink()
     if (!mCtx.linker.Modified())
         return;
     mCtx.document.CommitChange();
+    NwWindowLinks::UpdateShownWindows(mCtx.document, object.Win.Node, button->Links, mCtx.linker.Links());
     mCtx.document.EditWindow(object.Win, [&](XeWindow &target) {
         auto b = target.ButtonById(object.Id);
         if (!b)

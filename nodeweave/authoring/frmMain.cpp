@@ -4,6 +4,7 @@
 #include "NwMain.h"
 #include "NwMenuTable.h"
 #include "NwInserter.h"
+#include "NwWindowLinks.h"
 #include "NwNodeDisplay.h"
 #include "NwPropertyCommands.h"
 #include "frmCondButton.h"
@@ -19,6 +20,7 @@
 #include "frmAppEnvirom.h"
 #include "frmBuilder.h"
 #include "NwClipboardCommands.h"
+#include "NwPageAligner.h"
 #include "NwPageDeleter.h"
 #include "NwPageEditor.h"
 #include "frmDownload.h"
@@ -289,16 +291,18 @@ void frmMain::loadBuilder()
     mEditor->SetEvents(events);
     mBuilder->SetEvents(events);
     connect(events, &NwPageEvents::messageShown, mPanelMsg, &QLabel::setText);
-    connect(mEditor, &NwPageEditor::windowTypeShown, this, [this](const QString &picture, const QString &caption, bool primary) {
+    mAligner = std::make_unique<NwPageAligner>(mCtx, *mEditor);
+    NwStatusPanels &panels = mEditor->Panels();
+    connect(&panels, &NwStatusPanels::windowTypeShown, this, [this](const QString &picture, const QString &caption, bool primary) {
         // The caption is black for a primary window and red for any other.
         mPanelWin->setText(caption);
         mPanelWin->setProperty("picture", picture);
         mPanelWin->setToolTip(picture.isEmpty() ? QStringLiteral("Tipo oggetto") : picture);
         mPanelWin->setStyleSheet(primary ? QString() : QStringLiteral("color: red"));
     });
-    connect(mEditor, &NwPageEditor::messageShown, mPanelMsg, &QLabel::setText);
-    connect(mEditor, &NwPageEditor::positionShown, mPanelPosition, &QLabel::setText);
-    connect(mEditor, &NwPageEditor::sizeShown, mPanelDimension, &QLabel::setText);
+    connect(&panels, &NwStatusPanels::messageShown, mPanelMsg, &QLabel::setText);
+    connect(&panels, &NwStatusPanels::positionShown, mPanelPosition, &QLabel::setText);
+    connect(&panels, &NwStatusPanels::sizeShown, mPanelDimension, &QLabel::setText);
     connect(mEditor, &NwPageEditor::popupRequested, this, [this](const QString &name) {
         if (QMenu *popup = mMenus.value(name))
             popup->popup(QCursor::pos());
@@ -437,28 +441,11 @@ void frmMain::connectCommands()
     clip("mnuEditPastenodeAll", &NwClipboardCommands::PasteNodeAll);
     clip("mnuEditPastenodeWindows", &NwClipboardCommands::PasteNodeWindows);
     clip("mnuEditPastenodeLinks", &NwClipboardCommands::PasteNodeLinks);
-    using A = NwPageEditor::Align;
-    const auto align = [this, &on](const char *name, A routine, int code) {
-        on(name, [this, routine, code] {
-            if (mEditor)
-                mEditor->Alignment(routine, code);
+    for (const NwPageAligner::Command &command : NwPageAligner::Commands())
+        on(command.menu, [this, command] {
+            if (mAligner)
+                mAligner->Run(command.routine, command.code);
         });
-    };
-    align("mnuFormatAlignLeft", A::AlignEdges, 1);
-    align("mnuFormatAlignVertical", A::AlignCentres, 1);
-    align("mnuFormatAlignRigth", A::AlignEdges, 2);
-    align("mnuFormatAlignTop", A::AlignEdges, 3);
-    align("mnuFormatAlignHorizontal", A::AlignCentres, 2);
-    align("mnuFormatAlignBottom", A::AlignEdges, 4);
-    align("mnuFormatAlignGrid", A::SnapToGrid, 1);
-    align("mnuFormatDimensionWidth", A::MakeSameSize, 1);
-    align("mnuFormatDimensionHeight", A::MakeSameSize, 2);
-    align("mnuFormatDimensionBoth", A::MakeSameSize, 3);
-    align("mnuFormatDimToGrid", A::SnapToGrid, 2);
-    align("mnuFormatAlignHorizDistribute", A::Distribute, 1);
-    align("mnuFormatAlignVertDistribute", A::Distribute, 2);
-    align("mnuFormatAlignCenterInFormHoriz", A::CenterInContainer, 1);
-    align("mnuFormatAlignCenterInFormVert", A::CenterInContainer, 2);
     on("moveArea", [this] { MoveArea(toolButton(QStringLiteral("tlbBottomBar"), 1)->isChecked()); });
 
     // Inserting (the palette's buttons run the same commands).
@@ -478,6 +465,7 @@ void frmMain::connectCommands()
     insertWindow("mnuInsertBrowser", XeWindow::Browser);
     on("mnuInsertSound", [this] { if (mInserter) mInserter->InsertSound(); });
     on("mnuInsertLink", [this] { if (mInserter) mInserter->InsertLink(); });
+    on("mnuWinEditLink", [this] { if (mInserter) mInserter->WindowLinks().EditLink(); });
 
     // Properties of the selected window and objects.
     const auto property = [this, &on](const char *name, void (NwPropertyCommands::*command)()) {

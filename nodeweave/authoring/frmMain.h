@@ -29,6 +29,7 @@ class QProgressBar;
 class QSizeGrip;
 class QToolBar;
 class frmBuilder;
+class NwPageAligner;
 class NwPageEditor;
 class NwPageDeleter;
 class NwClipboardCommands;
@@ -184,6 +185,7 @@ private:
     NwNodeDisplay *mDisplay = nullptr;
     NwPageEditor *mEditor = nullptr;
     std::unique_ptr<NwPageDeleter> mDeleter;
+    std::unique_ptr<NwPageAligner> mAligner;
     std::unique_ptr<NwClipboardCommands> mClipboardCommands;
     frmToolbar *mPalette = nullptr;
     frmButtonSupply *mFavourites = nullptr;

@@ -42,7 +42,7 @@ struct Page : MainWindowRun
         ctx.document.Reset([&](XeDocument &d) {
             d.SetFileName(env.path(QStringLiteral("Corso/corso.dmt")));
             d.Prefs.Width = 640;
-            d.Prefs.Height = 480;
+            d.Prefs.Height = pageHeight;
             XeNode *node = d.AddNode();
             auto background = std::make_unique<XeWindow>(XeWindow::Background, &d);
             background->FileName = back;
@@ -62,6 +62,14 @@ struct Page : MainWindowRun
                 return;
             auto image = std::make_unique<XeWindow>(XeWindow::Image, &d);
             image->FileName = photo;
+            if (imageBorder) {
+                // A framed image window with a button of its own.
+                image->FxBorder.Width = imageBorder;
+                XeButton b;
+                const QRect br = px(10, 10, 60, 30);
+                b.Left = br.x(), b.top = br.y(), b.Width = br.width(), b.Height = br.height();
+                image->AddButton(b);
+            }
             const QRect r = px(400, 200, 200, 150);
             image->Left = r.x(), image->top = r.y(), image->Width = r.width(), image->Height = r.height();
             node->AddWindow(true, std::move(image));
@@ -73,6 +81,9 @@ struct Page : MainWindowRun
         QVERIFY(ctx.navigator.JumpToNode(first, true, false));
         mark = ui.transcript().size();
     }
+
+    int imageBorder = 0;   // pixels round the image window, which then has a button
+    int pageHeight = 480;  // pixels
 
     const XeWindow &window(int index) const { return *ctx.document.Model().Nodes(1)->Win(index); }
     QRect button(int index) const

@@ -44,6 +44,8 @@ public:
     void MergeLinkIds(const QList<qint16> &ids) override { merged = ids; }
     void PlayMedia() override { calls << QStringLiteral("PlayMedia"); }
     void StopMedia() override { calls << QStringLiteral("StopMedia"); }
+    void ToggleMedia() override { calls << QStringLiteral("ToggleMedia"); }
+    void EnterPressed() override { calls << QStringLiteral("EnterPressed"); }
 
     QStringList calls;
     std::unique_ptr<XeWindow> loaded;

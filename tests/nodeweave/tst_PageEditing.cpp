@@ -2,9 +2,11 @@
 // end through the scripted mouse, keys and menus of the real main window.
 
 #include "PageFixture.h"
+#include "NodeweaveRun.h"
 #include "NwPageDeleter.h"
 #include "TestPaths.h"
 #include "links/LinkAction.h"
+#include "XeWinImage.h"
 
 class tst_PageEditing : public QObject
 {
@@ -14,6 +16,10 @@ private slots:
     void sizeWithHandleAndKeys();
     void windowsInPositionMode();
     void ctrlLocksTheSize();
+    void centreAWindowOnThePage();
+    void rightClickOpensThePropertyMenu();
+    void pageTallerThanTheFrame_data();
+    void pageTallerThanTheFrame();
     void refusals_data();
     void refusals();
     void deleteAllAsksFirst();
@@ -23,6 +29,8 @@ private slots:
     void snapToTheGrid_data();
     void snapToTheGrid();
     void doubleClickRunsTheButtonLinks();
+    void imageButtonsInsideTheBorder();
+    void scriptedRunOfTheProgram();
     void sampleDocumentPage();
 };
 
@@ -132,6 +140,72 @@ void tst_PageEditing::ctrlLocksTheSize()
     page.run({QStringLiteral("mouse press picContainer 630 360"), QStringLiteral("mouse move picContainer 670 390"),
               QStringLiteral("mouse release picContainer 670 390")});
     QCOMPARE(QRect(image.Left, image.top, image.Width, image.Height), px(430, 210, 240, 180));
+}
+
+void tst_PageEditing::centreAWindowOnThePage()
+{
+    Page page;
+    page.fill();
+    page.run({QStringLiteral("mouse press picContainer 300 420"), QStringLiteral("mouse release picContainer 300 420"),
+              QStringLiteral("trigger mnuWinPosition"), QStringLiteral("mouse press picContainer 450 250"),
+              QStringLiteral("mouse release picContainer 450 250"),
+              QStringLiteral("trigger mnuFormatAlignCenterInFormHoriz")});
+    const XeWindow &image = page.window(2);
+    QCOMPARE(QRect(image.Left, image.top, image.Width, image.Height), px(220, 200, 200, 150));
+    QCOMPARE(page.main->editor()->ViewerOf({1, image.Id})->GeometryTwips(), px(220, 200, 200, 150));
+    QCOMPARE(page.panel("pnlStatusPosition"), QStringLiteral("220,200"));
+    QVERIFY(page.ctx.document.Modified());
+    QVERIFY(page.ctx.document.UndoNode());
+    const XeWindow &back = page.window(2);
+    QCOMPARE(QRect(back.Left, back.top, back.Width, back.Height), px(400, 200, 200, 150));
+}
+
+// A right-click release pops up the button menu over an object and the
+// window menu elsewhere; with Shift held it pops up nothing.
+void tst_PageEditing::rightClickOpensThePropertyMenu()
+{
+    Page page;
+    page.fill();
+    QMenu *buttonMenu = page.main->menu(QStringLiteral("mnuButton"));
+    QMenu *windowMenu = page.main->menu(QStringLiteral("mnuWin"));
+    page.run({QStringLiteral("mouse press picContainer 30 30 right"), QStringLiteral("mouse release picContainer 30 30 right")});
+    QTRY_VERIFY(buttonMenu->isVisible());
+    QVERIFY(!windowMenu->isVisible());
+    buttonMenu->hide();
+    page.run({QStringLiteral("mouse press picContainer 300 420 right"), QStringLiteral("mouse release picContainer 300 420 right")});
+    QTRY_VERIFY(windowMenu->isVisible());
+    QVERIFY(!buttonMenu->isVisible());
+    windowMenu->hide();
+    page.run({QStringLiteral("mouse press picContainer 30 30 right shift"),
+              QStringLiteral("mouse release picContainer 30 30 right shift")});
+    QTest::qWait(50);
+    QVERIFY(!buttonMenu->isVisible() && !windowMenu->isVisible());
+}
+
+void tst_PageEditing::pageTallerThanTheFrame_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("taller");
+    QTest::newRow("fits") << 480 << false;
+    QTest::newRow("taller") << 3000 << true;
+}
+
+// A page taller than the frame starts at the top, and "Spostamento area"
+// can then be pressed; a page that fits is centred and the button is off.
+void tst_PageEditing::pageTallerThanTheFrame()
+{
+    QFETCH(int, height);
+    QFETCH(bool, taller);
+    Page page;
+    page.pageHeight = height;
+    page.fill();
+    const QWidget *container = page.main->builder()->pageContainer();
+    QCOMPARE(container->height(), height);
+    QCOMPARE(page.ctx.pageController.isEnabled(QStringLiteral("moveArea")), taller);
+    if (taller)
+        QCOMPARE(container->y(), 0);
+    else
+        QCOMPARE(container->y(), (page.main->builder()->height() - height) / 2);
 }
 
 void tst_PageEditing::refusals_data()
@@ -297,6 +371,85 @@ void tst_PageEditing::doubleClickRunsTheButtonLinks()
                                           "lista sottostante:\\n1 - Punti>5\\n2 - Punti<=5 -> %1");
     QCOMPARE(page.ui.transcript().mid(page.mark).filter(QStringLiteral("INPUT")),
              (QStringList{prompt.arg(QStringLiteral("7")), prompt.arg(QStringLiteral("2"))}));
+}
+
+// A framed image window draws its buttons inside the frame: the page hits,
+// outlines and moves them where they are drawn.
+void tst_PageEditing::imageButtonsInsideTheBorder()
+{
+    Page page;
+    page.imageBorder = 8;
+    page.fill();
+    const XeWindowHandle image{1, page.window(2).Id};
+    auto *viewer = qobject_cast<XeWinImage *>(page.main->editor()->ViewerOf(image));
+    QVERIFY(viewer);
+    // The window stands at (400,200); its button at (10,10) inside the frame.
+    const qint16 id = page.window(2).Btn().first().Id;
+    QCOMPARE(viewer->ButtonAt(QPoint(8 + 12, 8 + 12)), int(id));
+    page.run({QStringLiteral("mouse press picContainer 413 213"), QStringLiteral("mouse release picContainer 413 213")});
+    QCOMPARE(page.selected(), 0);   // where the button would be without the frame
+    page.run({QStringLiteral("mouse press picContainer 420 220"), QStringLiteral("mouse release picContainer 420 220")});
+    QCOMPARE(page.main->editor()->SelectedObjects(), (QList<XeObjectHandle>{{image, XeObjectHandle::Button, id}}));
+    QCOMPARE(page.panel("pnlStatusPosition"), QStringLiteral("418,218"));
+    const XeMover &mover = page.ctx.movers().First();
+    QCOMPARE(mover.SurfacePixels(mover.Rect()), QRect(418, 218, 60, 30));
+    page.run({QStringLiteral("mouse press picContainer 430 230"), QStringLiteral("mouse move picContainer 440 235"),
+              QStringLiteral("mouse release picContainer 440 235")});
+    const XeButton &moved = page.window(2).Btn().first();
+    QCOMPARE(QRect(moved.Left, moved.top, moved.Width, moved.Height), px(20, 15, 60, 30));
+    QCOMPARE(viewer->ButtonAt(QPoint(8 + 22, 8 + 17)), int(id));
+}
+
+// The program itself, run by a script: select, Shift-add, Shift-remove and
+// add again, drag both, delete them, select the third, save.
+void tst_PageEditing::scriptedRunOfTheProgram()
+{
+    TestEnvironment where;
+    const QString file = where.path(QStringLiteral("Corso/corso.dmt"));
+    {
+        QImage image(640, 480, QImage::Format_RGB32);
+        image.fill(QColor(40, 70, 120));
+        QVERIFY(image.save(where.path(QStringLiteral("Corso/sfondo.png"))));
+        XeDocument doc;
+        doc.SetFileName(file);
+        doc.Prefs.Width = 640;
+        doc.Prefs.Height = 480;
+        auto background = std::make_unique<XeWindow>(XeWindow::Background);
+        background->FileName = where.path(QStringLiteral("Corso/sfondo.png"));
+        for (int i = 0; i < 3; ++i) {
+            XeButton b;
+            const QRect r = px(20 + i * 140, 20, 100, 40);
+            b.Left = r.x(), b.top = r.y(), b.Width = r.width(), b.Height = r.height();
+            b.Caption = QStringLiteral("Tasto %1").arg(i + 1);
+            background->AddButton(b);
+        }
+        doc.AddNode()->AddWindow(true, std::move(background));
+        QVERIFY(doc.Save());
+    }
+    const QString click = QStringLiteral("mouse press picContainer %1\nmouse release picContainer %1\n");
+    NodeweaveRun run(QStringLiteral("answer %1\ncheck optOpen on\nclick cmdOk\n").arg(file)
+                     + click.arg(QStringLiteral("30 30")) + QStringLiteral("expect pnlStatusPosition 20,20\n")
+                     + click.arg(QStringLiteral("170 30 shift")) + click.arg(QStringLiteral("170 30 shift"))
+                     + click.arg(QStringLiteral("170 30 shift"))
+                     + QStringLiteral("mouse press picContainer 30 30\nmouse move picContainer 45 40\n"
+                                      "mouse move picContainer 60 50\nmouse release picContainer 60 50\n"
+                                      "expect pnlStatusPosition 50,40\ntrigger mnuEditDeleteObject\n")
+                     + click.arg(QStringLiteral("310 30"))
+                     + QStringLiteral("expect pnlStatusPosition 300,20\nexpect pnlStatusDimension 100x40\n"
+                                      "trigger mnuFileSave\nquit\n"));
+    run.start();
+    QVERIFY2(run.finish(60000), qPrintable(run.out));
+    const QStringList lines = run.lines();
+    QVERIFY2(lines.filter(QStringLiteral(" failed")).isEmpty(), qPrintable(run.out));
+    QVERIFY2(lines.filter(QRegularExpression(QStringLiteral("^(MESSAGE|QUESTION)"))).isEmpty(), qPrintable(run.out));
+    XeDocument saved;
+    saved.SetFileName(file);
+    QVERIFY(saved.Load());
+    const XeWindow &background = *saved.Nodes(1)->Win(1);
+    QCOMPARE(background.Btn().size(), 1);
+    QCOMPARE(background.Btn().first().Caption, QStringLiteral("Tasto 3"));
+    const XeButton &left = background.Btn().first();
+    QCOMPARE(QRect(left.Left, left.top, left.Width, left.Height), px(300, 20, 100, 40));
 }
 
 void tst_PageEditing::sampleDocumentPage()
