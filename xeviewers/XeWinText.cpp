@@ -133,33 +133,30 @@ bool XeWinText::Modified() const
 
 bool XeWinText::Save()
 {
-    if (mSourceFile.isEmpty())
-        return false;
-    QString error;
-    if (!XeRichTextFile::save(Document(), mSourceFile, XeRichTextFile::formatForSave(mSourceFile), &error)) {
-        ReportFile(mSourceFile, error);
-        return false;
-    }
-    if (XeRichTextCache *cache = Environment().TextCache)
-        cache->Forget(mSourceFile);
-    mSourceStamp = XeFileStamp::Of(mSourceFile);
-    Document()->setModified(false);
-    return true;
+    return !mSourceFile.isEmpty() && writeTo(mSourceFile);
 }
 
 bool XeWinText::SaveAs(const QString &path)
+{
+    if (!writeTo(path))
+        return false;
+    mSourceFile = path;
+    SetLoadedFile(path);
+    return true;
+}
+
+bool XeWinText::writeTo(const QString &path)
 {
     QString error;
     if (!XeRichTextFile::save(Document(), path, XeRichTextFile::formatForSave(path), &error)) {
         ReportFile(path, error);
         return false;
     }
+    // What the page read of the file before is the file no more.
     if (XeRichTextCache *cache = Environment().TextCache)
         cache->Forget(path);
-    Document()->setModified(false);
-    mSourceFile = path;
     mSourceStamp = XeFileStamp::Of(path);
-    SetLoadedFile(path);
+    Document()->setModified(false);
     return true;
 }
 

@@ -73,6 +73,8 @@ protected:
 private:
     // The text of `path`, from the page's texts already read when it has them.
     std::unique_ptr<QTextDocument> readText(const QString &path, QString *error) const;
+    // Saves the text as `path`; the page's copy of that file is forgotten.
+    bool writeTo(const QString &path);
     // The view shows `text` from now on.
     void install(std::unique_ptr<QTextDocument> text);
     void applyBackground();
