@@ -139,11 +139,13 @@ struct Rig
     }
 
     XeNode &node(int n) { return *ctx.document.Model().Nodes(n); }
-    void go(int n)
+    // Node n shown in place of the current one; with `reload` as a jump
+    // of the program shows it.
+    void go(int n, bool reload = false)
     {
         display.HideNode(false, false);
         QVERIFY(ctx.navigator.JumpToNode(n, true, false));
-        display.ShowNode(false);
+        display.ShowNode(reload);
         QCoreApplication::processEvents();
     }
 };
@@ -172,12 +174,7 @@ void tst_NodeRevisit::reusedViewersTakeTheNewWindow()
     QFETCH(bool, reload);
     Rig rig;
     rig.fill();
-    auto visit = [&](int n) {
-        rig.display.HideNode(false, false);
-        QVERIFY(rig.ctx.navigator.JumpToNode(n, true, false));
-        rig.display.ShowNode(reload);
-        QCoreApplication::processEvents();
-    };
+    auto visit = [&](int n) { rig.go(n, reload); };
     visit(1);
     QSet<IXeViewer *> first;
     for (int i = 1; i <= 6; ++i)
@@ -284,12 +281,7 @@ void tst_NodeRevisit::jumpsDecodeOnlyChangedPictures()
 {
     Rig rig;
     rig.fill();
-    auto jump = [&](int n) {
-        rig.display.HideNode(false, false);
-        QVERIFY(rig.ctx.navigator.JumpToNode(n, true, false));
-        rig.display.ShowNode(true);
-        QCoreApplication::processEvents();
-    };
+    auto jump = [&](int n) { rig.go(n, true); };
     const QString picture = rig.node(1).Win(2)->FileName;
     const QString frame = rig.path(QStringLiteral("n1w2.brw-0.png"));
     XePictureCache &cache = XeWinPictures::Cache();
