@@ -97,6 +97,49 @@ bool XeWinText::Save()
     return true;
 }
 
+bool XeWinText::SaveAs(const QString &path)
+{
+    QString error;
+    if (!XeRichTextFile::save(Document(), path, XeRichTextFile::formatForSave(path), &error)) {
+        ReportFile(path, error);
+        return false;
+    }
+    Document()->setModified(false);
+    mSourceFile = path;
+    SetLoadedFile(path);
+    return true;
+}
+
+QPair<int, int> XeWinText::Selection() const
+{
+    const QTextCursor cursor = mView->textCursor();
+    return {cursor.selectionStart(), cursor.selectionEnd()};
+}
+
+void XeWinText::SetSelection(int start, int end)
+{
+    QTextCursor cursor(Document());
+    const int last = std::max(0, Document()->characterCount() - 1);
+    cursor.setPosition(std::clamp(start, 0, last));
+    cursor.setPosition(std::clamp(end, 0, last), QTextCursor::KeepAnchor);
+    mView->setTextCursor(cursor);
+}
+
+bool XeWinText::TagHotWord(int start, int end, qint32 id, const QColor &colour)
+{
+    SetSelection(start, end);
+    QTextCursor selection = mView->textCursor();
+    if (!XeHotWords::setHotWord(selection, id))
+        return false;
+    if (colour.isValid()) {
+        QTextCharFormat coloured;
+        coloured.setForeground(colour);
+        selection.mergeCharFormat(coloured);
+    }
+    ColourHotWords();
+    return true;
+}
+
 bool XeWinText::FindHTag(qint32 id) const
 {
     return XeHotWords::findHotWord(Document(), id).length > 0;
@@ -226,6 +269,8 @@ bool XeWinText::eventFilter(QObject *watched, QEvent *event)
             if (event->type() == QEvent::MouseMove) {
                 if (PlayMode())
                     mView->viewport()->setCursor(id ? Qt::PointingHandCursor : Qt::ArrowCursor);
+            } else if (event->type() == QEvent::MouseButtonRelease && !id) {
+                mLastHotWord = 0;
             } else if (id) {
                 mLastHotWord = id;
                 // The reader follows the link; the author reads its description.

@@ -6,6 +6,9 @@
 
 #include "XeWinBase.h"
 
+#include <QColor>
+#include <QPair>
+
 class XeRichTextView;
 class QTextDocument;
 
@@ -29,8 +32,18 @@ public:
     bool FindHTag(qint32 id) const;
     // The hot word at a point of the viewer (pixels); 0 none.
     qint32 HotWordAt(const QPoint &pixels) const;
-    // The hot word last clicked (`htag`).
+    // The hot word last clicked (`htag`); 0 once a click lands elsewhere.
     qint32 htag() const { return mLastHotWord; }
+    // The author's selection as character positions; start == end: none.
+    QPair<int, int> Selection() const;
+    void SetSelection(int start, int end);
+    // Makes [start, end) a hot word bearing `id`, drawn in `colour` when it
+    // is valid (the text's own colour otherwise). False for an empty range
+    // or an id no hot word may carry.
+    bool TagHotWord(int start, int end, qint32 id, const QColor &colour);
+    // Saves the text under `path` in the format its extension names; the
+    // viewer shows that file from now on.
+    bool SaveAs(const QString &path);
 
     void SetScrollBars(int bars);
     int ScrollBars() const { return mScrollBars; }

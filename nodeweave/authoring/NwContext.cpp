@@ -1,6 +1,7 @@
 #include "NwContext.h"
 
 #include "NwClipboard.h"
+#include "NwPage.h"
 
 #include "XeUtility.h"
 
@@ -38,6 +39,12 @@ NwContext::NwContext(UiServices &ui_)
         LinkPageContext context;
         context.nodeCount = document.Model().NodeCount();
         context.documentFolder = document.Model().Path();
+        context.imageBrowserWindow = editingBrowserLinks;
+        context.playCdTrack = [this](int track) { sound->Cd().PlayCdTrack(track); };
+        context.textSaved = [this](const QString &path) {
+            if (page)
+                page->reloadTextFile(path);
+        };
         // Anchors are chosen in the text of the node's primary text window.
         if (const XeNode *node = document.Model().Nodes(navigator.CurrNode()))
             if (const int text = node->PrimaryPresent(XeWindow::Text))

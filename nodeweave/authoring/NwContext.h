@@ -65,6 +65,9 @@ public:
     void PrepareClipboard();
     // The preferences' grid handed to the movers.
     void applyGrid(const PreferenceValues &values);
+    // True while the link editor works on the links of an image-browser
+    // window (their show-window links hide "Sul click del collegamento").
+    bool editingBrowserLinks = false;
     // Nodes are shown for printing or capture: no effects, no sounds.
     bool captureMode = false;
     // The open document is a read-only model (or an unpacked compact

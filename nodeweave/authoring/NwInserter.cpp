@@ -5,6 +5,8 @@
 #include "NwNodeDisplay.h"
 #include "NwPageDeleter.h"
 #include "NwPageEditor.h"
+#include "NwWindowLinks.h"
+#include "WindowFileDialogs.h"
 #include "XeDocument.h"
 #include "XeFileDialog.h"
 #include "XeTwips.h"
@@ -26,66 +28,15 @@
 
 namespace {
 
-const QString kImageFilters = QStringLiteral(
-    "OS/2 Windows Bitmap (*.bmp)|*.bmp|Device Indep. Bitmap (*.dib)|*.dib|"
-    "JFIF compliant JPEG (*.jpg;*.jif)|*.jif;*.jpg|Konica Quality Photo (*.kqp)|*.kqp|"
-    "Zsoft PaintBrush (*.pcx)|*.pcx|Port. Network Graphics (*.png)|*.png|CompuServe o Windows (*.rle)|*.rle|"
-    "Truevision Targa (*.tga)|*.tga|Vers. 5.0 Uncompressed (*.tif)|*.tif|");
-
-struct KindDialog
-{
-    QString title;
-    QString filters;
-};
-
-KindDialog dialogFor(int kind)
-{
-    switch (kind) {
-    case XeWindow::Background:
-        return {QStringLiteral("Scegli l'immagine da inserire"),
-                QStringLiteral("Diapositiva Vedrova (*.ply)|*.ply|"
-                               "Tutti i file |*.ply;*.bmp;*.dib;*.jif;*.jpg;*.Kqp;*.pcx;*.png;*.rle;*.tga;*.tif;*.wmf;*.wpg|")
-                    + kImageFilters
-                    + QStringLiteral("Windows Meta File (*.wmf)|*.wmf|WordPerfect (*.wpg)|*.wpg|")};
-    case XeWindow::Database:
-        return {QStringLiteral("Scegli il database da inserire"),
-                QStringLiteral("Tutti i file|*.frt;*.frl|Tabella Form (*.frt)|*.frt|Lista Form (*.frl)|*.frl|")};
-    case XeWindow::Image:
-        return {QStringLiteral("Scegli l'immagine da visualizzare"),
-                QStringLiteral("Tutti i file|*.bmp;*.dib;*.jif;*.jpg;*.Kqp;*.pcx;*.png;*.rle;*.tga;*.tif;*.wpg|")
-                    + kImageFilters
-                    + QStringLiteral("WordPerfect (*.wpg)|*.wpg|Windows Meta File (*.wmf)|*.wmf|Intel-DCA (*.dcx)|*.dcx|"
-                                     "AutoCAD (*.dxf)|*.dxf|PostScript (*.eps)|*.eps|GEM (*.img)|*.img|"
-                                     "Kodak PhotoCD (*.pcd)|*.pcd|")};
-    case XeWindow::Internet:
-        return {QStringLiteral("Scegli il file HTML da inserire"),
-                QStringLiteral("File HTML (*.htm)|*.htm|File Acrobat (*.pdf)|*.pdf|"
-                               "Microsoft Power Point (*.ppt;*.pps)|*.ppt;*.pps|Microsoft Word (*.doc)|*.doc|"
-                               "Microsoft Excel (*.xls)|*.xls|Tutti i file|*.*|")};
-    case XeWindow::Video:
-        return {QStringLiteral("Scegli il video da inserire nel nodo"),
-                QStringLiteral("Tutti i file|*.avi;*.mov;*.qt;*.mpg;*.mpv;*.mp2;*.fli;*.flc;*.wmv|"
-                               "Video for Windows (*.avi)|*.avi|QuickTime for Windows (*.mov;*.qt)|*.mov;*.qt|"
-                               "Video MPEG (*.mpg;*.mpv;*.mp2)|*.mpg;*.mpv;*.mp2|Windows Media Video (*.wmv)|*.wmv|"
-                               "Autodesk Animator (*.fli;*.flc)|*.fli;*.flc|")};
-    case XeWindow::Ole:
-        return {QStringLiteral("Scegli un file da inserire come oggetto OLE"),
-                QStringLiteral("Tutti i file (*.*)|*.*|File Oggetti OLE (*.ole)|*.ole|")};
-    case XeWindow::Text:
-        return {QStringLiteral("Scegli il testo da inserire nel nodo"),
-                QStringLiteral("Tutti i file|*.atx;*.rtf;*.txt|Testo Arvendo Scribewell (*.atx)|*.atx|"
-                               "Rich Text Format (*.rtf)|*.rtf|Solo testo (*.txt)|*.txt|")};
-    default:
-        return {};
-    }
-}
-
 } // namespace
 
 NwInserter::NwInserter(NwContext &context, NwNodeDisplay &display, NwPageEditor &editor, NwPageDeleter &deleter)
-    : mCtx(context), mDisplay(display), mEditor(editor), mDeleter(deleter)
+    : mCtx(context), mDisplay(display), mEditor(editor), mDeleter(deleter),
+      mWindowLinks(std::make_unique<NwWindowLinks>(context, display, editor, deleter))
 {
 }
+
+NwInserter::~NwInserter() = default;
 
 int NwInserter::currentNode() const
 {
@@ -127,7 +78,7 @@ bool NwInserter::IsCheckLink(const XeLinkSet &links)
 
 void NwInserter::SetUpDialog(XeFileDialog &dialog, int kind, const QString &folder)
 {
-    const KindDialog d = dialogFor(kind);
+    const WindowFileDialogs::Dialog d = WindowFileDialogs::ForInsertion(kind);
     dialog.SetTitle(d.title);
     dialog.AddFilters(d.filters);
     dialog.SetInitDir(folder);
@@ -399,6 +350,11 @@ void NwInserter::InsertLink()
             return;
         }
         InsertButton();
+        return;
+    case XeWindow::Text:
+    case XeWindow::Database:
+    case XeWindow::Browser:
+        mWindowLinks->Attach();
         return;
     default:
         message(QStringLiteral("In questa finestra non è possibile inserire i collegamenti."));

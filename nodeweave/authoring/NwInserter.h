@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class CondButtonLinks;
@@ -21,6 +22,7 @@ class NwContext;
 class NwNodeDisplay;
 class NwPageDeleter;
 class NwPageEditor;
+class NwWindowLinks;
 class XeButton;
 class XeFileDialog;
 class XeWindow;
@@ -37,6 +39,7 @@ public:
         std::function<std::optional<CondButtonLinks>(const CondButtonLinks &start, const QStringList &variables)>;
 
     NwInserter(NwContext &context, NwNodeDisplay &display, NwPageEditor &editor, NwPageDeleter &deleter);
+    ~NwInserter();
     void SetConditionDialog(ConditionDialog dialog) { mConditionDialog = std::move(dialog); }
 
     // A window of `kind` showing `file`; an empty file asks for one. The
@@ -51,8 +54,11 @@ public:
     bool InsertButton();
     // A conditional button on the selected background.
     bool InsertCondButton();
-    // "&Collegamento...": a button on a background or an image in button mode.
+    // "&Collegamento...": a button on a background or an image in button
+    // mode; a hot word, a form's link or a browser frame's (NwWindowLinks).
     void InsertLink();
+    // The links text, database and browser windows keep by id.
+    NwWindowLinks &WindowLinks() { return *mWindowLinks; }
     // The condition dialog over the document's variables.
     std::optional<CondButtonLinks> EditConditions(const CondButtonLinks &start) const;
     // A button's conditions and their link sets as the dialog left them.
@@ -82,4 +88,5 @@ private:
     NwPageEditor &mEditor;
     NwPageDeleter &mDeleter;
     ConditionDialog mConditionDialog;
+    std::unique_ptr<NwWindowLinks> mWindowLinks;
 };

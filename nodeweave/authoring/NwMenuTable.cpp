@@ -127,7 +127,7 @@ QList<XeMenuItem> buildItems()
         item("mnuWinZoom", "mnuWin", "&Zoom...", Now, "", "Zoom"),
         item("mnuWinBrowser", "mnuWin", "Stile &riquadri..."),
         item("mnuWinBrowserCaption", "mnuWin", "Modifica descri&zione", G),
-        item("mnuWinEditLink", "mnuWin", "Modifica &collegamento..."),
+        item("mnuWinEditLink", "mnuWin", "Modifica &collegamento...", Now | G),
 
         top("mnuButton", "&Pulsante", true),
         item("mnuButtonOrder", "mnuButton", "&Ordine...", Now | G),

@@ -15,6 +15,8 @@
 #include "XeWinInternet.h"
 #include "XeWinOle.h"
 #include "XeWinText.h"
+
+#include <QFileInfo>
 #include "classNavigator.h"
 #include "ui/UiServices.h"
 
@@ -698,6 +700,24 @@ int NwNodeDisplay::reloadTextWindows()
         }
     }
     return shown;
+}
+
+void NwNodeDisplay::reloadTextFile(const QString &path)
+{
+    XeNode *node = currentNode();
+    const QString changed = QFileInfo(path).absoluteFilePath();
+    for (int i = 1; node && i <= node->WinCount(); ++i) {
+        XeWindow *window = node->Win(i);
+        if (window->WinType != XeWindow::Text || !IsShown(window)
+            || QFileInfo(window->FileName).absoluteFilePath() != changed)
+            continue;
+        auto *text = qobject_cast<XeWinText *>(ViewerOf(window));
+        const int h = text ? text->HScrollValue() : 0;
+        const int v = text ? text->VScrollValue() : 0;
+        ShowWindow(window, true);
+        if (auto *again = qobject_cast<XeWinText *>(ViewerOf(window)))
+            again->SetScrollValues(h, v);
+    }
 }
 
 bool NwNodeDisplay::reloadBackground()

@@ -65,6 +65,7 @@ public:
 
     // --- NwPage
     int reloadTextWindows() override;
+    void reloadTextFile(const QString &path) override;
     bool reloadBackground() override;
 
     // The viewer showing `window`; nullptr while it is hidden.

@@ -3,6 +3,7 @@
 // display, NwNodeDisplay).
 
 class IXeViewer;
+class QString;
 struct XeWindowHandle;
 
 class NwPage
@@ -12,6 +13,9 @@ public:
     // Shows again every visible text window of the current node, which
     // reloads its file; returns how many were shown.
     virtual int reloadTextWindows() { return 0; }
+    // Shows again the visible text windows of the current node that show
+    // `path`, at the place each was scrolled to: the file changed beneath them.
+    virtual void reloadTextFile(const QString &path) {}
     // Hides and shows again the background slide; false when there is none.
     virtual bool reloadBackground() { return false; }
     // Shows window `window` (from 1) of the current node again, reloading

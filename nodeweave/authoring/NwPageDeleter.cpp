@@ -7,10 +7,12 @@
 #include "NwPageEditor.h"
 #include "ui/UiServices.h"
 #include "XeBrowserList.h"
+#include "XeFileImport.h"
 #include "XeStoredPath.h"
 #include "XeUtility.h"
 #include "XeWinBrowser.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -203,10 +205,14 @@ void NwPageDeleter::StoreFrameLink(const XeWindowHandle &window, XeWinBrowser &b
     // The browser file holds which links each frame runs; only the
     // document's own file is written, never a folder or an outside file.
     const QString folder = mCtx.document.Model().Path();
+    const QFileInfo file(w->FileName);
+    if (!folder.isEmpty() && (!file.isFile() || !XeStoredPath::IsInside(folder, w->FileName))) {
+        ownBrowserFile(window, browser);
+        return;
+    }
     XeBrowserList list;
-    if (!XeStoredPath::IsInside(folder, w->FileName) || !QFileInfo(w->FileName).isFile() || !list.Read(w->FileName)
-        || frame < 0 || frame >= list.Frames.size()) {
-        XeUtility::Log(QStringLiteral("Nodeweave.PasteFrameLinks: collegamento del riquadro non memorizzato nel file (%1)")
+    if (folder.isEmpty() || !list.Read(w->FileName) || frame < 0 || frame >= list.Frames.size()) {
+        XeUtility::Log(QStringLiteral("Nodeweave.StoreFrameLink: collegamento del riquadro non memorizzato nel file (%1)")
                            .arg(w->FileName));
         return;
     }
@@ -214,6 +220,29 @@ void NwPageDeleter::StoreFrameLink(const XeWindowHandle &window, XeWinBrowser &b
     QString error;
     if (!list.Write(w->FileName, &error))
         mCtx.ui.showMessage(MessageIcon::Warning, mCtx.title(), w->FileName + QStringLiteral("\n\n") + error);
+}
+
+void NwPageDeleter::ownBrowserFile(const XeWindowHandle &window, const XeWinBrowser &browser)
+{
+    const XeWindow *w = mCtx.document.Model().Window(window);
+    const QFileInfo shown(w->FileName);
+    // "foto" for a folder, "galleria" for "galleria.brw".
+    const QString base = shown.isDir() ? shown.fileName() : shown.completeBaseName();
+    QString name = QDir(mCtx.document.Model().Path()).filePath((base.isEmpty() ? QStringLiteral("browser") : base)
+                                                               + QStringLiteral(".brw"));
+    if (QFileInfo::exists(name))
+        name = XeFileImport::FreeName(name);
+    XeBrowserList list;
+    list.Frames = browser.Frames();
+    QString error;
+    if (name.isEmpty() || !list.Write(name, &error)) {
+        mCtx.ui.showMessage(MessageIcon::Warning, mCtx.title(), name + QStringLiteral("\n\n") + error);
+        return;
+    }
+    mCtx.document.EditWindow(window, [&](XeWindow &target) {
+        target.FileName = name;
+        return true;
+    });
 }
 
 std::unique_ptr<XeWindow> NwPageDeleter::WithoutObjects(const XeWindow &window)

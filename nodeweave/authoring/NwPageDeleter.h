@@ -41,7 +41,9 @@ public:
     // Removes the links of one browser frame and the windows they show.
     void DeleteFrameLinks(const XeWindowHandle &window, qint16 linkId);
     // The selected frame of `browser` runs the links bearing `linkId`: the
-    // viewer and the browser file say so.
+    // viewer and the browser file say so. A browser showing a folder, or a
+    // file outside the document's folder, first gets a browser file of the
+    // document's own ("foto.brw"), since only that file can hold the links.
     void StoreFrameLink(const XeWindowHandle &window, XeWinBrowser &browser, qint16 linkId);
 
     // A copy of `window` without buttons, fields and links.
@@ -51,6 +53,7 @@ public:
 
 private:
     void deleteShown(int node, const QList<qint16> &ids);
+    void ownBrowserFile(const XeWindowHandle &window, const XeWinBrowser &browser);
 
     NwContext &mCtx;
     NwNodeDisplay &mDisplay;

@@ -13,6 +13,7 @@
 #include "classAppEnvirom.h"
 #include "XeFxEffectDialog.h"
 #include "XeSizeDialog.h"
+#include "NwWindowLinks.h"
 #include "XeTwips.h"
 #include "XeWindow.h"
 #include "frmNodeProp.h"
@@ -332,11 +333,13 @@ bool NwPropertyCommands::NodeSettings()
     if (dialog.exec() != QDialog::Accepted || !dialog.Modified())
         return false;
     mCtx.document.CommitChange();
+    const XeLinkSet before = node->Prop.StartLink;
     const XeNodeProp prop = dialog.Prop();
     mCtx.document.EditNode(current, [&](XeNode &target) {
         target.Prop = prop;
         return true;
     });
+    NwWindowLinks::UpdateShownWindows(mCtx.document, current, before, prop.StartLink);
     if (otherExit && prop.RndType == XeNodeProp::RndExit)
         mCtx.document.EditNode(otherExit, [](XeNode &target) {
             target.Prop.RndType = XeNodeProp::RndNone;
@@ -492,6 +495,7 @@ void NwPropertyCommands::ButtonLink()
     if (!mCtx.linker.Modified())
         return;
     mCtx.document.CommitChange();
+    NwWindowLinks::UpdateShownWindows(mCtx.document, object.Win.Node, button->Links, mCtx.linker.Links());
     mCtx.document.EditWindow(object.Win, [&](XeWindow &target) {
         auto b = target.ButtonById(object.Id);
         if (!b)

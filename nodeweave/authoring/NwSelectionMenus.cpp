@@ -75,6 +75,9 @@ void NwSelectionMenus::ForWindow(NwPageController &page, const XeWindow &window)
         break;
     case XeWindow::Browser:
         show(page, {"mnuWinOptBackgcolor", "mnuWinBrowser", "mnuWinBrowserCaption", "mnuWinEditLink"}, true);
+        enable(page, {"mnuInsertLink"}, true);
+        // Choosing a frame that has links enables it.
+        enable(page, {"mnuWinEditLink"}, false);
         enable(page, {"mnuWinOptScrollbarsNone", "mnuWinOptScrollbarsBoth"}, false);
         markScrollBars(page, window.ScrollBars);
         break;
@@ -82,6 +85,9 @@ void NwSelectionMenus::ForWindow(NwPageController &page, const XeWindow &window)
         enable(page, {"mnuWinOptBorder"}, false);
         show(page, {"mnuWinOptScrollbars", "mnuWinSep0"}, false);
         show(page, {"mnuWinEditLink"}, true);
+        enable(page, {"mnuInsertLink"}, true);
+        // A record's link is chosen in the form's own viewer, which moving to a record enables.
+        enable(page, {"mnuWinEditLink"}, false);
         break;
     case XeWindow::Image:
         enable(page, {"mnuInsertLink"}, true);
@@ -109,6 +115,7 @@ void NwSelectionMenus::ForWindow(NwPageController &page, const XeWindow &window)
         markScrollBars(page, window.ScrollBars);
         show(page, {"mnuWinOptScrollbarsPropH", "mnuWinOptScrollbarsPropV", "mnuWinEditLink", "mnuWinOptBackgcolor"},
              true);
+        enable(page, {"mnuInsertLink", "mnuWinEditLink"}, true);
         enable(page, {"mnuWinOptScrollbarsPropH"}, window.ScrollBars == 1 || window.ScrollBars == 3);
         enable(page, {"mnuWinOptScrollbarsPropV"}, window.ScrollBars == 2 || window.ScrollBars == 3);
         break;

@@ -4,6 +4,7 @@
 #include "NwMain.h"
 #include "NwMenuTable.h"
 #include "NwInserter.h"
+#include "NwWindowLinks.h"
 #include "NwNodeDisplay.h"
 #include "NwPropertyCommands.h"
 #include "frmCondButton.h"
@@ -464,6 +465,7 @@ void frmMain::connectCommands()
     insertWindow("mnuInsertBrowser", XeWindow::Browser);
     on("mnuInsertSound", [this] { if (mInserter) mInserter->InsertSound(); });
     on("mnuInsertLink", [this] { if (mInserter) mInserter->InsertLink(); });
+    on("mnuWinEditLink", [this] { if (mInserter) mInserter->WindowLinks().EditLink(); });
 
     // Properties of the selected window and objects.
     const auto property = [this, &on](const char *name, void (NwPropertyCommands::*command)()) {

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -64,8 +65,11 @@ LinkPage::LinkPage(const LinkPageSpec &spec, UiServices &ui, const LinkPageConte
         }
         case LinkControlSpec::File: {
             auto *edit = new QLineEdit(this);
-            edit->setReadOnly(true);
+            edit->setReadOnly(!c.editable);
+            if (c.refusesSeparator)
+                edit->installEventFilter(new SeparatorFilter(edit));
             auto *choose = new QPushButton(QStringLiteral("..."), this);
+            choose->setObjectName(c.name + QStringLiteral("Choose"));
             connect(choose, &QPushButton::clicked, this, [this, i] { chooseFile(i); });
             connect(edit, &QLineEdit::textChanged, this, &LinkPage::edited);
             row = new QWidget(this);
@@ -92,6 +96,18 @@ LinkPage::LinkPage(const LinkPageSpec &spec, UiServices &ui, const LinkPageConte
             if (c.refusesSeparator)
                 edit->installEventFilter(new SeparatorFilter(edit));
             connect(edit, &QLineEdit::textEdited, this, &LinkPage::edited);
+            if (c.leaveCheck)
+                connect(edit, &QLineEdit::editingFinished, this, [this, edit, check = c.leaveCheck] {
+                    // Once per leaving: the message box itself takes the focus away.
+                    if (!isVisible() || mWarning)
+                        return;
+                    const QString message = check(edit->text());
+                    if (message.isEmpty())
+                        return;
+                    mWarning = true;
+                    emit warned(message);
+                    mWarning = false;
+                });
             control = edit;
             break;
         }
@@ -109,6 +125,8 @@ LinkPage::LinkPage(const LinkPageSpec &spec, UiServices &ui, const LinkPageConte
     } else if (spec.code == ActTextNote) {
         auto *rules = new TextNoteRules(*this, ui);
         mFollowValues = [rules] { rules->Apply(); };
+    } else if (spec.code == ActPlaySound) {
+        followSoundSource();
     }
 }
 
@@ -153,15 +171,58 @@ void LinkPage::SetValues(const LinkPageValues &values)
         mFollowValues();
 }
 
+// Forcing a sound to be heard is for sound files the reader can wait for:
+// not CD tracks, not ".mp3" and ".aif" files. "Prova..." plays a CD track.
+void LinkPage::followSoundSource()
+{
+    auto *source = findChild<QComboBox *>(QStringLiteral("optSound"));
+    auto *sound = findChild<QLineEdit *>(QStringLiteral("txtSound"));
+    auto *force = findChild<QCheckBox *>(QStringLiteral("chkForce"));
+    if (!source || !sound || !force)
+        return;
+    auto *tryTrack = new QPushButton(QStringLiteral("Prova..."), sound->parentWidget());
+    tryTrack->setObjectName(QStringLiteral("cmdTryTrack"));
+    sound->parentWidget()->layout()->addWidget(tryTrack);
+    connect(tryTrack, &QPushButton::clicked, this, [this, sound] {
+        const int track = sound->text().trimmed().toInt();
+        if (track < 1 || !mContext.playCdTrack) {
+            QApplication::beep();
+            return;
+        }
+        mContext.playCdTrack(track);
+    });
+    const auto apply = [source, sound, force, tryTrack] {
+        const bool cd = source->currentIndex() == int(LinkSoundSource::CdTrack);
+        const QString ext = QFileInfo(sound->text()).suffix().toLower();
+        force->setEnabled(!cd && ext != QLatin1String("mp3") && ext != QLatin1String("aif"));
+        tryTrack->setEnabled(cd);
+    };
+    connect(source, &QComboBox::currentIndexChanged, this, apply);
+    connect(sound, &QLineEdit::textChanged, this, apply);
+    mFollowValues = apply;
+}
+
 // The chosen file is kept relative to the document's folder.
 void LinkPage::chooseFile(int index)
 {
     const LinkControlSpec &c = mSpec.controls.at(index);
-    FileDialogRequest request;
-    request.title = c.chooserTitle;
-    request.filters = parseFileFilters(c.chooserFilters);
-    request.initialFolder = mContext.documentFolder;
-    const std::optional<QString> chosen = mUi.chooseFile(request);
+    const WindowFileDialogs::Dialog dialog = c.chooserFor ? c.chooserFor(Values())
+                                                          : WindowFileDialogs::Dialog{c.chooserTitle, c.chooserFilters};
+    if (dialog.title.isEmpty()) {
+        // Nothing to choose from for these values (a CD track, a recording name).
+        QApplication::beep();
+        return;
+    }
+    std::optional<QString> chosen;
+    if (dialog.folder) {
+        chosen = mUi.chooseFolder(dialog.title, mContext.documentFolder);
+    } else {
+        FileDialogRequest request;
+        request.title = dialog.title;
+        request.filters = parseFileFilters(dialog.filters);
+        request.initialFolder = mContext.documentFolder;
+        chosen = mUi.chooseFile(request);
+    }
     if (!chosen)
         return;
     const QString relative = mContext.documentFolder.isEmpty() ? *chosen

@@ -22,9 +22,12 @@ public:
 
 signals:
     void edited();
+    // A field the author left holds a value its check refuses.
+    void warned(const QString &text);
 
 private:
     void chooseFile(int index);
+    void followSoundSource();
 
     const LinkPageSpec &mSpec;
     UiServices &mUi;
@@ -32,4 +35,5 @@ private:
     QList<QWidget *> mControls;
     // A page's own rules (show-window, text note) follow loaded values.
     std::function<void()> mFollowValues;
+    bool mWarning = false;
 };

@@ -69,6 +69,45 @@ Spec file(int field, const char *name, const char *label, const char *title, con
     return s;
 }
 
+// A file whose chooser depends on the page's other controls.
+Spec fileFollowing(int field, const char *name, const char *label,
+                   std::function<WindowFileDialogs::Dialog(const QStringList &)> chooser)
+{
+    Spec s = text(field, name, label);
+    s.kind = Spec::File;
+    s.chooserFor = std::move(chooser);
+    return s;
+}
+
+// The sound of a sound link: a file to choose, or a CD track or recording
+// name typed in.
+Spec soundFile()
+{
+    Spec s = fileFollowing(f(PlaySound::File), "txtSound", "Suono:", [](const QStringList &v) {
+        if (v.value(0).toInt() != int(LinkSoundSource::File))
+            return WindowFileDialogs::Dialog();
+        return WindowFileDialogs::Dialog{
+            QStringLiteral("Scegli il suono da riprodurre"),
+            QStringLiteral("Tutti i file|*.wav;*.mid;*.rmi;*.mp3;*.aif|File Audio (*.wav)|*.wav|"
+                           "Sequencer Midi (*.mid;*.rmi)|*.mid;*.rmi|MP3 (*.mp3)|*.mp3|Audio AIFF (*.aif)|*.aif|")};
+    });
+    s.editable = true;
+    s.refusesSeparator = true;
+    return s;
+}
+
+// A field checked as the author leaves it.
+Spec checkedOnLeaving(Spec s, std::function<QString(const QString &)> check)
+{
+    s.leaveCheck = std::move(check);
+    return s;
+}
+
+QString marginCheck(const QString &value)
+{
+    return XeNumber::parseInteger(value) ? QString() : QStringLiteral("Valore non corretto.");
+}
+
 QString blankMessage(const QString &value, const char *message)
 {
     return value.trimmed().isEmpty() ? QString::fromUtf8(message) : QString();
@@ -148,7 +187,9 @@ QList<LinkPageSpec> buildPages()
 
     add(ActOpenDmt, {file(f(OpenDmt::Document), "txtDocument", "Documento:", "Scegli il documento a cui saltare",
                           "Documento Nodeweave (*.dmt)|*.dmt|"),
-                     text(f(OpenDmt::Node), "txtDmtNode", "Nodo:", "1")})
+                     checkedOnLeaving(text(f(OpenDmt::Node), "txtDmtNode", "Nodo:", "1"), [](const QString &v) {
+                         return XeNumber::parseInteger(v).value_or(0) < 1 ? kNodeAboveZero : QString();
+                     })})
         .store = [](LinkData &data, const LinkPageValues &v, const LinkData &, const LinkPageContext &) {
             if (XeNumber::parseInteger(v[1]).value_or(0) < 1)
                 return kNodeAboveZero;
@@ -173,7 +214,13 @@ QList<LinkPageSpec> buildPages()
         LinkPageSpec &p = add(
             ActShowWindow,
             {choice(f(ShowWindow::Kind), "cboKind", "Tipo di finestra:", kWindowKinds),
-             file(f(ShowWindow::File), "txtWinFile", "File contenuto:", "Scegli il file da visualizzare", ""),
+             fileFollowing(f(ShowWindow::File), "txtWinFile", "File contenuto:",
+                           [](const QStringList &v) {
+                               const int kind = v.value(0).toInt();
+                               return kind >= 0 && kind <= int(LinkWindowKind::Browser)
+                                          ? WindowFileDialogs::ForShowWindow(LinkWindowKind(kind))
+                                          : WindowFileDialogs::Dialog();
+                           }),
              file(f(ShowWindow::SoundFile), "txtWinSound", "Suono:", "Scegli il suono da riprodurre",
                   "File Audio (*.wav)|*.wav|"),
              choice(f(ShowWindow::HideMode), "optHide", "Nascondi la finestra:",
@@ -227,7 +274,13 @@ QList<LinkPageSpec> buildPages()
     add(ActShellFile, {choice(f(ShellFile::Mode), "optShell", "",
                               {QStringLiteral("Avvia il programma"), QStringLiteral("Apri il file con il programma associato"),
                                QStringLiteral("Apri la cartella")}),
-                       file(f(ShellFile::Program), "txtShellFile", "File:", "Scegli il file da eseuire", ""),
+                       fileFollowing(f(ShellFile::Program), "txtShellFile", "File:", [](const QStringList &v) {
+                           // Programs here carry no extension of their own: every mode offers every file.
+                           WindowFileDialogs::Dialog d{QStringLiteral("Scegli il file da eseuire"),
+                                                       QStringLiteral("Tutti i file|*|")};
+                           d.folder = v.value(0).toInt() == int(LinkShellMode::Folder);
+                           return d;
+                       }),
                        text(f(ShellFile::CommandLine), "txtCommandLine", "Riga di comando:", "", true)})
         .store = [](LinkData &, const LinkPageValues &v, const LinkData &, const LinkPageContext &) {
             return v[1].trimmed().isEmpty() && v[2].trimmed().isEmpty()
@@ -238,8 +291,8 @@ QList<LinkPageSpec> buildPages()
     add(ActPrint, {choice(f(Print::Mode), "optPrint", "",
                           {QStringLiteral("Visualizza la finestra di Stampa"), QStringLiteral("Stampa il file")}),
                    file(f(Print::File), "txtPrintFile", "File:", "Scegli il file da stampare", ""),
-                   text(f(Print::LeftMargin), "txtLeftMargin", "Margine sinistro:", "250"),
-                   text(f(Print::TopMargin), "txtTopMargin", "Margine superiore:", "250"),
+                   checkedOnLeaving(text(f(Print::LeftMargin), "txtLeftMargin", "Margine sinistro:", "250"), marginCheck),
+                   checkedOnLeaving(text(f(Print::TopMargin), "txtTopMargin", "Margine superiore:", "250"), marginCheck),
                    check(f(Print::CenterOnPage), "chkCenter", "Centra nella pagina"),
                    check(f(Print::StretchToPage), "chkStretch", "Adatta alla pagina")})
         .store = [](LinkData &, const LinkPageValues &v, const LinkData &, const LinkPageContext &) {
@@ -286,7 +339,7 @@ QList<LinkPageSpec> buildPages()
 
     add(ActPlaySound, {choice(f(PlaySound::Source), "optSound", "",
                               {QStringLiteral("File"), QStringLiteral("Traccia CD"), QStringLiteral("Suono registrato")}),
-                       text(f(PlaySound::File), "txtSound", "Suono:", "", true),
+                       soundFile(),
                        check(f(PlaySound::ForceHearing), "chkForce", "Forza l'ascolto del suono")})
         .store = [](LinkData &data, const LinkPageValues &v, const LinkData &, const LinkPageContext &) {
             if (v[0] == QLatin1String("1"))

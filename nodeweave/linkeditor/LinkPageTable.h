@@ -4,6 +4,7 @@
 // default) and the check run when the page is stored. LinkPage builds a
 // page from an entry.
 
+#include "WindowFileDialogs.h"
 #include "links/LinkData.h"
 
 #include <QList>
@@ -27,9 +28,16 @@ struct LinkControlSpec
     int maximum = 0;
     bool refusesSeparator = false;
     bool spin = false;    // a number with a spin button, kept in its range
-    // File choosers: title and "description (*.x)|*.x|" filters.
+    // File choosers: title and "description (*.x)|*.x|" filters, or, where
+    // they depend on other controls, what `chooserFor` makes of the page's
+    // values (an empty title: no chooser for these values).
     QString chooserTitle;
     QString chooserFilters;
+    std::function<WindowFileDialogs::Dialog(const QStringList &values)> chooserFor;
+    // A file field the author may also type into (a sound, a track, a recording).
+    bool editable = false;
+    // Checked when the author leaves the field: the warning to show, "" when fine.
+    std::function<QString(const QString &value)> leaveCheck;
 };
 
 // What a check needs beyond the page.
@@ -40,6 +48,10 @@ struct LinkPageContext
     bool imageBrowserWindow = false;
     // The file of the node's primary text window (full path), "" without one.
     QString nodeTextFile;
+    // Told when new anchors were written into a text file.
+    std::function<void(const QString &path)> textSaved;
+    // "Prova..." of a CD track: plays the track, the same again pauses it.
+    std::function<void(int track)> playCdTrack;
 };
 
 // The page's values, one text per control in table order.

@@ -88,6 +88,7 @@ frmLink::frmLink(UiServices &ui, LinkPageContext context, QString messageTitle, 
     for (const LinkPageSpec &spec : LinkPageTable::Pages()) {
         auto *page = new LinkPage(spec, mUi, mContext, mStack);
         connect(page, &LinkPage::edited, this, [this] { mModified = true; });
+        connect(page, &LinkPage::warned, this, &frmLink::warn);
         mStack->addWidget(page);
         mPages.append(page);
         if (spec.code == ActAnchorText) {
@@ -387,11 +388,14 @@ bool frmLink::Confirm()
         mCopies[mCurrentTab] = stored;
     }
     // New anchors reach the text file only now.
+    const bool anchored = mAnchor.IsPending();
     QString error;
     if (!mAnchor.Commit(&error)) {
         warn(error);
         return false;
     }
+    if (anchored && mContext.textSaved)
+        mContext.textSaved(mAnchor.Path());
     return true;
 }
 

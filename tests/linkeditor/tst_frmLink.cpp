@@ -14,6 +14,7 @@
 
 #include "XeLinkSet.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -97,6 +98,11 @@ private slots:
     void spinButtonsKeepTheirRange();
     void showWindowPageFollowsTheKind();
     void textNoteFontAndColours();
+    void choosersNameWhatTheyChoose_data();
+    void choosersNameWhatTheyChoose();
+    void fieldsCheckedOnLeaving_data();
+    void fieldsCheckedOnLeaving();
+    void forcedHearingFollowsTheSound();
 };
 
 // One row per action: a link as the program stores it.
@@ -469,3 +475,126 @@ void tst_frmLink::textNoteFontAndColours()
 
 QTEST_MAIN(tst_frmLink)
 #include "tst_frmLink.moc"
+
+void tst_frmLink::choosersNameWhatTheyChoose_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("asked");
+    const auto row = [](const char *name, int code, const char *data, const char *field, const char *asked) {
+        QTest::newRow(name) << code << QString::fromUtf8(data) << QString::fromLatin1(field) << QString::fromUtf8(asked);
+    };
+    row("document", ActOpenDmt, "|1", "txtDocument", "FILE Scegli il documento a cui saltare");
+    row("path", ActPlayPath, "", "txtPath", "FILE Scegli il persorso di navigazione da avviare");
+    row("image", ActShowWindow, "0||||0|3|0", "txtWinFile", "FILE Scegli l'immagine da visualizzare");
+    row("text", ActShowWindow, "1||||0|3|0", "txtWinFile", "FILE Scegli il testo da visualizzare");
+    row("video", ActShowWindow, "2||||0|3|0", "txtWinFile", "FILE Scegli il video da visualizzare");
+    row("OLE", ActShowWindow, "3||||0|3|0", "txtWinFile", "FILE Scegli l'oggetto OLE da visualizzare");
+    row("database", ActShowWindow, "4||||0|3|0", "txtWinFile", "FILE Scegli il database da visualizzare");
+    row("Internet", ActShowWindow, "5||||0|3|0", "txtWinFile", "FILE Scegli il file HTML da visualizzare");
+    row("browser", ActShowWindow, "6||||0|3|0", "txtWinFile", "FOLDER Scegli la cartella da esplorare con il browser");
+    row("window sound", ActShowWindow, "0||||0|3|0", "txtWinSound", "FILE Scegli il suono da riprodurre");
+    row("text note", ActTextNote, "", "txtNoteFile", "FILE Scegli il testo da visualizzare nella nota di testo");
+    row("program", ActShellFile, "0||", "txtShellFile", "FILE Scegli il file da eseuire");
+    row("folder", ActShellFile, "2||", "txtShellFile", "FOLDER Scegli il file da eseuire");
+    row("print", ActPrint, "1||250|250|0|0", "txtPrintFile", "FILE Scegli il file da stampare");
+    row("sound", ActPlaySound, "0||0", "txtSound", "FILE Scegli il suono da riprodurre");
+    row("speech", ActSpeak, "1||5|5", "txtSpeakFile", "FILE Scegli il testo da riprodurre con Speak");
+}
+
+// Every chooser says what it asks for, by kind where the page has kinds,
+// starts in the document folder and keeps the choice relative to it.
+void tst_frmLink::choosersNameWhatTheyChoose()
+{
+    QFETCH(int, code);
+    QFETCH(QString, data);
+    QFETCH(QString, field);
+    QFETCH(QString, asked);
+    TestEnvironment env;
+    const QString folder = env.path(QStringLiteral("doc"));
+    ScriptedUiServices ui;
+    LinkPageContext context;
+    context.documentFolder = folder;
+    frmLink editor(ui, context, kTitle);
+    editor.CreateLinkList();
+    editor.SetLinks(setOf({XeLink(code, data)}));
+    LinkPage *page = editor.CurrentPage();
+    auto *choose = page->findChild<QPushButton *>(field + QStringLiteral("Choose"));
+    QVERIFY(choose);
+    ui.queueAnswer(folder + QStringLiteral("/scelte/file.x"));
+    choose->click();
+    QCOMPARE(ui.transcript(), QStringList{asked + QStringLiteral(" -> ") + folder + QStringLiteral("/scelte/file.x")});
+    QCOMPARE(page->findChild<QLineEdit *>(field)->text(), QStringLiteral("scelte/file.x"));
+}
+
+void tst_frmLink::fieldsCheckedOnLeaving_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("document node 0") << int(ActOpenDmt) << "a.dmt|1" << "txtDmtNode" << "0"
+                                     << "Il numero del nodo deve essere maggiore di 0";
+    QTest::newRow("document node 3") << int(ActOpenDmt) << "a.dmt|1" << "txtDmtNode" << "3" << "";
+    QTest::newRow("left margin") << int(ActPrint) << "1|a.txt|250|250|0|0" << "txtLeftMargin" << "2,x"
+                                 << "Valore non corretto.";
+    QTest::newRow("top margin") << int(ActPrint) << "1|a.txt|250|250|0|0" << "txtTopMargin" << "300" << "";
+}
+
+// Leaving a field with a value its check refuses warns once.
+void tst_frmLink::fieldsCheckedOnLeaving()
+{
+    QFETCH(int, code);
+    QFETCH(QString, data);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    ScriptedUiServices ui;
+    frmLink editor(ui, {}, kTitle);
+    editor.CreateLinkList();
+    editor.SetLinks(setOf({XeLink(code, data)}));
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    auto *edit = editor.CurrentPage()->findChild<QLineEdit *>(field);
+    QVERIFY(edit);
+    edit->setFocus();
+    edit->clear();
+    QTest::keyClicks(edit, typed);
+    edit->clearFocus();   // the author moves on
+    QCOMPARE(ui.transcript(), message.isEmpty() ? QStringList() : QStringList{warning(message)});
+}
+
+// "Forza l'ascolto del suono" is off for CD tracks, ".mp3" and ".aif"
+// files; "Prova..." plays the track typed.
+void tst_frmLink::forcedHearingFollowsTheSound()
+{
+    ScriptedUiServices ui;
+    QList<int> played;
+    LinkPageContext context;
+    context.playCdTrack = [&played](int track) { played.append(track); };
+    frmLink editor(ui, context, kTitle);
+    editor.CreateLinkList();
+    editor.SetLinks(setOf({XeLink(ActPlaySound, "0|suoni/a.wav|1")}));
+    LinkPage *page = editor.CurrentPage();
+    auto *force = page->findChild<QCheckBox *>(QStringLiteral("chkForce"));
+    auto *sound = page->findChild<QLineEdit *>(QStringLiteral("txtSound"));
+    auto *source = page->findChild<QComboBox *>(QStringLiteral("optSound"));
+    QVERIFY(force->isEnabled());
+    sound->setText(QStringLiteral("suoni/a.MP3"));
+    QVERIFY(!force->isEnabled());
+    sound->setText(QStringLiteral("suoni/a.aif"));
+    QVERIFY(!force->isEnabled());
+    sound->setText(QStringLiteral("3"));
+    QVERIFY(force->isEnabled());
+    auto *tryTrack = page->findChild<QPushButton *>(QStringLiteral("cmdTryTrack"));
+    QVERIFY(!tryTrack->isEnabled());
+    source->setCurrentIndex(int(LinkSoundSource::CdTrack));
+    QVERIFY(!force->isEnabled());
+    QVERIFY(tryTrack->isEnabled());
+    tryTrack->click();
+    QCOMPARE(played, QList<int>{3});
+    source->setCurrentIndex(int(LinkSoundSource::Recording));
+    QVERIFY(force->isEnabled());
+}

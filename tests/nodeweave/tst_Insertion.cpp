@@ -18,8 +18,21 @@
 #include "frmBuilder.h"
 #include "frmMain.h"
 #include "frmWinOrder.h"
+#include "frmLink.h"
+#include "LinkPage.h"
+#include "NwWindowLinks.h"
+#include "XeBrowserList.h"
+#include "XeWinBrowser.h"
+#include "XeWinText.h"
+#include "richtext/XeHotWords.h"
+#include "richtext/XeRichTextFile.h"
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QTextDocument>
 #include "links/CondButtonLinks.h"
 #include "links/LinkAction.h"
+#include "links/LinkDescription.h"
 #include "script/XeScriptRunner.h"
 #include "ui/ScriptedUiServices.h"
 
@@ -105,6 +118,74 @@ struct Page : MainWindowRun
     void select(int index) { main->editor()->SelectWindow({1, window(index).Id}); }
 };
 
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The link editor opens: `fill` sets it up, then OK is pressed, or Cancel.
+void whenLinkEditorOpens(Page &page, std::function<void(frmLink &)> fill, bool ok = true)
+{
+    page.whenDialogOpens([fill, ok](QDialog &dialog) {
+        auto *editor = qobject_cast<frmLink *>(&dialog);
+        if (!editor)
+            return false;
+        fill(*editor);
+        if (!ok)
+            return false;
+        editor->findChild<QPushButton *>(QStringLiteral("cmdOk"))->click();
+        return editor->result() == QDialog::Accepted;
+    });
+}
+
+// Chooses an entry of the action tree as the author's click does.
+void chooseEntry(frmLink &editor, const QString &entry)
+{
+    auto *tree = editor.findChild<QTreeWidget *>(QStringLiteral("TrvType"));
+    const QList<QTreeWidgetItem *> found = tree->findItems(entry, Qt::MatchExactly | Qt::MatchRecursive);
+    QVERIFY(!found.isEmpty());
+    tree->setCurrentItem(found.first());
+}
+
+// A link that jumps to node `node`, as the author makes it in the editor.
+std::function<void(frmLink &)> jumpTo(int node)
+{
+    return [node](frmLink &editor) {
+        chooseEntry(editor, QStringLiteral("Nodo esistente"));
+        auto *field = editor.CurrentPage()->findChild<QLineEdit *>(QStringLiteral("txtNode"));
+        field->clear();
+        QTest::keyClicks(field, QString::number(node));
+    };
+}
+
+// A press and release at pixels `at` of the page.
+QStringList pressOnPage(const QPoint &at)
+{
+    return {QStringLiteral("mouse press picContainer %1 %2").arg(at.x()).arg(at.y()),
+            QStringLiteral("mouse release picContainer %1 %2").arg(at.x()).arg(at.y())};
+}
+
+// The start choice of a new document named `document`, then its background.
+QStringList newDocumentSteps(const QString &document, const QString &background)
+{
+    return {QStringLiteral("check optNew on"), QStringLiteral("click cmdOk"),
+            QStringLiteral("type txtFileName ") + document, QStringLiteral("click cmdOk"),
+            QStringLiteral("answer ") + background, QStringLiteral("trigger mnuInsertBackg")};
+}
+
+// Runs `script` (with `arguments`) to its end: "" when every step worked
+// and no message came up, else the transcript.
+QString runProblems(const QStringList &script, const QStringList &arguments = {})
+{
+    NodeweaveRun run(script.join(QLatin1Char('\n')) + QLatin1Char('\n'), arguments);
+    run.start();
+    if (!run.finish(90000) || !run.lines().filter(QStringLiteral(" failed")).isEmpty()
+        || !run.lines().filter(QStringLiteral("MESSAGE")).isEmpty())
+        return run.out.isEmpty() ? QStringLiteral("(no transcript)") : run.out;
+    return {};
+}
+
 XeWindow *addWindow(XeDocument &d, XeNode &node, int kind, const QString &file, bool primary = true)
 {
     auto w = std::make_unique<XeWindow>(kind, &d);
@@ -151,6 +232,15 @@ private slots:
     void nodeSettings();
     void buildSaveAndReopen();
     void scriptedNodeFromNothing();
+    void hotWordLink();
+    void editHotWordLink();
+    void frameLinkOfAFolderBrowser();
+    void readOnlyFilesTakeNoLink_data();
+    void readOnlyFilesTakeNoLink();
+    void formLinkStaysOnTheWindow();
+    void editedShowWindowLinkMovesItsWindow();
+    void anchorReachesTheTextOnlyOnOk();
+    void scriptedLinkSetsOfEveryCategory();
 };
 
 void tst_Insertion::windowFromFile_data()
@@ -376,6 +466,7 @@ void tst_Insertion::linkCommandRefusals()
     page.open([&](XeDocument &d, XeNode &node) {
         addWindow(d, node, XeWindow::Image, photo)->ImageMode = 0;
         addWindow(d, node, XeWindow::Text, lesson);
+        addWindow(d, node, XeWindow::Ole, page.text(QStringLiteral("Corso/oggetto.ole"), "oggetto"));
     });
     page.inserter().InsertLink();
     QCOMPARE(page.messages().last(), QStringLiteral("MESSAGE information Arvendo Nodeweave | Nessuna finestra selezionata."));
@@ -388,6 +479,11 @@ void tst_Insertion::linkCommandRefusals()
     QCOMPARE(page.messages().last(),
              QStringLiteral("MESSAGE information Arvendo Nodeweave | In questa finestra non è possibile inserire tasti condizione."));
     QVERIFY(page.window(1).Btn().isEmpty());
+    // An OLE window keeps no links.
+    page.select(3);
+    page.inserter().InsertLink();
+    QCOMPARE(page.messages().last(), QStringLiteral("MESSAGE information Arvendo Nodeweave | In questa finestra non è "
+                                                    "possibile inserire i collegamenti."));
     QVERIFY(!page.ctx.document.Modified());
 }
 
@@ -741,21 +837,14 @@ void tst_Insertion::scriptedNodeFromNothing()
     const QString document = where.path(QStringLiteral("corso/corso.dmt"));
     const QStringList button = {QStringLiteral("trigger mnuInsertLink"), QStringLiteral("select TrvType Nodo esistente"),
                                 QStringLiteral("type txtNode 1"), QStringLiteral("click cmdOk")};
-    const auto press = [](int x, int y) {
-        return QStringList{QStringLiteral("mouse press picContainer %1 %2").arg(x).arg(y),
-                           QStringLiteral("mouse release picContainer %1 %2").arg(x).arg(y)};
-    };
-    QStringList steps = {QStringLiteral("check optNew on"), QStringLiteral("click cmdOk"),
-                         QStringLiteral("type txtFileName ") + document, QStringLiteral("click cmdOk"), QStringLiteral("answer ") + back, QStringLiteral("trigger mnuInsertBackg")};
+    const auto press = [](int x, int y) { return pressOnPage(QPoint(x, y)); };
+    QStringList steps = newDocumentSteps(document, back);
     steps << press(300, 200) << QStringLiteral("answer copy:") + photo << QStringLiteral("trigger mnuInsertImage");
     steps << press(310, 210) << button << press(310, 300) << button;
     steps << press(40, 300) << QStringLiteral("answer copy:") + lesson << QStringLiteral("trigger mnuInsertText");
     steps << QStringLiteral("trigger mnuFileSave") << QStringLiteral("quit");
-    NodeweaveRun run(steps.join(QLatin1Char('\n')) + QLatin1Char('\n'));
-    run.start();
-    QVERIFY2(run.finish(60000), qPrintable(run.out));
-    QVERIFY2(run.lines().filter(QStringLiteral(" failed")).isEmpty(), qPrintable(run.out));
-    QVERIFY2(run.lines().filter(QStringLiteral("MESSAGE")).isEmpty(), qPrintable(run.out));
+    const QString built = runProblems(steps);
+    QVERIFY2(built.isEmpty(), qPrintable(built));
 
     XeDocumentController reread;
     QVERIFY(reread.Load(document));
@@ -783,6 +872,365 @@ void tst_Insertion::scriptedNodeFromNothing()
     QVERIFY2(again.finish(60000), qPrintable(again.out));
     QVERIFY2(again.lines().contains(QStringLiteral("NODE 1")), qPrintable(again.out));
     QVERIFY2(again.lines().filter(QStringLiteral("MESSAGE")).isEmpty(), qPrintable(again.out));
+}
+
+// "&Collegamento..." on a text: the selected words become a hot word of the
+// new link set. Cancelling changes nothing; OK tags, colours and saves the
+// text as ".atx" beside the plain text, which stays as it was.
+void tst_Insertion::hotWordLink()
+{
+    Page page;
+    const QByteArray original = "Una lezione di prova.\n";
+    const QString lesson = page.text(QStringLiteral("Corso/lezione.txt"), original);
+    page.open([&](XeDocument &d, XeNode &node) {
+        addWindow(d, node, XeWindow::Text, lesson);
+        d.AddNode();
+    });
+    page.select(1);
+    auto *display = dynamic_cast<NwNodeDisplay *>(page.ctx.page);
+    auto *viewer = qobject_cast<XeWinText *>(display->ViewerOf(&page.window(1)));
+    QVERIFY(viewer);
+    page.inserter().InsertLink();
+    QCOMPARE(page.messages().last(), QStringLiteral("MESSAGE information Arvendo Nodeweave | ")
+                                         + NwWindowLinks::NoTextSelectedMessage());
+
+    // The author drags over words of the text on the page.
+    {
+        auto *view = viewer->findChild<QTextEdit *>();
+        QWidget *container = page.main->findChild<QWidget *>(QStringLiteral("picContainer"));
+        const auto at = [&](int position) {
+            QTextCursor cursor(view->document());
+            cursor.setPosition(position);
+            return view->viewport()->mapTo(container, view->cursorRect(cursor).center());
+        };
+        const QPoint from = at(4), to = at(11);
+        page.run({QStringLiteral("mouse press picContainer %1 %2").arg(from.x()).arg(from.y()),
+                  QStringLiteral("mouse move picContainer %1 %2").arg(to.x()).arg(to.y()),
+                  QStringLiteral("mouse release picContainer %1 %2").arg(to.x()).arg(to.y())});
+        QCOMPARE(viewer->Selection(), qMakePair(4, 11));
+        QCOMPARE(QPoint(page.window(1).Left, page.window(1).top), QPoint(3000, 1500));   // selecting moves nothing
+    }
+    whenLinkEditorOpens(page, jumpTo(2), false);
+    page.inserter().InsertLink();
+    QVERIFY(page.window(1).Lnk().isEmpty());
+    QCOMPARE(page.window(1).FileName, lesson);
+    QCOMPARE(bytesOf(lesson), original);
+    QVERIFY(!QFile::exists(page.env.path(QStringLiteral("Corso/lezione.atx"))));
+
+    page.ctx.document.SaveUndo(1);
+    whenLinkEditorOpens(page, jumpTo(2));
+    page.inserter().InsertLink();
+    const XeWindow &w = page.window(1);
+    QCOMPARE(w.Lnk().size(), 1);
+    const qint16 id = w.Lnk().first().Id;
+    QVERIFY(id > 0);
+    QCOMPARE(w.Lnk().first(), XeLink(ActJumpToNode, QStringLiteral("2"), id));
+    const QString atx = page.env.path(QStringLiteral("Corso/lezione.atx"));
+    QCOMPARE(w.FileName, atx);
+    QCOMPARE(bytesOf(lesson), original);
+    QTextDocument saved;
+    QVERIFY(XeRichTextFile::load(&saved, atx, XeRichTextFile::Atx));
+    const XeHotWords::Range word = XeHotWords::findHotWord(&saved, id);
+    QCOMPARE(word.text, QStringLiteral("lezione"));
+    QTextCursor inside(&saved);
+    inside.setPosition(word.start + 1);
+    QCOMPARE(inside.charFormat().foreground().color(), QColor(0, 128, 0));   // the hot-word colour
+    // The link lives in the text file, which undo cannot take back.
+    QVERIFY(!page.ctx.document.CanUndo());
+    QVERIFY(page.ctx.document.Modified());
+
+    // A second hot word in the ".atx" keeps its name; a different file never takes it.
+    viewer->SetSelection(15, 20);   // "prova"
+    whenLinkEditorOpens(page, jumpTo(1));
+    page.inserter().InsertLink();
+    QCOMPARE(page.window(1).FileName, atx);
+    QCOMPARE(page.window(1).Lnk().size(), 2);
+}
+
+// "Modifica &collegamento..." edits the set of the hot word last clicked.
+void tst_Insertion::editHotWordLink()
+{
+    Page page;
+    const QString atx = page.env.path(QStringLiteral("Corso/testo.atx"));
+    {
+        QTextDocument text;
+        text.setPlainText(QStringLiteral("uno due tre"));
+        QTextCursor due(&text);
+        due.setPosition(4);
+        due.setPosition(7, QTextCursor::KeepAnchor);
+        QVERIFY(XeHotWords::setHotWord(due, 5));
+        QTextCursor tre(&text);
+        tre.setPosition(8);
+        tre.setPosition(11, QTextCursor::KeepAnchor);
+        QVERIFY(XeHotWords::setHotWord(tre, 7));
+        QVERIFY(XeRichTextFile::save(&text, atx, XeRichTextFile::Atx));
+    }
+    page.open([&](XeDocument &d, XeNode &node) {
+        addWindow(d, node, XeWindow::Text, atx)->AddLink(XeLink(ActJumpToNode, QStringLiteral("1"), 5), false);
+        d.AddNode();
+    });
+    page.select(1);
+    QVERIFY(page.ctx.pageController.isEnabled(QStringLiteral("mnuWinEditLink")));
+    auto *display = dynamic_cast<NwNodeDisplay *>(page.ctx.page);
+    auto *viewer = qobject_cast<XeWinText *>(display->ViewerOf(&page.window(1)));
+    auto *view = viewer->findChild<QTextEdit *>();
+    const auto clickOn = [&](int position) {
+        QTextCursor at(view->document());
+        at.setPosition(position);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->cursorRect(at).center() + QPoint(2, 0));
+    };
+    clickOn(5);
+    QCOMPARE(viewer->htag(), 5);
+    page.ctx.document.SaveUndo(1);
+    whenLinkEditorOpens(page, jumpTo(2));
+    page.run({QStringLiteral("trigger mnuWinEditLink")});
+    QCOMPARE(page.window(1).FindLnkById(5).Count(), 1);
+    QCOMPARE(page.window(1).FindLnkById(5).Item(1), XeLink(ActJumpToNode, QStringLiteral("2"), 5));
+    QVERIFY(!page.ctx.document.CanUndo());   // "&Annulla" is disabled
+
+    // A hot word whose links this node lacks.
+    clickOn(9);
+    QCOMPARE(viewer->htag(), 7);
+    page.run({QStringLiteral("trigger mnuWinEditLink")});
+    QCOMPARE(page.messages().last(), QStringLiteral("MESSAGE warning Arvendo Nodeweave | Il collegamento non è stato "
+                                                    "definito in questo nodo."));
+}
+
+// A browser showing a folder: its frame link needs a browser file, which the
+// document gets ("foto.brw"); the show-window page hides on the link's click.
+void tst_Insertion::frameLinkOfAFolderBrowser()
+{
+    Page page;
+    QDir().mkpath(page.env.path(QStringLiteral("Corso/foto")));
+    page.picture(QStringLiteral("Corso/foto/a.png"), Qt::red);
+    page.picture(QStringLiteral("Corso/foto/b.png"), Qt::blue);
+    const QString folder = page.env.path(QStringLiteral("Corso/foto"));
+    page.open([&](XeDocument &d, XeNode &node) { addWindow(d, node, XeWindow::Browser, folder); });
+    page.select(1);
+    auto *display = dynamic_cast<NwNodeDisplay *>(page.ctx.page);
+    auto *viewer = qobject_cast<XeWinBrowser *>(display->ViewerOf(&page.window(1)));
+    QVERIFY(viewer);
+    QVERIFY(page.ctx.pageController.isEnabled(QStringLiteral("mnuInsertLink")));
+    page.run({QStringLiteral("trigger mnuInsertLink")});
+    QCOMPARE(page.messages().last(), QStringLiteral("MESSAGE information Arvendo Nodeweave | ")
+                                         + NwWindowLinks::NoFrameSelectedMessage());
+
+    viewer->SetSelectedFrame(1);
+    int hideOption = -1;
+    whenLinkEditorOpens(page, [&](frmLink &editor) {
+        QVERIFY(editor.ChooseAction(ActShowWindow));
+        hideOption = editor.CurrentPage()->findChild<QComboBox *>(QStringLiteral("optHide"))->currentIndex();
+        jumpTo(1)(editor);
+    });
+    page.run({QStringLiteral("trigger mnuInsertLink")});
+    QCOMPARE(hideOption, 3);   // "Sul click del collegamento"
+    const QString own = page.env.path(QStringLiteral("Corso/foto.brw"));
+    QCOMPARE(page.window(1).FileName, own);
+    const qint16 id = page.window(1).Lnk().first().Id;
+    QCOMPARE(page.window(1).FindLnkById(id).Item(1).Action, int(ActJumpToNode));
+    XeBrowserList stored;
+    QVERIFY(stored.Read(own));
+    QCOMPARE(stored.Frames.size(), 2);
+    QCOMPARE(stored.Frames.at(0).LinkId, qint16(0));
+    QCOMPARE(stored.Frames.at(1).LinkId, id);
+    QCOMPARE(viewer->FindSelectedLink(), int(id));
+
+    // Choosing the frame on the page enables "Modifica &collegamento...";
+    // editing the frame's set keeps its id.
+    viewer->SetSelectedFrame(-1);
+    page.main->editor()->SelectWindow({});
+    QWidget *container = page.main->findChild<QWidget *>(QStringLiteral("picContainer"));
+    // The second frame starts at the foot of the window: pressed just inside it.
+    const QRect frame = viewer->FrameRect(1).intersected(viewer->rect());
+    QVERIFY(!frame.isEmpty());
+    const QPoint frameAt = viewer->mapTo(container, frame.center());
+    page.run(pressOnPage(frameAt));
+    QCOMPARE(viewer->SelectedFrame(), 1);
+    QVERIFY(page.ctx.pageController.isEnabled(QStringLiteral("mnuWinEditLink")));
+    whenLinkEditorOpens(page, [](frmLink &editor) { chooseEntry(editor, QStringLiteral("Memorizza nodo")); });
+    page.run({QStringLiteral("trigger mnuWinEditLink")});
+    QCOMPARE(page.window(1).FindLnkById(id).Count(), 1);
+    QCOMPARE(page.window(1).FindLnkById(id).Item(1).Action, int(ActMemNode));
+
+    // Saved and read again, the frame still runs it.
+    QVERIFY(page.ctx.document.Save());
+    XeDocumentController reread;
+    QVERIFY(reread.Load(page.env.path(QStringLiteral("Corso/corso.dmt"))));
+    const XeWindow &again = *reread.Model().Nodes(1)->Win(1);
+    QCOMPARE(again.FileName, own);
+    QCOMPARE(again.FindLnkById(id).Item(1).Action, int(ActMemNode));
+}
+
+void tst_Insertion::readOnlyFilesTakeNoLink_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("database form") << int(XeWindow::Database) << "clienti.frt";
+    QTest::newRow("browser file") << int(XeWindow::Browser) << "galleria.brw";
+}
+
+void tst_Insertion::readOnlyFilesTakeNoLink()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, file);
+    Page page;
+    const QString path = page.text(QStringLiteral("Corso/") + file, "");
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup));
+    page.open([&](XeDocument &d, XeNode &node) { addWindow(d, node, kind, path); });
+    page.select(1);
+    page.inserter().InsertLink();
+    QCOMPARE(page.messages().last(),
+             QStringLiteral("MESSAGE information Arvendo Nodeweave | ") + NwWindowLinks::ReadOnlyMessage());
+    QVERIFY(page.window(1).Lnk().isEmpty());
+    QVERIFY(!page.ctx.document.Modified());
+}
+
+// A form's link is kept by its window (a record takes it in the form's own
+// viewer); a window showing the same file takes the link too.
+void tst_Insertion::formLinkStaysOnTheWindow()
+{
+    Page page;
+    const QString form = page.text(QStringLiteral("Corso/clienti.frt"), "modulo");
+    page.open([&](XeDocument &d, XeNode &node) {
+        addWindow(d, node, XeWindow::Database, form);
+        addWindow(d, node, XeWindow::Database, page.env.path(QStringLiteral("Corso/CLIENTI.frt")), false);
+    });
+    page.select(1);
+    QVERIFY(!page.ctx.pageController.isEnabled(QStringLiteral("mnuWinEditLink")));
+    whenLinkEditorOpens(page, jumpTo(1));
+    page.run({QStringLiteral("trigger mnuInsertLink")});
+    QCOMPARE(page.window(1).Lnk().size(), 1);
+    const qint16 id = page.window(1).Lnk().first().Id;
+    QCOMPARE(page.window(2).FindLnkById(id), page.window(1).FindLnkById(id));
+    QVERIFY(page.ctx.document.Modified());
+}
+
+// A button's show-window link now names another file: its window takes it.
+void tst_Insertion::editedShowWindowLinkMovesItsWindow()
+{
+    Page page;
+    const QString back = page.picture(QStringLiteral("Corso/sfondo.png"), Qt::gray, QSize(640, 480));
+    const QString photo = page.picture(QStringLiteral("Corso/foto.png"), Qt::red);
+    page.picture(QStringLiteral("Corso/altra.png"), Qt::blue);
+    qint16 shown = 0;
+    page.open([&](XeDocument &d, XeNode &node) {
+        XeWindow *background = addWindow(d, node, XeWindow::Background, back);
+        shown = addWindow(d, node, XeWindow::Image, photo, false)->Id;
+        XeButton button;
+        button.Links.Add(XeLink(ActShowWindow, QStringLiteral("0|%1|foto.png||0|3|0|").arg(shown)));
+        background->AddButton(button);
+    });
+    page.main->editor()->SelectObject({{1, page.window(1).Id}, XeObjectHandle::Button, page.window(1).Btn().first().Id});
+    whenLinkEditorOpens(page, [](frmLink &editor) {
+        editor.CurrentPage()->findChild<QLineEdit *>(QStringLiteral("txtWinFile"))->setText(QStringLiteral("altra.png"));
+    });
+    page.run({QStringLiteral("trigger mnuButtonLink")});
+    QCOMPARE(LinkData(page.window(1).Btn().first().Links.Item(1)).text(LinkField::ShowWindow::File), QStringLiteral("altra.png"));
+    QCOMPARE(page.node().FindWinById(shown)->FileName, page.env.path(QStringLiteral("Corso/altra.png")));
+}
+
+// An anchor chosen in the node's text reaches the file only when the editor
+// is confirmed; then the text window shows the file again.
+void tst_Insertion::anchorReachesTheTextOnlyOnOk()
+{
+    Page page;
+    const QString back = page.picture(QStringLiteral("Corso/sfondo.png"), Qt::gray, QSize(640, 480));
+    const QString atx = page.env.path(QStringLiteral("Corso/testo.atx"));
+    {
+        QTextDocument text;
+        text.setPlainText(QStringLiteral("uno due tre quattro"));
+        QVERIFY(XeRichTextFile::save(&text, atx, XeRichTextFile::Atx));
+    }
+    const QByteArray before = bytesOf(atx);
+    page.open([&](XeDocument &d, XeNode &node) {
+        addWindow(d, node, XeWindow::Background, back);
+        addWindow(d, node, XeWindow::Text, atx);
+    });
+    page.select(1);
+    const auto chooseTre = [](frmLink &editor) {
+        QVERIFY(editor.ChooseAction(ActAnchorText));
+        QVERIFY(editor.Anchors().IsLoaded());
+        editor.SelectAnchorText(8, 11);
+    };
+    whenLinkEditorOpens(page, chooseTre, false);
+    page.inserter().InsertLink();
+    QVERIFY(page.window(1).Btn().isEmpty());
+    QCOMPARE(bytesOf(atx), before);
+
+    whenLinkEditorOpens(page, chooseTre);
+    page.inserter().InsertLink();
+    QCOMPARE(page.window(1).Btn().size(), 1);
+    QCOMPARE(page.window(1).Btn().first().Links.Item(1), XeLink(ActAnchorText, QStringLiteral("1")));
+    QTextDocument saved;
+    QVERIFY(XeRichTextFile::load(&saved, atx, XeRichTextFile::Atx));
+    QCOMPARE(XeHotWords::findAnchor(&saved, 1).text, QStringLiteral("tre"));
+    auto *display = dynamic_cast<NwNodeDisplay *>(page.ctx.page);
+    auto *viewer = qobject_cast<XeWinText *>(display->ViewerOf(&page.window(2)));
+    QCOMPARE(XeHotWords::findAnchor(viewer->Document(), 1).text, QStringLiteral("tre"));
+}
+
+// The author builds, through the link editor of a --script run, the node's
+// start links and a button's link set of every category; saved and opened
+// again, the status panel and the node settings describe the same links.
+void tst_Insertion::scriptedLinkSetsOfEveryCategory()
+{
+    TestEnvironment where;
+    const QString back = where.path(QStringLiteral("corso/sfondo.png"));
+    const QString photo = where.path(QStringLiteral("corso/foto.png"));
+    QImage image(640, 480, QImage::Format_RGB32);
+    image.fill(QColor(40, 70, 120));
+    QVERIFY(image.save(back));
+    QVERIFY(image.scaled(200, 150).save(photo));
+    const QString document = where.path(QStringLiteral("corso/corso.dmt"));
+    // One entry of each category, with what its page needs.
+    const QList<std::pair<int, QStringList>> categories = {
+        {ActJumpToNode, {QStringLiteral("select TrvType Nodo esistente"), QStringLiteral("type txtNode 1")}},
+        {ActShowWindow, {QStringLiteral("select TrvType Finestra"), QStringLiteral("answer ") + photo,
+                         QStringLiteral("click txtWinFileChoose")}},
+        {ActDelay, {QStringLiteral("select TrvType Attesa")}},
+        {ActZoomImage, {QStringLiteral("select TrvType Zoom")}},
+        {ActSearchText, {QStringLiteral("select TrvType Ricerca testo")}},
+        {ActPlayVideo, {QStringLiteral("select TrvType Video")}},
+        {ActLinkURL, {QStringLiteral("select TrvType Browser")}},
+        {ActRecSound, {QStringLiteral("select TrvType Registrazione")}},
+        {ActQuestion, {QStringLiteral("select TrvType Questionario")}},
+        {ActListOrder, {QStringLiteral("select TrvType Visualizza ordine")}},
+    };
+    const auto spot = [](int i) { return QPoint(20 + (i % 5) * 120, 40 + (i / 5) * 100); };
+    QStringList steps = newDocumentSteps(document, back);
+    for (int i = 0; i < categories.size(); ++i)
+        steps << pressOnPage(spot(i)) << QStringLiteral("trigger mnuInsertLink") << categories.at(i).second
+              << QStringLiteral("click cmdOk");
+    steps << QStringLiteral("trigger mnuOptNodePref") << QStringLiteral("click cmdStartLinks")
+          << categories.at(1).second << QStringLiteral("click cmdOk") << QStringLiteral("click cmdOk");
+    steps << QStringLiteral("trigger mnuFileSave") << QStringLiteral("quit");
+    const QString built = runProblems(steps);
+    QVERIFY2(built.isEmpty(), qPrintable(built));
+
+    XeDocumentController reread;
+    QVERIFY(reread.Load(document));
+    const XeNode *node = reread.Model().Nodes(1);
+    QVERIFY(node);
+    const XeWindow &background = *node->Win(1);
+    QCOMPARE(background.Btn().size(), categories.size());
+    QCOMPARE(node->Prop.StartLink.Count(), 1);
+    QCOMPARE(node->Prop.StartLink.Item(1).Action, int(ActShowWindow));
+    // Opened again: each button, pressed, shows its description; the node
+    // settings list the start links'.
+    QStringList check;
+    for (int i = 0; i < categories.size(); ++i) {
+        const XeButton &b = background.Btn().at(i);
+        QCOMPARE(b.Links.Count(), 1);
+        QCOMPARE(b.Links.Item(1).Action, categories.at(i).first);
+        const QString description = LinkDescription::Describe(b.Links.Item(1));
+        QVERIFY(!description.isEmpty());
+        check << pressOnPage(spot(i) + QPoint(10, 10)) << QStringLiteral("expect pnlStatusMsg ") + description;
+    }
+    check << QStringLiteral("trigger mnuOptNodePref")
+          << QStringLiteral("expect lblStartLinks ") + LinkDescription::Describe(node->Prop.StartLink.Item(1))
+          << QStringLiteral("click cmdCancel") << QStringLiteral("quit");
+    const QString reopened = runProblems(check, {document});
+    QVERIFY2(reopened.isEmpty(), qPrintable(reopened));
 }
 
 QTEST_MAIN(tst_Insertion)
