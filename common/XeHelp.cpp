@@ -5,17 +5,15 @@
 
 #include <QUrl>
 
-QString XeHelp::pagePath(const QString &installPath, const QString &program, Mode mode)
+namespace {
+
+QString helpFolder(const QString &installPath, const QString &program)
 {
-    const QString folder = XeUtility::TrailingBackslash(installPath, false) + QStringLiteral("Help/") + program.toLower();
-    return folder + (mode == Mode::Search ? QStringLiteral("/argomenti.html") : QStringLiteral("/index.html"));
+    return XeUtility::TrailingBackslash(installPath, false) + QStringLiteral("Help/") + program.toLower();
 }
 
-bool XeHelp::Show(UiServices &ui, const QString &title, const QString &installPath, const QString &program, Mode mode)
+bool openHelpPage(UiServices &ui, const QString &title, const QString &page)
 {
-    QString page = pagePath(installPath, program, mode);
-    if (!XeUtility::FileExists(page) && mode == Mode::Search)
-        page = pagePath(installPath, program, Mode::Contents);
     if (!XeUtility::FileExists(page)) {
         ui.showMessage(MessageIcon::Error, title, page + QStringLiteral("\n\nFile della guida non trovato."));
         return false;
@@ -25,6 +23,36 @@ bool XeHelp::Show(UiServices &ui, const QString &title, const QString &installPa
         return false;
     }
     return true;
+}
+
+} // namespace
+
+QString XeHelp::pagePath(const QString &installPath, const QString &program, Mode mode)
+{
+    return helpFolder(installPath, program)
+           + (mode == Mode::Search ? QStringLiteral("/argomenti.html") : QStringLiteral("/index.html"));
+}
+
+bool XeHelp::Show(UiServices &ui, const QString &title, const QString &installPath, const QString &program, Mode mode)
+{
+    QString page = pagePath(installPath, program, mode);
+    if (!XeUtility::FileExists(page) && mode == Mode::Search)
+        page = pagePath(installPath, program, Mode::Contents);
+    return openHelpPage(ui, title, page);
+}
+
+QString XeHelp::topicPath(const QString &installPath, const QString &program, int topic)
+{
+    return helpFolder(installPath, program) + QStringLiteral("/argomento-%1.html").arg(topic);
+}
+
+bool XeHelp::ShowTopic(UiServices &ui, const QString &title, const QString &installPath, const QString &program,
+                       int topic)
+{
+    QString page = topicPath(installPath, program, topic);
+    if (!XeUtility::FileExists(page))
+        page = pagePath(installPath, program, Mode::Contents);
+    return openHelpPage(ui, title, page);
 }
 
 bool XeHelp::OpenWeb(UiServices &ui, const QString &title)

@@ -16,6 +16,11 @@ QString pagePath(const QString &installPath, const QString &program, Mode mode);
 // Opens the page; a missing page or a failed start is shown to the user.
 bool Show(UiServices &ui, const QString &title, const QString &installPath, const QString &program, Mode mode);
 
+// A message's own topic: <installPath>/Help/<program>/argomento-<topic>.html.
+QString topicPath(const QString &installPath, const QString &program, int topic);
+// Opens the topic's page, or the contents when the topic has none.
+bool ShowTopic(UiServices &ui, const QString &title, const QString &installPath, const QString &program, int topic);
+
 // The maker's web page and support mail address ("Arvendo sul &Web...",
 // "&Supporto tecnico..." of every program).
 inline const QUrl kWebAddress = QUrl(QStringLiteral("https://www.arvendo.it/"));

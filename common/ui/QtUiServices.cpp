@@ -90,6 +90,18 @@ void QtUiServices::showMessage(MessageIcon icon, const QString &title, const QSt
     box.exec();
 }
 
+void QtUiServices::showMessageWithHelp(MessageIcon icon, const QString &title, const QString &text,
+                                       const std::function<void()> &showHelp)
+{
+    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, dialogParent());
+    QPushButton *help = box.addButton(QStringLiteral("&Aiuto"), QMessageBox::HelpRole);
+    // Every button of a message box closes it; the help button only opens
+    // the help, as the desktop's own message boxes do.
+    QObject::disconnect(help, &QAbstractButton::clicked, nullptr, nullptr);
+    QObject::connect(help, &QPushButton::clicked, &box, [&showHelp] { showHelp(); });
+    box.exec();
+}
+
 Answer QtUiServices::ask(MessageIcon icon, const QString &title, const QString &text,
                          MessageButtons buttons, Answer defaultAnswer)
 {

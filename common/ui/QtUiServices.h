@@ -7,6 +7,8 @@ class QtUiServices : public UiServices
 {
 public:
     void showMessage(MessageIcon icon, const QString &title, const QString &text) override;
+    void showMessageWithHelp(MessageIcon icon, const QString &title, const QString &text,
+                             const std::function<void()> &showHelp) override;
     Answer ask(MessageIcon icon, const QString &title, const QString &text,
                MessageButtons buttons, Answer defaultAnswer) override;
     std::optional<QString> inputText(const QString &title, const QString &prompt,

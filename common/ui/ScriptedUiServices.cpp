@@ -44,6 +44,18 @@ void ScriptedUiServices::showMessage(MessageIcon icon, const QString &title, con
     record(QStringLiteral("MESSAGE %1 %2 | %3").arg(iconName(icon), title, escaped(text)));
 }
 
+void ScriptedUiServices::showMessageWithHelp(MessageIcon icon, const QString &title, const QString &text,
+                                             const std::function<void()> &showHelp)
+{
+    record(QStringLiteral("MESSAGE %1 %2 | %3 [Aiuto]").arg(iconName(icon), title, escaped(text)));
+    // A plain message takes no answer, so only an explicit "Help" is taken.
+    if (!mAnswers.isEmpty() && mAnswers.first() == QLatin1String("Help")) {
+        mAnswers.removeFirst();
+        record(QStringLiteral("HELP"));
+        showHelp();
+    }
+}
+
 Answer ScriptedUiServices::ask(MessageIcon icon, const QString &title, const QString &text,
                                MessageButtons buttons, Answer defaultAnswer)
 {

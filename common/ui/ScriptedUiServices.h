@@ -24,6 +24,9 @@ public:
     void record(const QString &line);
 
     void showMessage(MessageIcon icon, const QString &title, const QString &text) override;
+    // Recorded with " [Aiuto]"; a queued "Help" answer presses the button.
+    void showMessageWithHelp(MessageIcon icon, const QString &title, const QString &text,
+                             const std::function<void()> &showHelp) override;
     Answer ask(MessageIcon icon, const QString &title, const QString &text,
                MessageButtons buttons, Answer defaultAnswer) override;
     std::optional<QString> inputText(const QString &title, const QString &prompt,

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QPrinter;
@@ -47,6 +48,10 @@ public:
     virtual ~UiServices() = default;
 
     virtual void showMessage(MessageIcon icon, const QString &title, const QString &text) = 0;
+    // The same message with an "Aiuto" button: each press runs `showHelp`
+    // and leaves the message open, so the reader can still read it.
+    virtual void showMessageWithHelp(MessageIcon icon, const QString &title, const QString &text,
+                                     const std::function<void()> &showHelp) = 0;
     virtual Answer ask(MessageIcon icon, const QString &title, const QString &text,
                        MessageButtons buttons, Answer defaultAnswer) = 0;
     virtual std::optional<QString> inputText(const QString &title, const QString &prompt,

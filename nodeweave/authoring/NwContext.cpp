@@ -1,8 +1,10 @@
 #include "NwContext.h"
 
 #include "NwClipboard.h"
+#include "NwCommands.h"
 #include "NwPage.h"
 
+#include "XeHelp.h"
 #include "XeUtility.h"
 
 #include <QFileInfo>
@@ -41,6 +43,9 @@ NwContext::NwContext(UiServices &ui_)
         context.documentFolder = document.Model().Path();
         context.imageBrowserWindow = editingBrowserLinks;
         context.playCdTrack = [this](int track) { sound->Cd().PlayCdTrack(track); };
+        context.showHelpTopic = [this](int topic) {
+            XeHelp::ShowTopic(ui, title(), settings.InstallPath(), NwCommands::kHelpProgram, topic);
+        };
         context.textSaved = [this](const QString &path) {
             if (page)
                 page->reloadTextFile(path);

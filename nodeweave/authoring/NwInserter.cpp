@@ -9,6 +9,7 @@
 #include "WindowFileDialogs.h"
 #include "XeDocument.h"
 #include "XeFileDialog.h"
+#include "XeSharedFileLinks.h"
 #include "XeTwips.h"
 #include "XeUtility.h"
 #include "XeWindow.h"
@@ -160,6 +161,16 @@ bool NwInserter::prepareReuse(const XeWindowHandle &handle)
     return true;
 }
 
+void NwInserter::takeOverSharedLinks(XeWindow &window) const
+{
+    // The file's hot words or records name links that other windows hold:
+    // this document's first, then those of the documents beside the file.
+    for (const XeLink &link : XeSharedFileLinks::MissingLinks(mCtx.document.Model(), window))
+        window.AddLink(link, false);
+    for (const XeLink &link : XeSharedFileLinks::MissingLinksFromFolder(window, mCtx.document.Model().FullPath()))
+        window.AddLink(link, false);
+}
+
 int NwInserter::InsertWindow(int kind, const QString &givenFile, bool primary)
 {
     const int node = currentNode();
@@ -200,6 +211,7 @@ int NwInserter::InsertWindow(int kind, const QString &givenFile, bool primary)
     }
     mCtx.document.EditWindow(handle, [&](XeWindow &w) {
         w.FileName = file;
+        takeOverSharedLinks(w);
         return true;
     });
     if (kind == XeWindow::Background)

@@ -73,6 +73,7 @@ public:
 
 private:
     QString chooseFile(int kind);
+    void takeOverSharedLinks(XeWindow &window) const;
     QString documentFolder() const;
     int currentNode() const;
     const XeWindow *selectedWindow() const;

@@ -8,6 +8,7 @@
 #include "XeColor.h"
 #include "XeDocument.h"
 #include "XeFileImport.h"
+#include "XeSharedFileLinks.h"
 #include "XeUtility.h"
 #include "XeWinBrowser.h"
 #include "XeWinText.h"
@@ -261,8 +262,6 @@ void NwWindowLinks::shareLinks(const XeWindowHandle &handle, qint16 id)
     const XeWindow *source = mCtx.document.Model().Window(handle);
     if (!source)
         return;
-    const QString file = QFileInfo(source->FileName).absoluteFilePath();
-    const int kind = source->WinType;
     XeLinkSet links = source->FindLnkById(id);
     // A copy shows its own window, made on its first run.
     for (XeLink &link : links)
@@ -273,9 +272,7 @@ void NwWindowLinks::shareLinks(const XeWindowHandle &handle, qint16 id)
         const XeNode *node = model.Nodes(n);
         for (int i = 1; node && i <= node->WinCount(); ++i) {
             const XeWindow *other = node->Win(i);
-            if (other == source || other->WinType != kind
-                || QFileInfo(other->FileName).absoluteFilePath().compare(file, Qt::CaseInsensitive) != 0
-                || !other->FindLnkById(id).isEmpty())
+            if (other == source || !XeSharedFileLinks::ShowSameFile(*other, *source) || !other->FindLnkById(id).isEmpty())
                 continue;
             mCtx.document.EditWindow({n, other->Id}, [&](XeWindow &target) {
                 for (const XeLink &link : links)

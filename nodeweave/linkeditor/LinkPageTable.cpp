@@ -6,6 +6,8 @@
 
 #include "XeNumber.h"
 
+#include <QDir>
+
 namespace {
 
 using namespace LinkField;
@@ -100,6 +102,21 @@ Spec soundFile()
 Spec checkedOnLeaving(Spec s, std::function<QString(const QString &)> check)
 {
     s.leaveCheck = std::move(check);
+    return s;
+}
+
+// Where the questionnaire's results are copied: a full path, checked as
+// the author leaves the field (a folder of the reader's home by default).
+Spec questionFolder()
+{
+    Spec s = checkedOnLeaving(text(f(Question::Folder), "txtFolder", "Cartella:", "", true), [](const QString &value) {
+        if (value.size() < 4)
+            return QStringLiteral("E' necessario specificare una cartella dove copiare i risultati del questionario.");
+        if (!value.startsWith(QLatin1Char('/')))
+            return QStringLiteral("E' necessario specificare il percorso completo della cartella, a partire da \"/\".");
+        return QString();
+    });
+    s.defaultValue = QDir::homePath() + QStringLiteral("/Questionario");
     return s;
 }
 
@@ -380,16 +397,7 @@ QList<LinkPageSpec> buildPages()
                              {QStringLiteral("Stampa il resoconto"), QStringLiteral("Visualizza il resoconto"),
                               QStringLiteral("Salva i risultati"), QStringLiteral("Azzera il questionario")}),
                       text(f(Question::Scope), "txtQuestionPlace", "", "0"),
-                      text(f(Question::Folder), "txtFolder", "Cartella:", "C:\\Questionario", true)})
-        .store = [](LinkData &, const LinkPageValues &v, const LinkData &, const LinkPageContext &) {
-            if (v[0] != QLatin1String("2"))
-                return QString();
-            if (v[2].size() < 4)
-                return QStringLiteral("E' necessario specificare una cartella dove copiare i risultati del questionario.");
-            if (v[2].mid(1, 2) != QLatin1String(":\\"))
-                return QStringLiteral("E' necessario specificare il percorso completo che includa anche la lettera del disco.");
-            return QString();
-        };
+                      questionFolder()});
     add(ActListProduct, {text(f(ListProduct::Company), "txtCompany", "Codice azienda:", "", true),
                          text(f(ListProduct::Product), "txtProduct", "Codice prodotto:", "", true),
                          text(f(ListProduct::SubCode), "txtSubCode", "Sottocodice:", "", true)})

@@ -52,6 +52,8 @@ struct LinkPageContext
     std::function<void(const QString &path)> textSaved;
     // "Prova..." of a CD track: plays the track, the same again pauses it.
     std::function<void(int track)> playCdTrack;
+    // Opens a topic of the program's help; messages offer "Aiuto" with it.
+    std::function<void(int topic)> showHelpTopic;
 };
 
 // The page's values, one text per control in table order.

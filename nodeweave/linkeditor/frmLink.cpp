@@ -414,6 +414,11 @@ void frmLink::GetLinks(XeLinkSet &target)
     const int accepted = LinkSetRules::AcceptedCount(links, mIsStartLink);
     for (int i = 0; i < accepted; ++i)
         target.Add(links.at(i));
-    if (accepted < links.size())
+    if (accepted == links.size())
+        return;
+    if (mContext.showHelpTopic)
+        mUi.showMessageWithHelp(MessageIcon::Warning, mMessageTitle, LinkSetRules::IncompatibleMessage(),
+                                [this] { mContext.showHelpTopic(LinkSetRules::kIncompatibleHelpTopic); });
+    else
         mUi.showMessage(MessageIcon::Warning, mMessageTitle, LinkSetRules::IncompatibleMessage());
 }

@@ -89,6 +89,7 @@ private slots:
     void recordingNamesGetWav();
     void combinationsCutTheSet_data();
     void combinationsCutTheSet();
+    void incompatibleSetOffersItsHelpTopic();
     void oneActiveTabGivesOneLink();
     void lastActiveTabStaysActive();
     void noEntryChosen();
@@ -119,7 +120,7 @@ void tst_frmLink::everyPageGivesBackItsLink_data()
         {ActAnchorText, "3"}, {ActSearchText, "1|1"}, {ActLinkURL, "http://example.org|1"},
         {ActSendEMail, "a@example.org|Ciao"}, {ActWebCommand, "2"}, {ActPlaySound, "2|Voce.wav|1"},
         {ActRecSound, "Voce.wav"}, {ActSpeak, "1|leggi.txt|4|6"}, {ActSetVolume, "1"},
-        {ActSwitchSound, "0|1|0|1"}, {ActQuestion, "2|1|C:\\Risultati"}, {ActListProduct, "A1|P2|S3"},
+        {ActSwitchSound, "0|1|0|1"}, {ActQuestion, "2|1|/home/anna/Risultati"}, {ActListProduct, "A1|P2|S3"},
         {ActListOrder, LinkData::BoolToText(true)}, {ActListPrint, ""}};
     for (const LinkActionInfo &info : LinkActions::Actions()) {
         QVERIFY2(stored.contains(info.code), qPrintable(info.name));
@@ -180,10 +181,6 @@ void tst_frmLink::checksShowTheirMessages_data()
     row("no recording name", ActRecSound, {""}, "è necessario specificare il nome del file Wave dove registrare il suono");
     row("no speech file", ActSpeak, {"1", "", "5", "5"}, "è necessario specificare il nome del file di testo da riprodurre");
     row("no sound group", ActSwitchSound, {"0", "0", "0", "0"}, "è necessario effettuare la scelta di almeno una voce");
-    row("short folder", ActQuestion, {"2", "1", "C:"},
-        "E' necessario specificare una cartella dove copiare i risultati del questionario.");
-    row("folder without drive", ActQuestion, {"2", "1", "Risultati"},
-        "E' necessario specificare il percorso completo che includa anche la lettera del disco.");
     row("no company", ActListProduct, {"", "P", ""}, "Manca il codice dell'azienda.");
     row("no product", ActListProduct, {"A", "", ""}, "Manca il codice del prodotto.");
     row("no anchor text", ActAnchorText, {"0"}, "Non è stato selezionato nessun testo al quale riferire il salto");
@@ -274,6 +271,27 @@ void tst_frmLink::combinationsCutTheSet()
                                            "è incompatibile.\nVisualizzare l'Help per maggiori informazioni."))}
                                      : QStringList{};
     QCOMPARE(ui.transcript(), expected);
+}
+
+void tst_frmLink::incompatibleSetOffersItsHelpTopic()
+{
+    ScriptedUiServices ui;
+    ui.queueAnswer(QStringLiteral("Help"));
+    QList<int> topics;
+    LinkPageContext context;
+    context.showHelpTopic = [&topics](int topic) { topics.append(topic); };
+    frmLink editor(ui, context, kTitle);
+    editor.CreateLinkList();
+    editor.SetLinks(setOf({XeLink(ActQuitProgram, QStringLiteral("0|0")), XeLink(ActPlaySound, QStringLiteral("0|a.wav|0"))}));
+    QVERIFY(editor.Confirm());
+    XeLinkSet result;
+    editor.GetLinks(result);
+    QCOMPARE(result.Count(), 1);
+    const QString text = warning(QStringLiteral("Alcuni collegamenti non sono stati registrati poichè la loro "
+                                                "combinazione è incompatibile.\nVisualizzare l'Help per maggiori "
+                                                "informazioni."));
+    QCOMPARE(ui.transcript(), (QStringList{text + QStringLiteral(" [Aiuto]"), QStringLiteral("HELP")}));
+    QCOMPARE(topics, QList<int>{999});
 }
 
 void tst_frmLink::oneActiveTabGivesOneLink()
@@ -541,6 +559,11 @@ void tst_frmLink::fieldsCheckedOnLeaving_data()
     QTest::newRow("left margin") << int(ActPrint) << "1|a.txt|250|250|0|0" << "txtLeftMargin" << "2,x"
                                  << "Valore non corretto.";
     QTest::newRow("top margin") << int(ActPrint) << "1|a.txt|250|250|0|0" << "txtTopMargin" << "300" << "";
+    QTest::newRow("short folder") << int(ActQuestion) << "2|1|/tmp/Risultati" << "txtFolder" << "/tm"
+                                  << "E' necessario specificare una cartella dove copiare i risultati del questionario.";
+    QTest::newRow("relative folder") << int(ActQuestion) << "2|1|/tmp/Risultati" << "txtFolder" << "Risultati"
+                                     << "E' necessario specificare il percorso completo della cartella, a partire da \"/\".";
+    QTest::newRow("full folder") << int(ActQuestion) << "0|1|/tmp/Risultati" << "txtFolder" << "/srv/Risultati" << "";
 }
 
 // Leaving a field with a value its check refuses warns once.

@@ -202,6 +202,23 @@ XeWindow *addWindow(XeDocument &d, XeNode &node, int kind, const QString &file, 
     return node.AddWindow(primary, std::move(w));
 }
 
+// "uno due tre", each word a hot word of the id given for it (0: none).
+bool writeHotWords(const QString &path, const QList<qint32> &ids)
+{
+    QTextDocument text;
+    text.setPlainText(QStringLiteral("uno due tre"));
+    for (int word = 0; word < 3; ++word) {
+        if (!ids.value(word))
+            continue;
+        QTextCursor cursor(&text);
+        cursor.setPosition(word * 4);
+        cursor.setPosition(word * 4 + 3, QTextCursor::KeepAnchor);
+        if (!XeHotWords::setHotWord(cursor, ids.value(word)))
+            return false;
+    }
+    return XeRichTextFile::save(&text, path, XeRichTextFile::Atx);
+}
+
 } // namespace
 
 class tst_Insertion : public QObject
@@ -237,6 +254,7 @@ private slots:
     void frameLinkOfAFolderBrowser();
     void readOnlyFilesTakeNoLink_data();
     void readOnlyFilesTakeNoLink();
+    void newTextWindowTakesTheFileLinks();
     void formLinkStaysOnTheWindow();
     void editedShowWindowLinkMovesItsWindow();
     void anchorReachesTheTextOnlyOnOk();
@@ -952,19 +970,7 @@ void tst_Insertion::editHotWordLink()
 {
     Page page;
     const QString atx = page.env.path(QStringLiteral("Corso/testo.atx"));
-    {
-        QTextDocument text;
-        text.setPlainText(QStringLiteral("uno due tre"));
-        QTextCursor due(&text);
-        due.setPosition(4);
-        due.setPosition(7, QTextCursor::KeepAnchor);
-        QVERIFY(XeHotWords::setHotWord(due, 5));
-        QTextCursor tre(&text);
-        tre.setPosition(8);
-        tre.setPosition(11, QTextCursor::KeepAnchor);
-        QVERIFY(XeHotWords::setHotWord(tre, 7));
-        QVERIFY(XeRichTextFile::save(&text, atx, XeRichTextFile::Atx));
-    }
+    QVERIFY(writeHotWords(atx, {0, 5, 7}));
     page.open([&](XeDocument &d, XeNode &node) {
         addWindow(d, node, XeWindow::Text, atx)->AddLink(XeLink(ActJumpToNode, QStringLiteral("1"), 5), false);
         d.AddNode();
@@ -1087,6 +1093,40 @@ void tst_Insertion::readOnlyFilesTakeNoLink()
 
 // A form's link is kept by its window (a record takes it in the form's own
 // viewer); a window showing the same file takes the link too.
+// A text's hot words name links by id: a new window of that text takes the
+// links other windows of it hold, in this document and in those beside it.
+void tst_Insertion::newTextWindowTakesTheFileLinks()
+{
+    Page page;
+    const QString lesson = page.env.path(QStringLiteral("Corso/lezione.atx"));
+    QVERIFY(writeHotWords(lesson, {9, 5, 7}));
+    XeDocument beside;
+    beside.SetFileName(page.env.path(QStringLiteral("Corso/altro.dmt")));
+    XeNode *node = beside.AddNode();
+    XeWindow *text = addWindow(beside, *node, XeWindow::Text, lesson);
+    text->AddLink(XeLink(ActJumpToNode, QStringLiteral("2"), 5), false);
+    text->AddLink(XeLink(ActShowWindow, QStringLiteral("0|4|foto.png|||||"), 7), false);
+    addWindow(beside, *node, XeWindow::Database, lesson)->AddLink(XeLink(ActJumpToNode, QStringLiteral("3"), 9), false);
+    QVERIFY(beside.Save());
+    QVERIFY(TestEnvironment::writeFile(page.env.path(QStringLiteral("Corso/rotto.dmt")), "non un documento"));
+    page.open([&](XeDocument &d, XeNode &) {
+        addWindow(d, *d.AddNode(), XeWindow::Text, lesson)->AddLink(XeLink(ActJumpToNode, QStringLiteral("1"), 5), false);
+    });
+
+    QVERIFY(page.inserter().InsertWindow(XeWindow::Text, lesson) > 0);
+    const XeWindow &inserted = page.window(page.node().WinCount());
+    QCOMPARE(inserted.FileName, lesson);
+    QCOMPARE(inserted.Lnk().size(), 2);
+    // This document's own link wins over the one beside it.
+    QCOMPARE(inserted.FindLnkById(5).Item(1).Data, QStringLiteral("1"));
+    // The copied show-window link makes its own window on its first run.
+    const XeLink shown = inserted.FindLnkById(7).Item(1);
+    QCOMPARE(shown.Action, ActShowWindow);
+    QVERIFY(shown.Data.section(QLatin1Char('|'), 1, 1).isEmpty());
+    QCOMPARE(shown.Data.section(QLatin1Char('|'), 2, 2), QStringLiteral("foto.png"));
+    QVERIFY(inserted.FindLnkById(9).isEmpty());
+}
+
 void tst_Insertion::formLinkStaysOnTheWindow()
 {
     Page page;

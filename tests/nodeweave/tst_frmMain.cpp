@@ -5,6 +5,7 @@
 #include "NwMenuTable.h"
 #include "NwPage.h"
 #include "TestEnvironment.h"
+#include "XeHelp.h"
 #include "XeIconTheme.h"
 #include "frmBuilder.h"
 #include "frmMain.h"
@@ -108,6 +109,7 @@ private slots:
     void everyEnabledCommandRunsInBothMenuStates();
     void notepadComesFromTheSearchPathOnly();
     void helpOpensTheInstalledPages();
+    void helpTopicsFallBackToTheContents();
     void webAndMailFailuresAreShown();
     void quitWritesTheWindowPosition();
     void openingATopMenuLeavesPositionMode();
@@ -660,6 +662,19 @@ void tst_frmMain::helpOpensTheInstalledPages()
     Program p("[Arvendo]\nInstallPath=" + QFile::encodeName(mEnv.root() + QStringLiteral("/install")) + "\n");
     p.main->action(QStringLiteral("mnuHelpIndex"))->trigger();
     QCOMPARE(p.ui.transcript().value(0), QStringLiteral("OPEN file://") + QDir::cleanPath(page));
+}
+
+void tst_frmMain::helpTopicsFallBackToTheContents()
+{
+    const QString folder = QFileInfo(mEnv.path(QStringLiteral("topics/Help/nodeweave/index.html"))).path() + '/';
+    QVERIFY(TestEnvironment::writeFile(folder + QStringLiteral("index.html"), "<html></html>"));
+    QVERIFY(TestEnvironment::writeFile(folder + QStringLiteral("argomento-999.html"), "<html></html>"));
+    const QString install = mEnv.root() + QStringLiteral("/topics");
+    ScriptedUiServices ui;
+    QVERIFY(XeHelp::ShowTopic(ui, QStringLiteral("Nodeweave"), install, QStringLiteral("Nodeweave"), 999));
+    QVERIFY(XeHelp::ShowTopic(ui, QStringLiteral("Nodeweave"), install, QStringLiteral("Nodeweave"), 5));
+    QCOMPARE(ui.transcript(), (QStringList{QStringLiteral("OPEN file://") + QDir::cleanPath(folder + "argomento-999.html"),
+                                           QStringLiteral("OPEN file://") + QDir::cleanPath(folder + "index.html")}));
 }
 
 void tst_frmMain::webAndMailFailuresAreShown()

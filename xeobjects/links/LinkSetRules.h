@@ -13,7 +13,9 @@ namespace LinkSetRules {
 
 // How many links of `links`, from the first, may be kept in this order.
 int AcceptedCount(const QList<XeLink> &links, bool isStartLink);
-// The warning shown when a set is cut short.
+// The warning shown when a set is cut short, and the help topic that
+// explains the rules.
 QString IncompatibleMessage();
+inline constexpr int kIncompatibleHelpTopic = 999;
 
 } // namespace LinkSetRules
