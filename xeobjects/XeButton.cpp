@@ -25,7 +25,7 @@ XeLinkSet XeButton::ConditionLinks(int k) const
 
 QStringList XeButton::Files(const QString &linkFolder) const
 {
-    QStringList files{UpImage, DownImage, MousemoveImage, Pointer, SndFile};
+    QStringList files{UpImage, DownImage, MousemoveImage, Pointer, SndFile, ImageFieldFile};
     if (AnimEnabled)
         files += AnimFrames;
     if (!FxEffect.SndFile.isEmpty())
@@ -50,6 +50,8 @@ void XeButton::InitializeStyle(const XeButton &source)
     Variable = keep.Variable;
     Value = keep.Value;
     Tag = keep.Tag;
+    ImageFieldId = keep.ImageFieldId;
+    ImageFieldFile = keep.ImageFieldFile;
     Links = keep.Links;
     Conditions = keep.Conditions;
     CondLinks = keep.CondLinks;
@@ -71,7 +73,7 @@ bool XeButton::BringFilesInto(const QString &folder, QString *error)
         file = copy;
         return true;
     };
-    for (QString *file : {&UpImage, &DownImage, &MousemoveImage, &Pointer, &SndFile}) {
+    for (QString *file : {&UpImage, &DownImage, &MousemoveImage, &Pointer, &SndFile, &ImageFieldFile}) {
         if (!bring(*file))
             return false;
     }

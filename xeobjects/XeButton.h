@@ -50,6 +50,12 @@ public:
 
     XeFxEffect FxEffect;
 
+    // Preview field: on a background, the image field numbered ImageFieldId
+    // (0: none) shows ImageFieldFile and the button's caption while the
+    // author has the button selected.
+    qint16 ImageFieldId = 0;
+    QString ImageFieldFile;
+
     // Choice and variable buttons (object codes 50, 51, 60, 61)
     bool CheckButton = false;
     QString Variable;
@@ -68,15 +74,17 @@ public:
     QStringList ConditionList() const;
     // Links of condition k (from 1) without the code-1000 placeholders.
     XeLinkSet ConditionLinks(int k) const;
-    // Every file the button uses: pictures and sound first, then the frames,
+    // Every file the button uses: pictures (the preview field's too) and
+    // sound first, then the frames,
     // then the files its links name (LinkData::Files), resolved against
     // `linkFolder` when given.
     QStringList Files(const QString &linkFolder = {}) const;
-    // The style of `source` (everything but position, id, links and
-    // conditions), as the style dialog hands it to other selected buttons.
+    // The style of `source` (everything but position, id, caption, choice
+    // settings, preview field, links and conditions), as the style dialog
+    // hands it to other selected buttons.
     void InitializeStyle(const XeButton &source);
-    // Copies each of its pictures, its pointer, its click sound and every
-    // frame into `folder` (never over a different file of the same name,
+    // Copies each of its pictures (the preview field's too), its pointer, its
+    // click sound and every frame into `folder` (never over a different file of the same name,
     // XeFileImport) and refers to the copies. A file that is not there
     // keeps its name. False at the first copy that fails, with the file
     // in `error`.

@@ -1107,6 +1107,8 @@ void visitButton(V &v, O &b)
     v.paths("animFrames", b.AnimFrames);
     v.num("animInterval", b.AnimInterval, d.AnimInterval);
     v.sub("effect", b.FxEffect, effectMembers);
+    v.num("imageField", b.ImageFieldId, d.ImageFieldId, 0, 32767);
+    v.path("imageFieldFile", b.ImageFieldFile);
     v.flag("checkButton", b.CheckButton, d.CheckButton);
     v.text("variable", b.Variable, d.Variable);
     v.flag("value", b.Value, d.Value);

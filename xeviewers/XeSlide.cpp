@@ -572,7 +572,15 @@ void XeSlide::reportNewErrors()
 
 void XeSlide::rebuildOverlays()
 {
-    mRenderer.SetOverlays(mButtons + mTextFields + mImageFields);
+    QList<XeSlideOverlay> fields = mImageFields;
+    for (XeSlideOverlay &f : fields) {
+        if (mPreviewField == 0 || f.Id != mPreviewField)
+            continue;
+        f.Caption = mPreviewText;
+        f.PictureFile = mPreviewPicture;
+        f.Highlighted = true;
+    }
+    mRenderer.SetOverlays(mButtons + mTextFields + fields);
     mRenderer.SetShowOverlays(mShowButtons);
     update();
 }
@@ -604,6 +612,19 @@ void XeSlide::SetImageFields(const QList<XeSlideOverlay> &fields)
 void XeSlide::ShowButtons(bool show)
 {
     mShowButtons = show;
+    rebuildOverlays();
+}
+
+void XeSlide::ShowImageFieldPreview(int field, const QString &text, const QString &picture)
+{
+    const int target = qMax(0, field);
+    const QString shownText = target ? text : QString();
+    const QString shownPicture = target ? picture : QString();
+    if (target == mPreviewField && shownText == mPreviewText && shownPicture == mPreviewPicture)
+        return;
+    mPreviewField = target;
+    mPreviewText = shownText;
+    mPreviewPicture = shownPicture;
     rebuildOverlays();
 }
 

@@ -70,6 +70,15 @@ public:
     void SetTextFields(const QList<XeTextField> &fields) { SetTextFields(XeSlideOverlay::FromTextFields(fields)); }
     void SetImageFields(const QList<XeImageField> &fields) { SetImageFields(XeSlideOverlay::FromImageFields(fields)); }
     void ShowButtons(bool show);
+    // The editor's preview of the selected button: every image field numbered
+    // `field` shows `text` and `picture` in place of its own picture and is
+    // drawn highlighted; the other fields are drawn as they are. Kept while
+    // the fields are handed over again; field 0 puts every field back.
+    void ShowImageFieldPreview(int field, const QString &text, const QString &picture);
+    void ClearImageFieldPreview() { ShowImageFieldPreview(0, {}, {}); }
+    int ImageFieldPreview() const { return mPreviewField; }
+    // What is drawn over the slide now: buttons, then text fields, then image fields.
+    const QList<XeSlideOverlay> &Overlays() const { return mRenderer.Overlays(); }
     // False holds redrawing while the page changes many things; True draws again.
     void UpdateBackg(bool update, bool full = false);
     void Clear(bool erase) { ClearSlide(erase); }
@@ -164,6 +173,8 @@ private:
     QList<XeSlideError> mErrors;
     int mReportedErrors = 0;
     QList<XeSlideOverlay> mButtons, mTextFields, mImageFields;
+    int mPreviewField = 0;               // image fields showing a button (ShowImageFieldPreview)
+    QString mPreviewText, mPreviewPicture;
     int mPressedButton = 0;
     int mDragging = 0;                   // Index of the object being dragged
     QPointF mDragOffset;                 // twips from the object's corner to the pointer

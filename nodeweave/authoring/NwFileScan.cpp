@@ -309,6 +309,9 @@ void NwFileScan::walkWindow(const XeWindow &w, int n)
             for (int i = 0; i < b.AnimFrames.size(); ++i)
                 AddFileEntry(b.AnimFrames.at(i), n,
                              QStringLiteral("Animazione %1 del pulsante del nodo ").arg(i + 1) + inNode, false, false);
+            AddFileEntry(b.ImageFieldFile, n,
+                         QStringLiteral("Immagine del campo Anteprima %1 del pulsante del nodo ").arg(b.ImageFieldId) + inNode,
+                         false, false);
             walkLinks(b.Links, n, suffix);
             for (const XeLinkSet &set : b.CondLinks)
                 walkLinks(set, n, suffix);

@@ -115,6 +115,7 @@ void NwPageEditor::SelectObject(const XeObjectHandle &object)
     NwPageController &page = mCtx.pageController;
     if (!object.IsValid() || object.IsWindow()) {
         mObject = {};
+        mPreview.Clear();
         NwSelectionMenus::ForObjects(page, 0, false);
         updateController();
         return;
@@ -128,12 +129,26 @@ void NwPageEditor::SelectObject(const XeObjectHandle &object)
     for (const auto &mover : Movers())
         count += mover->HasControl() ? 1 : 0;
     NwSelectionMenus::ForObjects(page, qMax(1, count), object.ObjectKind != XeObjectHandle::Button);
-    // Only a conditional button has its settings dialog so far.
     const XeWindow *w = window(object.Win);
     const auto button = w && object.ObjectKind == XeObjectHandle::Button ? w->ButtonById(object.Id) : std::nullopt;
+    // Only a conditional button has its settings dialog so far.
     page.setEnabled(QStringLiteral("mnuButtonObject"), count <= 1 && button && button->HasConditions());
     describeObject(object);
+    showPreview(w, button ? &*button : nullptr);
     updateController();
+}
+
+// A button selected on a background in work mode shows itself in the image
+// fields it names; anything else puts them back as they are.
+void NwPageEditor::showPreview(const XeWindow *w, const XeButton *button)
+{
+    auto *slide = w ? qobject_cast<XeSlide *>(mDisplay.ViewerOf(w)) : nullptr;
+    if (!button || !slide || w->WinType != XeWindow::Background
+        || mCtx.pageController.mode() != NwPageController::Mode::Work) {
+        mPreview.Clear();
+        return;
+    }
+    mPreview.Show(slide, *button, mCtx.language.LocalizedText(button->Caption));
 }
 
 void NwPageEditor::describeObject(const XeObjectHandle &object)
@@ -146,6 +161,7 @@ void NwPageEditor::ClearSelection()
 {
     XeMoverSet &set = Movers();
     set.Clear();
+    mPreview.Clear();
     mMovingWindow = false;
     mDragging = false;
     updateController();

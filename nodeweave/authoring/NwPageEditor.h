@@ -8,6 +8,7 @@
 // page controller; the status panels (NwStatusPanels) say what is selected.
 // No widgets of its own: the movers draw the handles.
 
+#include "NwImageFieldPreview.h"
 #include "NwStatusPanels.h"
 #include "XeHandle.h"
 
@@ -104,6 +105,7 @@ private:
     void startDrag(Qt::KeyboardModifiers keys, const QPoint &page);
     bool insertButton(const XeWindowHandle &window, const XeButton &button, const QPoint &topLeft);
     void describeObject(const XeObjectHandle &object);
+    void showPreview(const XeWindow *window, const XeButton *button);
     bool enterOnWindow();
     void updateController();
     bool readerMode() const;
@@ -113,6 +115,7 @@ private:
     NwNodeDisplay &mDisplay;
     QWidget *mSurface = nullptr;
     NwStatusPanels mPanels;
+    NwImageFieldPreview mPreview;
     XeWindowHandle mWindow;
     XeObjectHandle mObject;
     bool mDragging = false;

@@ -23,6 +23,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <functional>
+
 
 inline const QString kTitle = QStringLiteral("Arvendo Nodeweave");
 
@@ -57,6 +59,8 @@ struct Page : MainWindowRun
             const QRect f = px(20, 300, 200, 30);
             field.Left = f.x(), field.top = f.y(), field.Width = f.width(), field.Height = f.height();
             background->AddTextField(field);
+            if (dress)
+                dress(*background);
             node->AddWindow(true, std::move(background));
             if (!withWindows)
                 return;
@@ -72,6 +76,8 @@ struct Page : MainWindowRun
             }
             const QRect r = px(400, 200, 200, 150);
             image->Left = r.x(), image->top = r.y(), image->Width = r.width(), image->Height = r.height();
+            if (dress)
+                dress(*image);
             node->AddWindow(true, std::move(image));
             auto shown = std::make_unique<XeWindow>(XeWindow::Image, &d);
             shown->FileName = photo;
@@ -83,6 +89,8 @@ struct Page : MainWindowRun
     }
 
     int imageBorder = 0;   // pixels round the image window, which then has a button
+    // Adds to the background and the primary image window before they are shown.
+    std::function<void(XeWindow &)> dress;
     int pageHeight = 480;  // pixels
 
     const XeWindow &window(int index) const { return *ctx.document.Model().Nodes(1)->Win(index); }

@@ -1,7 +1,7 @@
 // "Gestione file" on a small document made here: a picture used by three
-// nodes (one of them reached by no jump), a stray file, a missing sound,
-// a picture named in capitals and a text with a language variant; the list's
-// exact texts, and the commands on it.
+// nodes (one of them reached by no jump), a button's preview picture, a
+// stray file, a missing sound, a picture named in capitals and a text with a
+// language variant; the list's exact texts, and the commands on it.
 
 #include "NwContext.h"
 #include "NwFileScan.h"
@@ -54,6 +54,7 @@ struct Corso
         const QString grande = file(QStringLiteral("FOTO.JPG"), 10 * 1024);
         const QString testo = file(QStringLiteral("testo[ITA].txt"), 100);
         const QString campo = file(QStringLiteral("campo.png"), 1024);
+        const QString anteprima = file(QStringLiteral("anteprima.png"), 1024);
         file(QStringLiteral("testo[ENG].txt"), 100);
         file(QStringLiteral("vecchio.txt"), 512);
         ctx.document.Reset([&](XeDocument &d) {
@@ -64,6 +65,8 @@ struct Corso
             back->FileName = sfondo;
             XeButton b;
             b.UpImage = foto;
+            b.ImageFieldId = 1;
+            b.ImageFieldFile = anteprima;
             b.Links.Add(XeLink(ActJumpToNode, QStringLiteral("2"), 1));
             back->AddButton(b);
             XeImageField field;
@@ -181,6 +184,9 @@ void tst_FileManager::listsEveryFileWithItsUses_data()
                                        << " - Finestra del nodo 2 (Fin. Immagine)" << 5 << false;
     QTest::newRow("image field") << "campo.png" << "1 KB" << when << "1"
                                  << " - Campo immagine del nodo 1 (Fin. Sfondo)" << 5 << false;
+    QTest::newRow("button's preview picture")
+        << "anteprima.png" << "1 KB" << when << "1"
+        << " - Immagine del campo Anteprima 1 del pulsante del nodo 1 (Fin. Sfondo)" << 5 << false;
     QTest::newRow("missing") << "manca.wav" << "" << "" << "2"
                              << " - Suono associato al nodo 2 (ATTENZIONE: FILE NON PRESENTE!)" << 2 << false;
     QTest::newRow("stray") << "vecchio.txt" << "1 KB" << when << "Non collegato al documento"

@@ -6,6 +6,7 @@
 #include "NwPageDeleter.h"
 #include "TestPaths.h"
 #include "links/LinkAction.h"
+#include "XeSlide.h"
 #include "XeWinImage.h"
 
 class tst_PageEditing : public QObject
@@ -30,6 +31,9 @@ private slots:
     void snapToTheGrid();
     void doubleClickRunsTheButtonLinks();
     void imageButtonsInsideTheBorder();
+    void buttonShowsItselfInItsPreviewField_data();
+    void buttonShowsItselfInItsPreviewField();
+    void previewFollowsTheSelection();
     void scriptedRunOfTheProgram();
     void sampleDocumentPage();
 };
@@ -398,6 +402,173 @@ void tst_PageEditing::imageButtonsInsideTheBorder()
     const XeButton &moved = page.window(2).Btn().first();
     QCOMPARE(QRect(moved.Left, moved.top, moved.Width, moved.Height), px(20, 15, 60, 30));
     QCOMPARE(viewer->ButtonAt(QPoint(8 + 22, 8 + 17)), int(id));
+}
+
+namespace {
+
+// The page with two image fields on the background (numbers 1 and 2, each
+// with its own picture); the background's first button and the image
+// window's button name field `target` and carry a green preview picture.
+struct PreviewPage : Page
+{
+    explicit PreviewPage(qint16 target)
+    {
+        own = picture(QStringLiteral("campo.png"), QSize(120, 90), QColor(250, 250, 240));
+        preview = picture(QStringLiteral("anteprima.png"), QSize(120, 90), QColor(30, 160, 60));
+        dress = [this, target](XeWindow &w) {
+            if (w.WinType == XeWindow::Background) {
+                for (int i = 0; i < 2; ++i) {
+                    XeImageField field;
+                    const QRect r = px(20 + i * 200, 120, 120, 90);
+                    field.Left = r.x(), field.top = r.y(), field.Width = r.width(), field.Height = r.height();
+                    field.FileName = own;
+                    w.AddImageField(field);
+                }
+                XeButton b = *w.ButtonById(1);
+                b.Caption = QStringLiteral("[ITA]Avanti[ENG]Next");
+                b.ImageFieldId = target;
+                b.ImageFieldFile = preview;
+                w.SetButton(b);
+            } else {
+                XeButton b;
+                const QRect r = px(10, 10, 60, 30);
+                b.Left = r.x(), b.top = r.y(), b.Width = r.width(), b.Height = r.height();
+                b.ImageFieldId = target;
+                b.ImageFieldFile = preview;
+                w.AddButton(b);
+            }
+        };
+        fill();
+    }
+
+    XeSlide *slide() const
+    {
+        return qobject_cast<XeSlide *>(main->editor()->ViewerOf({1, window(1).Id}));
+    }
+    // The image fields as the background draws them now.
+    QList<XeSlideOverlay> fields() const
+    {
+        QList<XeSlideOverlay> list;
+        for (const XeSlideOverlay &o : slide()->Overlays())
+            if (o.Kind == XeSlideOverlay::ImageField)
+                list.append(o);
+        return list;
+    }
+    // The number of the highlighted field after checking that every field
+    // shows either the preview (`text`) or its own picture; 0 when none is.
+    int highlighted(const QString &text = QStringLiteral("Avanti")) const
+    {
+        int found = 0;
+        for (const XeSlideOverlay &f : fields()) {
+            if (f.Highlighted) {
+                found = f.Id;
+                if (f.Caption != text || f.PictureFile != preview)
+                    return -1;
+            } else if (!f.Caption.isEmpty() || f.PictureFile != own) {
+                return -1;
+            }
+        }
+        return found;
+    }
+    XeObjectHandle buttonOf(int windowIndex) const
+    {
+        const XeWindow &w = window(windowIndex);
+        return {{1, w.Id}, XeObjectHandle::Button, w.Btn().first().Id};
+    }
+
+    QString own, preview;
+};
+
+} // namespace
+
+void tst_PageEditing::buttonShowsItselfInItsPreviewField_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("windowIndex");   // 1 the background, 2 the image window
+    QTest::addColumn<qint16>("target");
+    QTest::addColumn<int>("country");
+    QTest::addColumn<int>("expected");      // the highlighted field, 0 none
+    QTest::addColumn<QString>("text");
+    const int work = int(NwPageController::Mode::Work);
+    QTest::newRow("target matches") << work << 1 << qint16(2) << 1 << 2 << "Avanti";
+    QTest::newRow("target matches, in English") << work << 1 << qint16(1) << 2 << 1 << "Next";
+    QTest::newRow("target matches no field") << work << 1 << qint16(7) << 1 << 0 << "";
+    QTest::newRow("no target") << work << 1 << qint16(0) << 1 << 0 << "";
+    QTest::newRow("button of an image window") << work << 2 << qint16(2) << 1 << 0 << "";
+    QTest::newRow("position mode") << int(NwPageController::Mode::Position) << 1 << qint16(2) << 1 << 0 << "";
+    QTest::newRow("reader mode") << int(NwPageController::Mode::Reader) << 1 << qint16(2) << 1 << 0 << "";
+}
+
+void tst_PageEditing::buttonShowsItselfInItsPreviewField()
+{
+    QFETCH(int, mode);
+    QFETCH(int, windowIndex);
+    QFETCH(qint16, target);
+    QFETCH(int, country);
+    QFETCH(int, expected);
+    QFETCH(QString, text);
+    PreviewPage page(target);
+    QVERIFY(page.slide());
+    page.ctx.language.SetCountry(country);
+    page.ctx.pageController.setMode(NwPageController::Mode(mode));
+    QVERIFY(page.slide());
+    QCOMPARE(page.highlighted(), 0);
+    page.main->editor()->SelectObject(page.buttonOf(windowIndex));
+    QCOMPARE(page.highlighted(text), expected);
+    if (expected) {
+        // A frame in the highlight colour inside the field; the picture is the preview's.
+        const QImage shown = page.slide()->Image();
+        const QPoint corner(20 + (expected - 1) * 200, 120);
+        QCOMPARE(shown.pixelColor(corner + QPoint(1, 1)), XeSlideOverlay::HighlightColor());
+        QCOMPARE(shown.pixelColor(corner + QPoint(60, 20)), QColor(30, 160, 60));
+        const QPoint other(20 + (2 - expected) * 200, 120);
+        QCOMPARE(shown.pixelColor(other + QPoint(60, 20)), QColor(250, 250, 240));
+    }
+    // A cleared selection puts every field back.
+    page.main->editor()->SelectObject({});
+    QCOMPARE(page.highlighted(), 0);
+}
+
+// In work mode with the mouse: the preview follows the last selected object
+// and goes when the selection does.
+void tst_PageEditing::previewFollowsTheSelection()
+{
+    PreviewPage page(2);
+    const auto click = [&page](int x, int y, const QString &keys = QString()) {
+        const QString at = QStringLiteral("picContainer %1 %2%3").arg(x).arg(y).arg(keys.isEmpty() ? QString() : QLatin1Char(' ') + keys);
+        page.run({QStringLiteral("mouse press ") + at, QStringLiteral("mouse release ") + at});
+    };
+    click(30, 30);
+    QCOMPARE(page.highlighted(), 2);
+    // Shift-adding a button without a preview field: that one is now the selected button.
+    click(170, 30, QStringLiteral("shift"));
+    QCOMPARE(page.selected(), 2);
+    QCOMPARE(page.highlighted(), 0);
+    click(170, 30, QStringLiteral("shift"));
+    QCOMPARE(page.highlighted(), 2);
+    // Dragged, the button keeps showing itself.
+    page.run({QStringLiteral("mouse press picContainer 30 30"), QStringLiteral("mouse move picContainer 40 40"),
+              QStringLiteral("mouse release picContainer 40 40")});
+    QCOMPARE(page.button(1), px(30, 30, 100, 40));
+    QCOMPARE(page.highlighted(), 2);
+    // An image field selected, the page clicked, the image window's button: all normal.
+    click(60, 150);
+    QCOMPARE(page.main->editor()->SelectedObject().ObjectKind, XeObjectHandle::ImageField);
+    QCOMPARE(page.highlighted(), 0);
+    click(40, 40);
+    QCOMPARE(page.highlighted(), 2);
+    click(300, 420);
+    QCOMPARE(page.selected(), 0);
+    QCOMPARE(page.highlighted(), 0);
+    click(40, 40);
+    click(420, 220);
+    QCOMPARE(page.main->editor()->SelectedObjects(), QList<XeObjectHandle>{page.buttonOf(2)});
+    QCOMPARE(page.highlighted(), 0);
+    // Position mode ends the selection, and the preview with it.
+    click(40, 40);
+    QCOMPARE(page.highlighted(), 2);
+    page.ctx.pageController.setPositionMode(true);
+    QCOMPARE(page.highlighted(), 0);
 }
 
 // The program itself, run by a script: select, Shift-add, Shift-remove and

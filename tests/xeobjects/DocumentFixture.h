@@ -46,6 +46,8 @@ inline XeButton button(const QString &folder, qint16 id)
     b.AnimFrames = {folder + QStringLiteral("/anim/f1.bmp"), folder + QStringLiteral("/anim/f2.bmp")};
     b.AnimInterval = 250;
     b.FxEffect = effect(folder, id);
+    b.ImageFieldId = qint16(id + 1);
+    b.ImageFieldFile = folder + QStringLiteral("/Pulsanti/anteprima%1.png").arg(id);
     b.CheckButton = true;
     b.Variable = QStringLiteral("Punti");
     b.Value = true;

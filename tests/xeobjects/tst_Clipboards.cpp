@@ -51,6 +51,7 @@ private slots:
     void sameFolderPasteCopiesNothing();
     void crossFolderPasteBringsFilesKeepingFolders();
     void nameClashNeverReplacesAFile();
+    void copiedButtonsBringTheirPreviewPicture();
     void failedCopyIsReportedAndKeepsTheOriginal();
     void outsideFilesAreLeftWhereTheyAre();
     void slideBringsItsOwnFiles();
@@ -217,6 +218,53 @@ void tst_Clipboards::nameClashNeverReplacesAFile()
     // Link data name the copy too, relative to the new folder.
     QCOMPARE(w.Btn().first().Links.Item(1).Data, QStringLiteral("testi/nota (2).txt|1"));
     QCOMPARE(TestEnvironment::readFile(to + QStringLiteral("/testi/nota.txt")), QByteArray("un'altra nota"));
+}
+
+void tst_Clipboards::copiedButtonsBringTheirPreviewPicture()
+{
+    TestEnvironment env;
+    const QString from = env.path(QStringLiteral("primo"));
+    const QString to = env.path(QStringLiteral("secondo"));
+    write(from + QStringLiteral("/Pulsanti/su.bmp"), "su");
+    write(from + QStringLiteral("/Anteprime/uno.png"), "anteprima del primo");
+    write(from + QStringLiteral("/Anteprime/due.png"), "anteprima del secondo");
+    write(to + QStringLiteral("/Anteprime/due.png"), "un'altra anteprima");
+    XeDocument doc;
+    doc.SetFileName(from + QStringLiteral("/primo.dmt"));
+    XeWindow *source = doc.AddNode()->AddWindow(true, std::make_unique<XeWindow>(XeWindow::Background, &doc));
+    for (const char *name : {"uno", "due"}) {
+        XeButton b;
+        b.UpImage = from + QStringLiteral("/Pulsanti/su.bmp");
+        b.ImageFieldId = 2;
+        b.ImageFieldFile = from + QStringLiteral("/Anteprime/%1.png").arg(QLatin1String(name));
+        source->AddButton(b);
+    }
+    const XeWindowHandle win{1, source->Id};
+    WindowClipboard clip;
+    QVERIFY(clip.CopyObjects(*source, {{win, XeObjectHandle::Button, 1}, {win, XeObjectHandle::Button, 2}},
+                             doc.FullPath()));
+    // Pasted into another folder: the preview picture travels with the button's other pictures.
+    std::unique_ptr<XeWindow> copy = clip.Window()->Clone(nullptr);
+    XeFileImport import(clip.Folder(), to);
+    import.Bring(*copy);
+    QVERIFY(import.Failures().isEmpty());
+    const XeButton &first = copy->Btn().at(0);
+    const XeButton &second = copy->Btn().at(1);
+    QCOMPARE(first.UpImage, to + QStringLiteral("/Pulsanti/su.bmp"));
+    QCOMPARE(first.ImageFieldFile, to + QStringLiteral("/Anteprime/uno.png"));
+    QCOMPARE(TestEnvironment::readFile(first.ImageFieldFile), QByteArray("anteprima del primo"));
+    QCOMPARE(first.ImageFieldId, qint16(2));
+    // Another picture of that name is never replaced.
+    QCOMPARE(second.ImageFieldFile, to + QStringLiteral("/Anteprime/due (2).png"));
+    QCOMPARE(TestEnvironment::readFile(second.ImageFieldFile), QByteArray("anteprima del secondo"));
+    QCOMPARE(TestEnvironment::readFile(to + QStringLiteral("/Anteprime/due.png")), QByteArray("un'altra anteprima"));
+
+    // A favourite dropped on the page brings it the same way.
+    XeButton favourite = source->Btn().at(0);
+    const QString drop = env.path(QStringLiteral("terzo"));
+    QVERIFY(favourite.BringFilesInto(drop));
+    QCOMPARE(favourite.ImageFieldFile, drop + QStringLiteral("/uno.png"));
+    QCOMPARE(TestEnvironment::readFile(favourite.ImageFieldFile), QByteArray("anteprima del primo"));
 }
 
 void tst_Clipboards::failedCopyIsReportedAndKeepsTheOriginal()

@@ -19,6 +19,8 @@ private slots:
     void roundTripKeepsEveryMember();
     void roundTripFromAnotherFolder();
     void storedBackslashPathsResolve();
+    void buttonsOfEarlierFilesHaveNoPreviewField_data();
+    void buttonsOfEarlierFilesHaveNoPreviewField();
     void buttonListFile();
     void badInputKeepsOpenDocument_data();
     void badInputKeepsOpenDocument();
@@ -172,6 +174,8 @@ void tst_XeDocument::roundTripFromAnotherFolder()
     QCOMPARE(b.UpImage, moved + QStringLiteral("/Pulsanti/su.bmp"));
     QCOMPARE(b.AnimFrames.last(), moved + QStringLiteral("/anim/f2.bmp"));
     QCOMPARE(b.FxEffect.SndFile, moved + QStringLiteral("/suoni/effetto1.wav"));
+    QCOMPARE(b.ImageFieldFile, moved + QStringLiteral("/Pulsanti/anteprima1.png"));
+    QCOMPARE(b.ImageFieldId, qint16(2));
     QCOMPARE(back.Nodes(1)->Win(1)->Imf().first().FileName, moved + QStringLiteral("/immagini/campo.png"));
     QCOMPARE(back.Nodes(1)->Win(8)->CustomScrollV.MoreUpImage, moved + QStringLiteral("/ScrollBar/V/mu.bmp"));
     // Link data are kept as written: their names are already relative.
@@ -195,6 +199,49 @@ void tst_XeDocument::storedBackslashPathsResolve()
     QCOMPARE(doc.Nodes(1)->SndFile, env.root() + QStringLiteral("/suoni/nodo.wav"));
     QCOMPARE(doc.Nodes(1)->Win(1)->FileName, folder + QStringLiteral("/Sfondi/uno.ply"));
     QCOMPARE(doc.Nodes(1)->Win(1)->Btn().first().UpImage, folder + QStringLiteral("/Pulsanti/su.bmp"));
+}
+
+void tst_XeDocument::buttonsOfEarlierFilesHaveNoPreviewField_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<qint16>("field");
+    QTest::addColumn<QString>("picture");
+    // Files written before buttons had a preview field name neither member.
+    QTest::newRow("previous release") << QByteArray(R"("tag":"V5","version":1,)"
+                                                    R"("nodes":[{"windows":[{"kind":0,"id":1,"buttons":[{"id":1,"caption":"Avanti"}]}]}])")
+                                      << qint16(0) << QString();
+    QTest::newRow("this release, no preview")
+        << QByteArray(R"("tag":"V6","version":1,"nodes":[{"windows":[{"kind":0,"id":1,"buttons":[{"id":1,"caption":"Avanti"}]}]}])")
+        << qint16(0) << QString();
+    QTest::newRow("with preview")
+        << QByteArray(R"("tag":"V6","version":1,"nodes":[{"windows":[{"kind":0,"id":1,"buttons":[{"id":1,"caption":"Avanti",)"
+                      R"("imageField":3,"imageFieldFile":"Anteprime\\uno.png"}]}]}])")
+        << qint16(3) << QStringLiteral("Anteprime/uno.png");
+    QTest::newRow("negative field number reads as none")
+        << QByteArray(R"("tag":"V6","version":1,"nodes":[{"windows":[{"kind":0,"id":1,"buttons":[{"id":1,"imageField":-2}]}]}])")
+        << qint16(0) << QString();
+}
+
+void tst_XeDocument::buttonsOfEarlierFilesHaveNoPreviewField()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(qint16, field);
+    QFETCH(QString, picture);
+    TestEnvironment env;
+    const QString folder = folderAt(env, QStringLiteral("doc"));
+    writeAll(folder + QStringLiteral("/vecchio.dmt"), R"({"format":"arvendo-document",)" + button + "}");
+    XeDocument doc;
+    QVERIFY(doc.Open(folder + QStringLiteral("/vecchio.dmt")));
+    QVERIFY2(doc.Load(), qPrintable(doc.LastError()));
+    const XeButton &b = doc.Nodes(1)->Win(1)->Btn().first();
+    QCOMPARE(b.ImageFieldId, field);
+    QCOMPARE(b.ImageFieldFile, picture.isEmpty() ? QString() : folder + QLatin1Char('/') + picture);
+    // Saved again, a button without a preview field stores none.
+    doc.SetFileName(folder + QStringLiteral("/nuovo.dmt"));
+    QVERIFY(doc.Save());
+    const QByteArray saved = readAll(folder + QStringLiteral("/nuovo.dmt"));
+    QCOMPARE(saved.contains("\"imageField\""), field != 0);
+    QCOMPARE(saved.contains("\"imageFieldFile\""), !picture.isEmpty());
 }
 
 void tst_XeDocument::buttonListFile()

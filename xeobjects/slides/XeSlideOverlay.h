@@ -23,7 +23,8 @@ struct XeSlideOverlay
     int Kind = Button;
     int Id = 0;
     QRect Rect;                  // twips, on the slide
-    QString Caption;             // button caption or field text (multilingual)
+    QString Caption;             // button caption or field text (multilingual); an
+                                 // image field shows one only as a button's preview
     QColor ForeColor = Qt::black;
     QColor BackColor = QColor(192, 192, 192);
     bool Transparent = false;    // no fill behind caption or picture
@@ -41,6 +42,10 @@ struct XeSlideOverlay
     bool Visible = true;
     bool Remanent = false;       // buttons: stays pressed once clicked (reader mode)
     bool Down = false;           // drawn pressed whatever the mouse does
+    bool Highlighted = false;    // image fields: framed in HighlightColor (the editor's preview)
+
+    // The frame of a highlighted image field.
+    static QColor HighlightColor() { return QColor(0, 120, 215); }
 
     static XeSlideOverlay FromButton(const XeButton &button);
     static XeSlideOverlay FromTextField(const XeTextField &field);

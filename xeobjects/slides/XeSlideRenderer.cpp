@@ -64,6 +64,20 @@ QRectF bevel(QPainter &painter, const QRectF &rect, int width, int style)
     return r;
 }
 
+// A caption at the foot of an image field, on a pale band so that it reads
+// over any picture (a button previewed in the field).
+void paintFieldCaption(QPainter &painter, const QRectF &content, const QString &caption, const QColor &color,
+                       double zoom)
+{
+    const QRectF area = content.adjusted(4 * zoom, 0, -4 * zoom, -2 * zoom);
+    const QRectF needed = painter.boundingRect(area, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, caption);
+    const QRectF band(content.left(), qMax(content.top(), needed.top() - 2 * zoom), content.width(),
+                      content.bottom() - qMax(content.top(), needed.top() - 2 * zoom));
+    painter.fillRect(band, QColor(255, 255, 255, 200));
+    painter.setPen(color);
+    painter.drawText(area, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, caption);
+}
+
 // The text with its shadow (when set) offset by `shadow` pixels below and right.
 void drawShadowedText(QPainter &painter, const XeTextObject &text, const QRectF &box, int flags,
                       const QString &shown, double shadow)
@@ -445,10 +459,12 @@ void XeSlideRenderer::PaintOverlays(QPainter &painter, const XeSlideDoc &slide, 
                 painter.fillRect(rect, item.BackColor);
             if (!item.PictureFile.trimmed().isEmpty()) {
                 drawPictureIn(painter, slide, item.PictureFile, content, std::nullopt, !item.Stretch);
-            } else {
+            } else if (!item.Highlighted) {
                 painter.setPen(QPen(Qt::gray, 1, Qt::DashLine));
                 painter.drawRect(rect.adjusted(0, 0, -1, -1));
             }
+            if (!caption.isEmpty())
+                paintFieldCaption(painter, content, caption, item.ForeColor, zoom);
             break;
         default:
             break;
@@ -456,6 +472,14 @@ void XeSlideRenderer::PaintOverlays(QPainter &painter, const XeSlideDoc &slide, 
         painter.setClipping(false);
         if (item.Shape == XeSlideOverlay::Rectangle)
             DrawBorder(painter, rect, item.FxBorder, zoom);
+        if (item.Highlighted) {
+            // Inside the field, over its border: nothing of the page around it is covered.
+            const double width = qMax(2.0, 3 * zoom);
+            painter.setClipPath(outline);
+            painter.setPen(QPen(XeSlideOverlay::HighlightColor(), 2 * width));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(outline);
+        }
         painter.restore();
     }
 }
