@@ -3,6 +3,7 @@
 #include "ILinkEditor.h"
 #include "INavigatorStage.h"
 #include "IXeSound.h"
+#include "LinkViewerActions.h"
 #include "XeDocumentController.h"
 #include "classNavigator.h"
 #include "links/ILinkHost.h"
@@ -204,6 +205,19 @@ classLinker::Step classLinker::laterTool(const XeLink &link, const QString &name
     return Step::Next;
 }
 
+classLinker::Step classLinker::viewerAction(const std::function<void(LinkViewerActions &)> &action)
+{
+    // Without a stage the page has no windows: the actions say so.
+    static INavigatorStage noStage;
+    const XeNode *node = mServices.document->Model().Nodes(mServices.navigator->CurrNode());
+    if (!node)
+        return Step::Next;
+    LinkViewerActions actions(mServices.stage ? *mServices.stage : noStage, *node,
+                              [this](MessageIcon icon, const QString &text) { message(icon, text); });
+    action(actions);
+    return Step::Next;
+}
+
 classLinker::Step classLinker::perform(XeLink &link, int &textWindow)
 {
     const LinkData data(link);
@@ -275,7 +289,7 @@ classLinker::Step classLinker::perform(XeLink &link, int &textWindow)
                 mServices.ui->showMessage(MessageIcon::Information, QStringLiteral("Informazione"), text);
             return Step::Next;
         }
-        return laterTool(link, QStringLiteral("nota di testo"), {});
+        return viewerAction([&](LinkViewerActions &a) { a.TextNote(data, text, QPoint(mMouseX, mMouseY)); });
     }
     case ActMemNode:
         if (XeNode *node = mServices.document->Model().Nodes(navigator.CurrNode()))
@@ -287,7 +301,9 @@ classLinker::Step classLinker::perform(XeLink &link, int &textWindow)
         return delay(link);
     case ActLinkURL:
         if (data.text(LinkField::LinkURL::Browser) == QLatin1String("1"))
-            return laterTool(link, QStringLiteral("finestra Internet"), {});
+            return viewerAction([&](LinkViewerActions &a) {
+                a.OpenInInternetWindow(data.text(LinkField::LinkURL::Address), QStringLiteral("Impossibile avviare il browser Internet."));
+            });
         return openAddress(data.text(LinkField::LinkURL::Address), QStringLiteral("Impossibile avviare il browser Internet."));
     case ActSendEMail: {
         const QString subject = QString::fromLatin1(QUrl::toPercentEncoding(data.text(LinkField::SendEMail::Subject)));
@@ -333,12 +349,16 @@ classLinker::Step classLinker::perform(XeLink &link, int &textWindow)
     case ActLanguage: return laterTool(link, QStringLiteral("lingua e archivio prodotti"), {});
     case ActFindNode: return laterTool(link, QStringLiteral("ricerca dei nodi"), {});
     case ActPrint: return laterTool(link, QStringLiteral("stampa"), {});
-    case ActZoomImage: return laterTool(link, QStringLiteral("ingrandimento dell'immagine"), {});
-    case ActMoveImage: return laterTool(link, QStringLiteral("spostamento dell'immagine"), {});
-    case ActPlayVideo: return laterTool(link, QStringLiteral("video"), {});
-    case ActAnchorText: return laterTool(link, QStringLiteral("salto a parola"), {});
+    case ActZoomImage: return viewerAction([&](LinkViewerActions &a) { a.ZoomImage(data); });
+    case ActMoveImage: return viewerAction([&](LinkViewerActions &a) { a.MoveImage(data); });
+    case ActPlayVideo: return viewerAction([&](LinkViewerActions &a) { a.PlayVideo(data); });
+    case ActAnchorText: return viewerAction([&](LinkViewerActions &a) { a.AnchorText(data, textWindow); });
     case ActSearchText: return laterTool(link, QStringLiteral("ricerca nel testo"), {});
-    case ActWebCommand: return laterTool(link, QStringLiteral("comandi di navigazione"), {});
+    case ActWebCommand:
+        return viewerAction([&](LinkViewerActions &a) {
+            if (!a.WebCommand(data))
+                QApplication::beep();
+        });
     case ActRecSound: return laterTool(link, QStringLiteral("registrazione del suono"), {});
     case ActSpeak: return laterTool(link, QStringLiteral("lettura con sintesi vocale"), {});
     case ActListProduct: return laterTool(link, QStringLiteral("ordine dei prodotti"), {});
@@ -472,11 +492,8 @@ classLinker::Step classLinker::shellFile(const XeLink &link)
 
 classLinker::Step classLinker::openAddress(const QString &address, const QString &failure)
 {
-    const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    const bool safe = url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")
-                                        || scheme == QLatin1String("mailto"));
-    if (!safe || !mServices.ui || !mServices.ui->openUrl(url))
+    const QUrl url = LinkViewerActions::SafeAddress(address);
+    if (url.isEmpty() || !mServices.ui || !mServices.ui->openUrl(url))
         message(MessageIcon::Warning, failure);
     return Step::Next;
 }

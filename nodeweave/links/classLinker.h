@@ -16,6 +16,7 @@ class ILinkEditor;
 class ILinkHost;
 class INavigatorStage;
 class IXeSound;
+class LinkViewerActions;
 class XeDocumentController;
 class classNavigator;
 
@@ -99,6 +100,8 @@ private:
     Step playSound(const XeLink &link);
     Step openAddress(const QString &address, const QString &failure);
     Step laterTool(const XeLink &link, const QString &name, const QString &authoringText);
+    // Runs an action on the viewers of the current node's windows.
+    Step viewerAction(const std::function<void(LinkViewerActions &)> &action);
     bool saveQuestions();
     bool allowed(const QString &file);
     bool readerMode() const;

@@ -1,0 +1,119 @@
+// Links that command the viewers, run on the real page: the zoom and the
+// scrolling of a primary image window with an initial zoom, and the text
+// note, which disables the node's windows until a click or Escape closes it.
+#include "PageFixture.h"
+
+#include "NwNodeDisplay.h"
+#include "XeTextNote.h"
+#include "XeWinImage.h"
+#include "links/LinkAction.h"
+
+class tst_ViewerLinks : public QObject
+{
+    Q_OBJECT
+private slots:
+    void zoomAndMoveChangeTheImage();
+    void textNoteDisablesTheWindowsUntilClosed_data();
+    void textNoteDisablesTheWindowsUntilClosed();
+};
+
+namespace {
+void runLink(Page &p, const XeLink &link)
+{
+    XeLinkSet set;
+    set.Add(link);
+    p.ctx.linker.SetLinks(set);
+    p.ctx.linker.ExecuteLink();
+}
+
+IXeViewer *viewerOf(Page &p, int index)
+{
+    return p.main->display()->ViewerOf(&p.window(index));
+}
+} // namespace
+
+void tst_ViewerLinks::zoomAndMoveChangeTheImage()
+{
+    Page p;
+    p.dress = [](XeWindow &w) {
+        if (w.WinType != XeWindow::Image)
+            return;
+        w.ImageMode = XeWinImage::ZoomMode;
+        w.ZoomProp.Active = true;
+        w.ZoomProp.Factor = 2.0;
+    };
+    p.fill();
+    auto *image = qobject_cast<XeWinImage *>(viewerOf(p, 2));
+    QVERIFY(image && image->isVisible());
+    QCOMPARE(image->size(), QSize(200, 150));
+    QCOMPARE(image->PictureRect().size(), QSize(400, 300));
+
+    runLink(p, XeLink(ActZoomImage, QStringLiteral("0|10")));
+    QCOMPARE(image->Zoom().Factor, 2.0 + 10 * XeWinImage::kZoomLevel);
+    QCOMPARE(image->PictureRect().size(), QSize(600, 450));
+    // The point at the window's centre stays there: (100, 75) of the view
+    // was (50, 37.5) of the picture at 2x, so (150, 112.5) at 3x.
+    QCOMPARE(image->Zoom().OffsetX, 50);
+    QCOMPARE(image->Zoom().OffsetY, 38);
+
+    // Steps of a window 200 x 150: 10 per cent of a quarter is 5 and 3.75.
+    runLink(p, XeLink(ActMoveImage, QStringLiteral("3|10")));
+    runLink(p, XeLink(ActMoveImage, QStringLiteral("1|10")));
+    QCOMPARE(image->Zoom().OffsetX, 55);
+    QCOMPARE(image->Zoom().OffsetY, 42);
+    QCOMPARE(image->PictureRect().topLeft(), QPoint(-55, -42));
+    runLink(p, XeLink(ActMoveImage, QStringLiteral("0|50")));
+    QCOMPARE(image->Zoom().OffsetY, 42 - 19);   // 18.75
+
+    runLink(p, XeLink(ActZoomImage, QStringLiteral("1|10")));
+    QCOMPARE(image->Zoom().Factor, 2.0);
+    QVERIFY(p.messages().isEmpty());
+
+    // Once the image is hidden the links say where they work.
+    QVERIFY(p.ctx.linkStage.HideWindow(p.window(2).Id));
+    runLink(p, XeLink(ActZoomImage, QStringLiteral("0|10")));
+    QCOMPARE(p.messages(), QStringList{QStringLiteral("MESSAGE information %1 | %2").arg(
+        kTitle, QStringLiteral("L'ingrandimento può essere effettuato solo sulla finestra Immagine del nodo."))});
+}
+
+void tst_ViewerLinks::textNoteDisablesTheWindowsUntilClosed_data()
+{
+    QTest::addColumn<bool>("byClick");
+    QTest::newRow("Escape") << false;
+    QTest::newRow("click") << true;
+}
+
+void tst_ViewerLinks::textNoteDisablesTheWindowsUntilClosed()
+{
+    QFETCH(bool, byClick);
+    Page p;
+    p.fill();
+    QVERIFY(TestEnvironment::writeFile(p.env.path(QStringLiteral("Corso/nota.txt")),
+                                       "[ITA]Una nota sulla pagina[ENG]A note on the page"));
+    IXeViewer *background = viewerOf(p, 1);
+    IXeViewer *image = viewerOf(p, 2);
+    QVERIFY(background && image);
+    p.ctx.linker.SetMouseX(1500);
+    p.ctx.linker.SetMouseY(900);
+    runLink(p, XeLink(ActTextNote, QStringLiteral("nota.txt|0|Arial|14|1|0|0|0|255|14811135")));
+
+    auto *note = p.main->builder()->findChild<XeTextNote *>();
+    QVERIFY(note);
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->Text(), QStringLiteral("Una nota sulla pagina"));
+    QCOMPARE(note->pos(), QPoint(100, 60));
+    QCOMPARE(note->parentWidget(), p.main->builder()->pageContainer());
+    QVERIFY(!background->isEnabled());
+    QVERIFY(!image->isEnabled());
+
+    if (byClick)
+        QTest::mouseClick(p.main->builder()->pageContainer(), Qt::LeftButton, {}, QPoint(5, 400));
+    else
+        QTest::keyClick(p.main.get(), Qt::Key_Escape);
+    QVERIFY(!note->isVisible());
+    QVERIFY(background->isEnabled());
+    QVERIFY(image->isEnabled());
+}
+
+QTEST_MAIN(tst_ViewerLinks)
+#include "tst_ViewerLinks.moc"
