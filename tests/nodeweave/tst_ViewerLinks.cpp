@@ -6,13 +6,22 @@
 #include "NwNodeDisplay.h"
 #include "XeTextNote.h"
 #include "XeWinImage.h"
+#include "XeWinText.h"
 #include "links/LinkAction.h"
+#include "richtext/XeHotWords.h"
+#include "richtext/XeRichTextFile.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 class tst_ViewerLinks : public QObject
 {
     Q_OBJECT
 private slots:
     void zoomAndMoveChangeTheImage();
+    void anchorScrollsTheTextShownBySameSet();
     void textNoteDisablesTheWindowsUntilClosed_data();
     void textNoteDisablesTheWindowsUntilClosed();
 };
@@ -74,6 +83,47 @@ void tst_ViewerLinks::zoomAndMoveChangeTheImage()
     runLink(p, XeLink(ActZoomImage, QStringLiteral("0|10")));
     QCOMPARE(p.messages(), QStringList{QStringLiteral("MESSAGE information %1 | %2").arg(
         kTitle, QStringLiteral("L'ingrandimento può essere effettuato solo sulla finestra Immagine del nodo."))});
+}
+
+void tst_ViewerLinks::anchorScrollsTheTextShownBySameSet()
+{
+    Page p;
+    p.fill();
+    // A long text whose anchor 7 lies far below the window's first lines.
+    QTextDocument text;
+    QStringList lines;
+    for (int i = 1; i <= 80; ++i)
+        lines << QStringLiteral("Riga %1 del testo.").arg(i);
+    text.setPlainText(lines.join(QLatin1Char('\n')));
+    QTextCursor target = text.find(QStringLiteral("Riga 60 "));
+    QVERIFY(XeHotWords::setAnchor(target, 7));
+    const QString path = p.env.path(QStringLiteral("Corso/lungo.atx"));
+    QVERIFY(XeRichTextFile::save(&text, path, XeRichTextFile::Atx));
+    auto window = std::make_unique<XeWindow>(XeWindow::Text);
+    window->FileName = path;
+    const QRect r = px(20, 100, 300, 120);
+    window->Left = r.x(), window->top = r.y(), window->Width = r.width(), window->Height = r.height();
+    const XeWindowHandle handle = p.ctx.document.AddWindow(1, false, std::move(window));
+    QVERIFY(handle.WindowId > 0);
+
+    XeLinkSet set;
+    set.Add(XeLink(ActShowWindow, QStringLiteral("1|%1|lungo.atx||0|3|0|").arg(handle.WindowId)));
+    set.Add(XeLink(ActAnchorText, QStringLiteral("7")));
+    p.ctx.linker.SetLinks(set);
+    p.ctx.linker.ExecuteLink();
+    auto *viewer = qobject_cast<XeWinText *>(p.main->display()->ViewerOf(p.ctx.document.Model().Nodes(1)->FindWinById(handle.WindowId)));
+    QVERIFY(viewer && viewer->isVisible());
+    QCoreApplication::processEvents();
+    // Line 60 is the window's first line.
+    const int top = viewer->Document()->documentLayout()->hitTest(QPointF(2, viewer->VScrollValue() + 2), Qt::FuzzyHit);
+    QCOMPARE(viewer->Document()->findBlock(top).text(), QStringLiteral("Riga 60 del testo."));
+    QVERIFY(p.messages().isEmpty());
+
+    // Another set: the text an earlier set showed is not its own, and the
+    // node has no text window of its own.
+    runLink(p, XeLink(ActAnchorText, QStringLiteral("7")));
+    QCOMPARE(p.messages(), QStringList{QStringLiteral("MESSAGE warning %1 | %2").arg(
+        kTitle, QStringLiteral("Nessuna finestra testo presente nel nodo."))});
 }
 
 void tst_ViewerLinks::textNoteDisablesTheWindowsUntilClosed_data()
