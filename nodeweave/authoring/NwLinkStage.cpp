@@ -4,6 +4,7 @@
 #include "NwDocumentSaver.h"
 #include "NwNodeDisplay.h"
 #include "NwReaderMode.h"
+#include "NwSound.h"
 #include "NwPageController.h"
 #include "XeDocumentController.h"
 #include "classNavigator.h"
@@ -100,6 +101,36 @@ bool NwLinkStage::WaitForClick()
     return mReader && mReader->WaitForClick();
 }
 
+bool NwLinkStage::OpenSpeech(int pitch, int rate)
+{
+    if (!mSound)
+        return false;
+    classSpeak &speak = mSound->Speak();
+    speak.SetPit(pitch);
+    speak.SetRate(rate);
+    return speak.OpenSpeak();
+}
+
+void NwLinkStage::SpeakFile(const QString &file)
+{
+    if (mSound)
+        mSound->Speak().PlayFromFile(file);
+}
+
+void NwLinkStage::SpeakBackgroundFields()
+{
+    const XeNode *node = mDocument.Model().Nodes(mNavigator.CurrNode());
+    const XeWindow *background = node ? node->Win(node->PrimaryPresent(XeWindow::Background)) : nullptr;
+    if (mSound)
+        mSound->Speak().PlayFromTextField(background ? background->Txf() : QList<XeTextField>());
+}
+
+void NwLinkStage::ShowRecording(const QString &file)
+{
+    if (mSound)
+        mSound->ShowRecording(file, ReaderMode());
+}
+
 void NwLinkStage::NodeLeaving()
 {
     if (mDisplay && ReaderMode())
@@ -114,6 +145,10 @@ void NwLinkStage::ResetBackground()
 
 void NwLinkStage::NodeEntered()
 {
+    // A reading belongs to the node it was started in; the new node's start
+    // links may begin their own.
+    if (mSound)
+        mSound->ResetSpeech();
     if (mReader && ReaderMode())
         mReader->NodeEntered();
 }

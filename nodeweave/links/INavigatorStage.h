@@ -53,6 +53,16 @@ public:
     // ended meanwhile (or there is no reader window to click).
     virtual bool WaitForClick() { return false; }
 
+    // --- speech and recording
+    // Starts the speech engine with pitch and rate (0 to 10); false, said
+    // to the user, when it cannot start.
+    virtual bool OpenSpeech(int pitch, int rate) { Q_UNUSED(pitch); Q_UNUSED(rate); return false; }
+    // Reads aloud a text file, or the current node's background fields.
+    virtual void SpeakFile(const QString &file) { Q_UNUSED(file); }
+    virtual void SpeakBackgroundFields() {}
+    // Opens the recording dialog, without blocking, on the wave file `file`.
+    virtual void ShowRecording(const QString &file) { Q_UNUSED(file); }
+
     // --- a jump
     // The node is about to be left for good: what its windows show that the
     // next visit restores (the scroll positions of its text windows).
