@@ -101,6 +101,12 @@ bool NwLinkStage::WaitForClick()
     return mReader && mReader->WaitForClick();
 }
 
+void NwLinkStage::PlayCdTrack(int track)
+{
+    if (mSound)
+        mSound->Cd().PlayCdTrack(track);
+}
+
 bool NwLinkStage::OpenSpeech(int pitch, int rate)
 {
     if (!mSound)

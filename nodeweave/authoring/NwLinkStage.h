@@ -46,6 +46,7 @@ public:
     void CloseDelayTimer() override;
     bool WaitForClick() override;
 
+    void PlayCdTrack(int track) override;
     bool OpenSpeech(int pitch, int rate) override;
     void SpeakFile(const QString &file) override;
     void SpeakBackgroundFields() override;

@@ -53,7 +53,9 @@ public:
     // ended meanwhile (or there is no reader window to click).
     virtual bool WaitForClick() { return false; }
 
-    // --- speech and recording
+    // --- CD audio, speech and recording
+    // Plays CD track `track`; the same track again pauses it.
+    virtual void PlayCdTrack(int track) { Q_UNUSED(track); }
     // Starts the speech engine with pitch and rate (0 to 10); false, said
     // to the user, when it cannot start.
     virtual bool OpenSpeech(int pitch, int rate) { Q_UNUSED(pitch); Q_UNUSED(rate); return false; }

@@ -631,8 +631,11 @@ classLinker::Step classLinker::playSound(const XeLink &link)
     const bool reader = readerMode();
     IXeSound *s = mServices.sound;
     const QString source = data.text(LinkField::PlaySound::Source);
-    if (source == QLatin1String("1"))
-        return laterTool(link, QStringLiteral("traccia CD audio"), {});
+    if (source == QLatin1String("1")) {
+        if (mServices.stage)
+            mServices.stage->PlayCdTrack(data.number(LinkField::PlaySound::Track));
+        return Step::Next;
+    }
     QString file;
     if (source == QLatin1String("2")) {
         // A recording is named, never a path: the name stays in its folder.

@@ -65,6 +65,7 @@ public:
     void SpeakFile(const QString &file) override { log << QStringLiteral("speak ") + file; }
     void SpeakBackgroundFields() override { log << QStringLiteral("speak fields"); }
     void ShowRecording(const QString &file) override { log << QStringLiteral("record ") + file; }
+    void PlayCdTrack(int track) override { log << QStringLiteral("cd %1").arg(track); }
 };
 
 struct ToolRun : LinkRun
@@ -266,6 +267,7 @@ void tst_LinkTools::toolLinks()
     QCOMPARE(env.readLog().contains(QStringLiteral("non ancora disponibile")), !hasTools);
 }
 
+// Speech, and a CD track, go to the sound module through the page.
 void tst_LinkTools::speech_data()
 {
     QTest::addColumn<bool>("reader");
@@ -278,6 +280,7 @@ void tst_LinkTools::speech_data()
                                   << QStringList{"pause track 1"};
     QTest::newRow("fields, authoring") << false << true << "0||5|5"
                                        << QStringList{"open speech 5 5", "speak fields"} << QStringList{};
+    QTest::newRow("CD track") << true << true << "cd" << QStringList{"cd 4"} << QStringList{};
     QTest::newRow("engine missing") << true << false << "1|testi/saluto.txt|5|5"
                                     << QStringList{"open speech 5 5"} << QStringList{};
 }
@@ -293,7 +296,7 @@ void tst_LinkTools::speech()
     ToolRun r(1);
     r.speech.reader = reader;
     r.speech.speechStarts = starts;
-    r.run({XeLink(ActSpeak, data)});
+    r.run({data == QLatin1String("cd") ? XeLink(ActPlaySound, QStringLiteral("1|4|0")) : XeLink(ActSpeak, data)});
     QCOMPARE(r.log(), stage);
     QCOMPARE(r.sound.log.filter(QStringLiteral("track")), sound);
 }
