@@ -20,6 +20,7 @@ public:
     void ReinitNode(int) override {}
     int AppendNode() override { return 5; }
     int InsertLinkWindow(LinkWindowKind, const QString &) override { return 9; }
+    void StoreStartLinks(int, const XeLinkSet &) override {}
 };
 
 qint32 codeFor(uint8_t byte)

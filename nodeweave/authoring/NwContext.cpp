@@ -24,6 +24,7 @@ NwContext::NwContext(UiServices &ui_)
     pageController.follow(document, navigator);
     navigator.SetUi(&ui, title());
     navigator.SetStage(&linkStage);
+    linkStage.SetSound(sound.get());
     navigator.SetSound(&sound->Reader());
     navigator.SetStartLinks([this] { linker.RunStartLinks(); });
     classLinker::Services links;
@@ -34,6 +35,7 @@ NwContext::NwContext(UiServices &ui_)
     links.stage = &linkStage;
     links.host = &linkHost;
     links.sound = &sound->Reader();
+    links.language = &language;
     links.installFolder = settings.InstallPath();
     linker.SetServices(links);
     // The link editor opens on the current document: its nodes and folder.

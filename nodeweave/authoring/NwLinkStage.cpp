@@ -4,6 +4,7 @@
 #include "NwDocumentSaver.h"
 #include "NwNodeDisplay.h"
 #include "NwReaderMode.h"
+#include "NwSound.h"
 #include "NwPageController.h"
 #include "XeDocumentController.h"
 #include "XeWinImage.h"
@@ -103,6 +104,42 @@ bool NwLinkStage::WaitForClick()
     return mReader && mReader->WaitForClick();
 }
 
+void NwLinkStage::PlayCdTrack(int track)
+{
+    if (mSound)
+        mSound->Cd().PlayCdTrack(track);
+}
+
+bool NwLinkStage::OpenSpeech(int pitch, int rate)
+{
+    if (!mSound)
+        return false;
+    classSpeak &speak = mSound->Speak();
+    speak.SetPit(pitch);
+    speak.SetRate(rate);
+    return speak.OpenSpeak();
+}
+
+void NwLinkStage::SpeakFile(const QString &file)
+{
+    if (mSound)
+        mSound->Speak().PlayFromFile(file);
+}
+
+void NwLinkStage::SpeakBackgroundFields()
+{
+    const XeNode *node = mDocument.Model().Nodes(mNavigator.CurrNode());
+    const XeWindow *background = node ? node->Win(node->PrimaryPresent(XeWindow::Background)) : nullptr;
+    if (mSound)
+        mSound->Speak().PlayFromTextField(background ? background->Txf() : QList<XeTextField>());
+}
+
+void NwLinkStage::ShowRecording(const QString &file)
+{
+    if (mSound)
+        mSound->ShowRecording(file, ReaderMode());
+}
+
 void NwLinkStage::NodeLeaving()
 {
     if (mDisplay && ReaderMode())
@@ -117,6 +154,10 @@ void NwLinkStage::ResetBackground()
 
 void NwLinkStage::NodeEntered()
 {
+    // A reading belongs to the node it was started in; the new node's start
+    // links may begin their own.
+    if (mSound)
+        mSound->ResetSpeech();
     if (mReader && ReaderMode())
         mReader->NodeEntered();
 }
@@ -189,11 +230,6 @@ bool NwLinkStage::WebCommand(int id, int command)
 {
     XeWinInternet *internet = viewer<XeWinInternet>(id);
     return internet && internet->DoCommand(command);
-}
-
-int NwLinkStage::Country() const
-{
-    return mDisplay ? mDisplay->Environment().Country : 0;
 }
 
 void NwLinkStage::ShowTextNote(const QString &text, const NoteStyle &style, const QPoint &twips)

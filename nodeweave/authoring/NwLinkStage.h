@@ -12,6 +12,7 @@ class NwDocumentOpener;
 class NwDocumentSaver;
 class NwNodeDisplay;
 class NwReaderMode;
+class NwSound;
 class NwPageController;
 class XeDocumentController;
 class XeWindow;
@@ -27,6 +28,7 @@ public:
     void SetDisplay(NwNodeDisplay *display) { mDisplay = display; }
     void SetDocuments(NwDocumentOpener *opener, NwDocumentSaver *saver) { mOpener = opener; mSaver = saver; }
     void SetReader(NwReaderMode *reader) { mReader = reader; }
+    void SetSound(NwSound *sound) { mSound = sound; }
 
     bool ReaderMode() const override;
     QStringList OpenLinkWindowIds() const override;
@@ -44,6 +46,12 @@ public:
     void CloseDelayTimer() override;
     bool WaitForClick() override;
 
+    void PlayCdTrack(int track) override;
+    bool OpenSpeech(int pitch, int rate) override;
+    void SpeakFile(const QString &file) override;
+    void SpeakBackgroundFields() override;
+    void ShowRecording(const QString &file) override;
+
     void NodeLeaving() override;
     void ResetBackground() override;
     void NodeEntered() override;
@@ -57,7 +65,6 @@ public:
     bool OpenInWindow(int id, const QUrl &url) override;
     bool WebCommand(int id, int command) override;
 
-    int Country() const override;
     void ShowTextNote(const QString &text, const NoteStyle &style, const QPoint &twips) override;
 
 private:
@@ -72,4 +79,5 @@ private:
     NwDocumentOpener *mOpener = nullptr;
     NwDocumentSaver *mSaver = nullptr;
     NwReaderMode *mReader = nullptr;
+    NwSound *mSound = nullptr;
 };

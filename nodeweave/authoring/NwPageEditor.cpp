@@ -595,7 +595,7 @@ void NwPageEditor::DoubleClick(IXeViewer *viewer, const QPoint &page)
         SelectObject({});
         if (hit.ObjectKind == XeObjectHandle::Button)
             if (const auto button = w->ButtonById(hit.Id))
-                mEvents->TestButton(*button);
+                mEvents->TestButton(viewer->Window(), *button);
         break;
     }
     case XeWindow::Browser:

@@ -55,12 +55,14 @@ const XeWindow *NwPageEvents::windowOf(const IXeViewer *viewer) const
     return viewer ? mCtx.document.Model().Window(viewer->Window()) : nullptr;
 }
 
-void NwPageEvents::run(const XeLinkSet &links, const QPoint &at)
+void NwPageEvents::run(const XeLinkSet &links, const QPoint &at, const NwLinkOwner &owner)
 {
     mCtx.linker.SetMouseX(qint16(qBound(0, at.x(), 32767)));
     mCtx.linker.SetMouseY(qint16(qBound(0, at.y(), 32767)));
     mCtx.linker.SetLinks(links);
     mCtx.linker.ExecuteLink();
+    if (mCtx.linker.Modified())
+        owner.Keep(mCtx.document, mCtx.linker.Links());
 }
 
 int NwPageEvents::ChooseCondition(const XeButton &button) const
@@ -82,27 +84,27 @@ void NwPageEvents::ViewerClicked(IXeViewer *viewer, int id, const QPoint &press)
     WaitCursor wait;
     switch (window->WinType) {
     case XeWindow::Background:
-        backgroundButton(*window, id, press);
+        backgroundButton(viewer->Window(), *window, id, press);
         break;
     case XeWindow::Image: {
         // Image buttons have no conditions and never become the current button.
         const std::optional<XeButton> button = window->ButtonById(qint16(id));
         if (button && readerMode())
-            run(button->Links, press);
+            run(button->Links, press, NwLinkOwner::Button(viewer->Window(), button->Id));
         break;
     }
     case XeWindow::Text:
         hotWord(viewer, *window, id, press);
         break;
     case XeWindow::Browser:
-        frame(*window, id, press);
+        frame(viewer, *window, id, press);
         break;
     default:
         break;
     }
 }
 
-void NwPageEvents::backgroundButton(const XeWindow &window, int id, const QPoint &at)
+void NwPageEvents::backgroundButton(const XeWindowHandle &handle, const XeWindow &window, int id, const QPoint &at)
 {
     const std::optional<XeButton> button = window.ButtonById(qint16(id));
     if (!button)
@@ -114,15 +116,14 @@ void NwPageEvents::backgroundButton(const XeWindow &window, int id, const QPoint
         const int k = ChooseCondition(*button);
         if (k == 0)
             return;
-        run(button->ConditionLinks(k), at);
+        run(button->ConditionLinks(k), at, NwLinkOwner::Button(handle, button->Id, k));
         return;
     }
-    run(button->Links, at);
+    run(button->Links, at, NwLinkOwner::Button(handle, button->Id));
 }
 
 void NwPageEvents::hotWord(IXeViewer *viewer, const XeWindow &window, int id, const QPoint &at)
 {
-    Q_UNUSED(viewer);
     const std::optional<qint16> link = linkId(id);
     if (!link)
         return;
@@ -132,14 +133,14 @@ void NwPageEvents::hotWord(IXeViewer *viewer, const XeWindow &window, int id, co
         return;
     }
     if (readerMode()) {
-        run(links, at);
+        run(links, at, NwLinkOwner::WindowLinks(viewer->Window(), *link));
         return;
     }
     mCtx.linker.SetLinks(links);
     emit messageShown(mCtx.linker.LinkDescr(1));
 }
 
-void NwPageEvents::frame(const XeWindow &window, int id, const QPoint &at)
+void NwPageEvents::frame(IXeViewer *viewer, const XeWindow &window, int id, const QPoint &at)
 {
     if (!readerMode()) {
         FrameSelected(nullptr, id);
@@ -152,7 +153,7 @@ void NwPageEvents::frame(const XeWindow &window, int id, const QPoint &at)
     const std::optional<qint16> link = linkId(id);
     const XeLinkSet links = link ? window.FindLnkById(*link) : XeLinkSet();
     if (!links.isEmpty())
-        run(links, at);
+        run(links, at, NwLinkOwner::WindowLinks(viewer->Window(), *link));
 }
 
 void NwPageEvents::ImageDoubleClicked(IXeViewer *viewer)
@@ -208,14 +209,14 @@ QString NwPageEvents::ConditionPrompt(const QStringList &conditions)
     return lines.join(QLatin1Char('\n'));
 }
 
-void NwPageEvents::TestButton(const XeButton &button)
+void NwPageEvents::TestButton(const XeWindowHandle &window, const XeButton &button)
 {
     WaitCursor wait;
     const QPoint centre(XeTwips::FromPixels(mCtx.document.Model().Prefs.Width) / 2,
                         XeTwips::FromPixels(mCtx.document.Model().Prefs.Height) / 2);
     if (!button.HasConditions()) {
         if (!button.Links.isEmpty())
-            run(button.Links, centre);
+            run(button.Links, centre, NwLinkOwner::Button(window, button.Id));
         return;
     }
     const QStringList conditions = button.ConditionList();
@@ -228,7 +229,7 @@ void NwPageEvents::TestButton(const XeButton &button)
     const int n = answer->trimmed().toInt(&number);
     if (!number || n < 1 || n > conditions.size())
         return;
-    run(button.ConditionLinks(n), centre);
+    run(button.ConditionLinks(n), centre, NwLinkOwner::Button(window, button.Id, n));
 }
 
 void NwPageEvents::TestFrame(IXeViewer *viewer, const QPoint &at)
@@ -242,7 +243,7 @@ void NwPageEvents::TestFrame(IXeViewer *viewer, const QPoint &at)
     if (links.isEmpty())
         return;
     WaitCursor wait;
-    run(links, at);
+    run(links, at, NwLinkOwner::WindowLinks(viewer->Window(), *link));
 }
 
 void NwPageEvents::TestHotWord(IXeViewer *viewer)
@@ -273,5 +274,5 @@ void NwPageEvents::TestHotWord(IXeViewer *viewer)
         return;
     }
     if (!readerMode())
-        run(links, viewer->GeometryTwips().center());
+        run(links, viewer->GeometryTwips().center(), NwLinkOwner::WindowLinks(viewer->Window(), *link));
 }

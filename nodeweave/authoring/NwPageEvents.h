@@ -7,6 +7,8 @@
 // first and shows the wait cursor while the set runs. No widgets of its own:
 // the page hands it the viewers' events.
 
+#include "NwLinkOwner.h"
+
 #include <QObject>
 #include <QPoint>
 
@@ -29,7 +31,7 @@ public:
     void ViewerClicked(IXeViewer *viewer, int id, const QPoint &press);
     // The authoring test of a button double-clicked on a background or an
     // image window: a conditional button asks which condition to run.
-    void TestButton(const XeButton &button);
+    void TestButton(const XeWindowHandle &window, const XeButton &button);
     // The authoring test of a hot word double-clicked in a text window.
     void TestHotWord(IXeViewer *viewer);
     // The authoring test of an image browser's selected frame, double-clicked
@@ -54,11 +56,12 @@ signals:
     void messageShown(const QString &text);
 
 private:
-    void run(const XeLinkSet &links, const QPoint &at);
+    // Runs `links` from `owner`, which keeps what the run rewrote.
+    void run(const XeLinkSet &links, const QPoint &at, const NwLinkOwner &owner);
     const XeWindow *windowOf(const IXeViewer *viewer) const;
-    void backgroundButton(const XeWindow &window, int id, const QPoint &at);
+    void backgroundButton(const XeWindowHandle &handle, const XeWindow &window, int id, const QPoint &at);
     void hotWord(IXeViewer *viewer, const XeWindow &window, int id, const QPoint &at);
-    void frame(const XeWindow &window, int id, const QPoint &at);
+    void frame(IXeViewer *viewer, const XeWindow &window, int id, const QPoint &at);
     bool readerMode() const;
 
     NwContext &mCtx;

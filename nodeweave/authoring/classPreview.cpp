@@ -31,10 +31,10 @@ constexpr QSize kArea(320, 240);
 
 classPreview::classPreview()
 {
-    mProviders.push_back({std::make_unique<classFileDialogPreviewDmt>()});
-    mProviders.push_back({std::make_unique<classFileDialogPreviewPly>()});
-    mProviders.push_back({std::make_unique<classFileDialogPreviewAtx>()});
-    mProviders.push_back({std::make_unique<classFileDialogPreviewMovie>()});
+    mProviders.push_back({std::make_unique<classFileDialogPreviewDmt>(), nullptr});
+    mProviders.push_back({std::make_unique<classFileDialogPreviewPly>(), nullptr});
+    mProviders.push_back({std::make_unique<classFileDialogPreviewAtx>(), nullptr});
+    mProviders.push_back({std::make_unique<classFileDialogPreviewMovie>(), nullptr});
 }
 
 classPreview::~classPreview()

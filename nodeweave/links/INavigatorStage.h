@@ -58,6 +58,18 @@ public:
     // ended meanwhile (or there is no reader window to click).
     virtual bool WaitForClick() { return false; }
 
+    // --- CD audio, speech and recording
+    // Plays CD track `track`; the same track again pauses it.
+    virtual void PlayCdTrack(int track) { Q_UNUSED(track); }
+    // Starts the speech engine with pitch and rate (0 to 10); false, said
+    // to the user, when it cannot start.
+    virtual bool OpenSpeech(int pitch, int rate) { Q_UNUSED(pitch); Q_UNUSED(rate); return false; }
+    // Reads aloud a text file, or the current node's background fields.
+    virtual void SpeakFile(const QString &file) { Q_UNUSED(file); }
+    virtual void SpeakBackgroundFields() {}
+    // Opens the recording dialog, without blocking, on the wave file `file`.
+    virtual void ShowRecording(const QString &file) { Q_UNUSED(file); }
+
     // --- a jump
     // The node is about to be left for good: what its windows show that the
     // next visit restores (the scroll positions of its text windows).
@@ -96,8 +108,6 @@ public:
     virtual bool WebCommand(int id, int command) { Q_UNUSED(id); Q_UNUSED(command); return false; }
 
     // --- the text note
-    // The reader's language (XeLanguage code; 0 reads as Italian).
-    virtual int Country() const { return 0; }
     // Shows the page's text note at `twips` of the page; the node's windows
     // are disabled until it closes.
     struct NoteStyle

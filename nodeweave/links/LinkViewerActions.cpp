@@ -132,7 +132,7 @@ bool LinkViewerActions::WebCommand(const LinkData &data)
     return true;
 }
 
-void LinkViewerActions::TextNote(const LinkData &data, const QString &text, const QPoint &twips)
+void LinkViewerActions::TextNote(const LinkData &data, const QString &text, const QPoint &twips, int country)
 {
     INavigatorStage::NoteStyle style;
     style.font.setFamily(data.text(LinkField::TextNote::FontName));
@@ -145,5 +145,5 @@ void LinkViewerActions::TextNote(const LinkData &data, const QString &text, cons
     style.font.setUnderline(data.boolText(LinkField::TextNote::Underline));
     style.text = XeColor::fromStored(data.number(LinkField::TextNote::TextColor));
     style.back = XeColor::fromStored(data.number(LinkField::TextNote::BackColor));
-    mStage.ShowTextNote(XeLanguage::LocalizedText(text, mStage.Country()), style, twips);
+    mStage.ShowTextNote(XeLanguage::LocalizedText(text, country), style, twips);
 }

@@ -35,7 +35,8 @@ public:
     void OpenInInternetWindow(const QString &address, const QString &failure);
     // False when no Internet window of the node has a viewer (the caller beeps).
     bool WebCommand(const LinkData &data);
-    void TextNote(const LinkData &data, const QString &text, const QPoint &twips);
+    // `text` may be multilingual: the note shows the part of `country`.
+    void TextNote(const LinkData &data, const QString &text, const QPoint &twips, int country);
 
     // The scrolling step of a move: `size` (pixels) x `percent` / 400,
     // rounded to the nearest whole number, a half to the even one.

@@ -1,10 +1,14 @@
 #include "classLinker.h"
 
 #include "ILinkEditor.h"
+#include "ILinkTools.h"
 #include "INavigatorStage.h"
 #include "IXeSound.h"
 #include "LinkViewerActions.h"
 #include "XeDocumentController.h"
+#include "RecSoundFiles.h"
+#include "XeLanguage.h"
+#include "XeTwips.h"
 #include "classNavigator.h"
 #include "links/ILinkHost.h"
 #include "links/LinkAction.h"
@@ -89,6 +93,12 @@ template<typename F> bool wait(int ms, F stillOn)
     return true;
 }
 } // namespace
+
+ILinkTools &classLinker::tools() const
+{
+    static ILinkTools none;
+    return mServices.tools ? *mServices.tools : none;
+}
 
 bool classLinker::readerMode() const
 {
@@ -187,14 +197,37 @@ void classLinker::RunStartLinks(bool capturing)
     const bool replaying = mServices.navigator->AutoRouter().Playing();
     static const QList<int> kNotWhileReplaying{0, 1, 2, 3, 5, 9, 11, 17, 23, 24, 25, 27};
     XeLinkSet set;
-    for (const XeLink &link : node->Prop.StartLink) {
-        if (reader ? !(replaying && kNotWhileReplaying.contains(link.Action)) : link.Action == ActShowWindow)
+    QList<int> from;
+    for (int i = 1; i <= node->Prop.StartLink.Count(); ++i) {
+        const XeLink &link = node->Prop.StartLink.Item(i);
+        if (reader ? !(replaying && kNotWhileReplaying.contains(link.Action)) : link.Action == ActShowWindow) {
             set.Add(link);
+            from << i;
+        }
     }
     if (set.isEmpty())
         return;
+    const int number = mServices.navigator->CurrNode();
+    // Start links run in the middle of a jump that a set being run may have
+    // made: that set is the current one again afterwards, so that what it
+    // rewrote still reaches its owner.
+    const XeLinkSet outer = mLinks;
+    const bool outerHas = mHasLinks;
+    const bool outerModified = mModified;
     SetLinks(set);
     ExecuteLink();
+    // A window inserted or a node made by a start link is made once: the
+    // node keeps the rewritten links (the run may have left the node).
+    if (mModified && mServices.host) {
+        if (const XeNode *owner = mServices.document->Model().Nodes(number)) {
+            XeLinkSet whole = owner->Prop.StartLink;
+            LinkRewrite::PutBack(whole, from, mLinks);
+            mServices.host->StoreStartLinks(number, whole);
+        }
+    }
+    mLinks = outer;
+    mHasLinks = outerHas;
+    mModified = outerModified;
 }
 
 classLinker::Step classLinker::laterTool(const XeLink &link, const QString &name, const QString &authoringText)
@@ -215,6 +248,98 @@ classLinker::Step classLinker::viewerAction(const std::function<void(LinkViewerA
     LinkViewerActions actions(mServices.stage ? *mServices.stage : noStage, *node,
                               [this](MessageIcon icon, const QString &text) { message(icon, text); });
     action(actions);
+    return Step::Next;
+}
+
+classLinker::Step classLinker::toolLink(const XeLink &link, const QString &name, const QString &authoringText)
+{
+    const bool reader = readerMode();
+    if (!reader && !authoringText.isEmpty()) {
+        info(authoringText);
+        return Step::Next;
+    }
+    if (tools().RunToolLink(link, reader))
+        return Step::Next;
+    return laterTool(link, name, {});
+}
+
+classLinker::Step classLinker::question(const XeLink &link)
+{
+    const LinkData data(link);
+    const bool reader = readerMode();
+    if (reader && !tools().RegisterAnswers(mServices.navigator->CurrNode()))
+        return Step::Stop;
+    const QString mode = data.text(LinkField::Question::Mode);
+    Step step = Step::Next;
+    if (mode == QLatin1String("3")) {
+        // Only a confirmed, successful save reopens the document.
+        if (!mServices.stage || !mServices.stage->AskSaveDocument())
+            return Step::Stop;
+        mServices.stage->OpenDoc(mServices.document->Model().FullPath(), data.number(LinkField::Question::Node, 1), true);
+    } else {
+        static const QStringList kTexts{
+            QStringLiteral("In modalità Lettore avvia la stampa del resoconto del questionario."),
+            QStringLiteral("In modalità Lettore visualizza il resoconto del questionario."),
+            QStringLiteral("In modalità Lettore salva il resoconto del questionario.")};
+        step = toolLink(link, QStringLiteral("questionario"), kTexts.value(mode.toInt()));
+    }
+    tools().StartAnswerTime();
+    return step;
+}
+
+classLinker::Step classLinker::verify(const XeLink &link)
+{
+    const int node = mServices.navigator->CurrNode();
+    const bool reader = readerMode();
+    if (reader && !tools().RegisterAnswers(node))
+        return Step::Stop;
+    const std::optional<XeLinkSet> result = tools().VerifyLinks(mLinks, reader, link.Data, node);
+    if (!result) {
+        laterTool(link, QStringLiteral("pulsante di correzione"), {});
+        return Step::Stop;
+    }
+    if (result->isEmpty())
+        return Step::Stop;
+    tools().StartAnswerTime();
+    const XeDocument &model = mServices.document->Model();
+    mMouseX = qint16(qMin(XeTwips::FromPixels(model.Prefs.Width) / 2, 32767));
+    mMouseY = qint16(qMin(XeTwips::FromPixels(model.Prefs.Height) / 2, 32767));
+    // The verification's set runs nested in place of this one; the button's
+    // own set, with whatever its run rewrote, is what the caller keeps.
+    const XeLinkSet own = mLinks;
+    const bool ownModified = mModified;
+    mLinks = *result;
+    ExecuteLink();
+    mLinks = own;
+    mModified = ownModified;
+    return Step::Stop;
+}
+
+classLinker::Step classLinker::speak(const XeLink &link)
+{
+    const LinkData data(link);
+    INavigatorStage *stage = mServices.stage;
+    if (!stage || !stage->OpenSpeech(data.number(LinkField::Speak::Pitch, 5), data.number(LinkField::Speak::Rate, 5)))
+        return Step::Next;
+    if (readerMode() && mServices.sound)
+        mServices.sound->PauseSoundTrack(true);
+    if (data.text(LinkField::Speak::Source) == QLatin1String("1"))
+        stage->SpeakFile(resolve(data.text(LinkField::Speak::File)));
+    else
+        stage->SpeakBackgroundFields();
+    return Step::Next;
+}
+
+classLinker::Step classLinker::recordSound(const XeLink &link)
+{
+    QString refusal;
+    const std::optional<QString> file = RecSoundFiles::FileFor(mServices.installFolder, link.Data, refusal);
+    if (!file) {
+        message(MessageIcon::Warning, refusal);
+        return Step::Next;
+    }
+    if (mServices.stage)
+        mServices.stage->ShowRecording(*file);
     return Step::Next;
 }
 
@@ -289,7 +414,8 @@ classLinker::Step classLinker::perform(XeLink &link, int &textWindow)
                 mServices.ui->showMessage(MessageIcon::Information, QStringLiteral("Informazione"), text);
             return Step::Next;
         }
-        return viewerAction([&](LinkViewerActions &a) { a.TextNote(data, text, QPoint(mMouseX, mMouseY)); });
+        const int country = mServices.language ? mServices.language->Country() : 0;
+        return viewerAction([&](LinkViewerActions &a) { a.TextNote(data, text, QPoint(mMouseX, mMouseY), country); });
     }
     case ActMemNode:
         if (XeNode *node = mServices.document->Model().Nodes(navigator.CurrNode()))
@@ -331,47 +457,36 @@ classLinker::Step classLinker::perform(XeLink &link, int &textWindow)
             if (data.flag(LinkField::SwitchSound::ButtonClick)) s->SetButtonSoundsOn(!s->ButtonSoundsOn());
         }
         return Step::Next;
-    case ActQuestion: {
-        const QString mode = data.text(LinkField::Question::Mode);
-        if (mode == QLatin1String("3")) {
-            // Only a confirmed, successful save reopens the document.
-            if (!mServices.stage || !mServices.stage->AskSaveDocument())
-                return Step::Stop;
-            mServices.stage->OpenDoc(mServices.document->Model().FullPath(), data.number(LinkField::Question::Node, 1), true);
-            return Step::Next;
-        }
-        static const QStringList kTexts{
-            QStringLiteral("In modalità Lettore avvia la stampa del resoconto del questionario."),
-            QStringLiteral("In modalità Lettore visualizza il resoconto del questionario."),
-            QStringLiteral("In modalità Lettore salva il resoconto del questionario.")};
-        return laterTool(link, QStringLiteral("questionario"), kTexts.value(mode.toInt()));
-    }
-    case ActLanguage: return laterTool(link, QStringLiteral("lingua e archivio prodotti"), {});
-    case ActFindNode: return laterTool(link, QStringLiteral("ricerca dei nodi"), {});
-    case ActPrint: return laterTool(link, QStringLiteral("stampa"), {});
+    case ActQuestion:
+        return question(link);
+    case ActLanguage:
+        if (mServices.language && mServices.language->SetCountry(data.number(LinkField::Language::Language) + 1))
+            tools().LanguageChanged(mServices.language->Country());
+        return Step::Next;
+    case ActFindNode: return toolLink(link, QStringLiteral("ricerca dei nodi"));
+    case ActPrint: return toolLink(link, QStringLiteral("stampa"));
     case ActZoomImage: return viewerAction([&](LinkViewerActions &a) { a.ZoomImage(data); });
     case ActMoveImage: return viewerAction([&](LinkViewerActions &a) { a.MoveImage(data); });
     case ActPlayVideo: return viewerAction([&](LinkViewerActions &a) { a.PlayVideo(data); });
     case ActAnchorText: return viewerAction([&](LinkViewerActions &a) { a.AnchorText(data, textWindow); });
-    case ActSearchText: return laterTool(link, QStringLiteral("ricerca nel testo"), {});
+    case ActSearchText: return toolLink(link, QStringLiteral("ricerca nel testo"));
     case ActWebCommand:
         return viewerAction([&](LinkViewerActions &a) {
             if (!a.WebCommand(data))
                 QApplication::beep();
         });
-    case ActRecSound: return laterTool(link, QStringLiteral("registrazione del suono"), {});
-    case ActSpeak: return laterTool(link, QStringLiteral("lettura con sintesi vocale"), {});
-    case ActListProduct: return laterTool(link, QStringLiteral("ordine dei prodotti"), {});
-    case ActListOrder: return laterTool(link, QStringLiteral("visualizzazione dell'ordine"), {});
-    case ActListPrint: return laterTool(link, QStringLiteral("stampa dell'ordine"), {});
+    case ActRecSound: return recordSound(link);
+    case ActSpeak: return speak(link);
+    case ActListProduct: return toolLink(link, QStringLiteral("ordine dei prodotti"));
+    case ActListOrder: return toolLink(link, QStringLiteral("visualizzazione dell'ordine"));
+    case ActListPrint: return toolLink(link, QStringLiteral("stampa dell'ordine"));
     case ActChkVarStore: return laterTool(link, QStringLiteral("ricalcolo delle variabili"), {});
     case ActChkQuestion:
     case ActChkUserData:
     case ActEmptyCondition:
         return Step::Next;
     case ActVerifyButton:
-        laterTool(link, QStringLiteral("pulsante di correzione"), {});
-        return Step::Stop;
+        return verify(link);
     default:
         XeUtility::Log(QStringLiteral("classLinker.ExecuteLink: azione sconosciuta"));
         return Step::Next;
@@ -534,12 +649,21 @@ classLinker::Step classLinker::playSound(const XeLink &link)
     const bool reader = readerMode();
     IXeSound *s = mServices.sound;
     const QString source = data.text(LinkField::PlaySound::Source);
-    if (source == QLatin1String("1"))
-        return laterTool(link, QStringLiteral("traccia CD audio"), {});
+    if (source == QLatin1String("1")) {
+        if (mServices.stage)
+            mServices.stage->PlayCdTrack(data.number(LinkField::PlaySound::Track));
+        return Step::Next;
+    }
     QString file;
     if (source == QLatin1String("2")) {
-        file = QDir::cleanPath(QDir(mServices.installFolder).filePath(QStringLiteral("Registrazioni/")
-                                                                      + data.text(LinkField::PlaySound::Recording)));
+        // A recording is named, never a path: the name stays in its folder.
+        const QString name = data.text(LinkField::PlaySound::Recording);
+        const QString refusal = RecSoundFiles::CheckName(name);
+        if (!refusal.isEmpty()) {
+            message(MessageIcon::Warning, refusal);
+            return Step::Next;
+        }
+        file = QDir(RecSoundFiles::Folder(mServices.installFolder)).filePath(name);
         if (!QFileInfo::exists(file)) {
             message(MessageIcon::Warning, QStringLiteral("Il suono '") + QDir::toNativeSeparators(file)
                         + QStringLiteral("' non esiste.\nPer registrarlo è necessario utilizzare il comando 'Registra suono'."));

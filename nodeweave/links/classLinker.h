@@ -14,10 +14,12 @@
 
 class ILinkEditor;
 class ILinkHost;
+class ILinkTools;
 class INavigatorStage;
 class IXeSound;
 class LinkViewerActions;
 class XeDocumentController;
+class XeLanguage;
 class classNavigator;
 
 class classLinker : public ILinker
@@ -71,9 +73,12 @@ public:
         INavigatorStage *stage = nullptr;
         ILinkHost *host = nullptr;           // rewrites (new nodes, link windows)
         IXeSound *sound = nullptr;           // the reader's sound control
+        ILinkTools *tools = nullptr;         // questionnaire, products, printing, search
+        XeLanguage *language = nullptr;      // the reader's language
         QString installFolder;               // "Registrazioni" lives under it
     };
     void SetServices(const Services &services) { mServices = services; }
+    const Services &services() const { return mServices; }
 
     // Performs the current set link by link (see docs/links.md).
     void ExecuteLink();
@@ -102,6 +107,12 @@ private:
     Step laterTool(const XeLink &link, const QString &name, const QString &authoringText);
     // Runs an action on the viewers of the current node's windows.
     Step viewerAction(const std::function<void(LinkViewerActions &)> &action);
+    Step toolLink(const XeLink &link, const QString &name, const QString &authoringText = {});
+    Step question(const XeLink &link);
+    Step verify(const XeLink &link);
+    Step speak(const XeLink &link);
+    Step recordSound(const XeLink &link);
+    ILinkTools &tools() const;
     bool saveQuestions();
     bool allowed(const QString &file);
     bool readerMode() const;

@@ -1,5 +1,6 @@
 #include "classNavigator.h"
 
+#include "ILinkTools.h"
 #include "INavigatorStage.h"
 #include "IXeSound.h"
 #include "XeDocumentController.h"
@@ -21,6 +22,12 @@ QString classNavigator::RecordingMessage()
     return QStringLiteral("Consulta il documento secondo il percorso di navigazione desiderato: Nodeweave registrerà "
                           "il numero del nodo ed il tempo di permanenza.\n"
                           "Per terminare seleziona dal menu Strumenti la voce 'Percorso di navigazione | Fine Percorso'.");
+}
+
+ILinkTools &classNavigator::tools() const
+{
+    static ILinkTools none;
+    return mTools ? *mTools : none;
 }
 
 bool classNavigator::readerMode() const
@@ -53,6 +60,9 @@ bool classNavigator::JumpToNode(int &iNode, bool bStoreNode, bool bChangeNode)
         mStage->NodeLeaving();
     if (!bChangeNode && !reader && mStage && !mStage->AskSaveWindows())
         return false;
+    // The questionnaire may hold the reader in a node until it is answered.
+    if (!bChangeNode && reader && !tools().RegisterAnswers(mCurrNode))
+        return false;
     // A pause's countdown belongs to the node being left.
     if (mStage)
         mStage->CloseDelayTimer();
@@ -77,6 +87,9 @@ bool classNavigator::JumpToNode(int &iNode, bool bStoreNode, bool bChangeNode)
     }
     if (mStage)
         mStage->ResetBackground();
+    // Read while the old node's form windows are still there.
+    if (!bChangeNode)
+        tools().KeepCurrentRecord(mCurrNode);
     emit nodeAboutToChange(mCurrNode, node);
     if (mRouter.Recording())
         mRouter.RecordStep(model.FullPath(), node);
@@ -87,6 +100,8 @@ bool classNavigator::JumpToNode(int &iNode, bool bStoreNode, bool bChangeNode)
         entered->Visited = true;
     if (bStoreNode)
         mTrail.Add(model.FullPath(), node, entered->Prop.Section);
+    if (reader)
+        tools().FillTextFields(node);
     if (mStage) {
         mStage->NodeEntered();
         mStage->ShowNode(node);
@@ -94,6 +109,7 @@ bool classNavigator::JumpToNode(int &iNode, bool bStoreNode, bool bChangeNode)
     emit nodeChanged(node);
     if (mRunStartLinks)
         mRunStartLinks();
+    tools().StartAnswerTime();
     return true;
 }
 

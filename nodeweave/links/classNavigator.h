@@ -8,8 +8,9 @@
 //
 // A jump is guarded in this order: the node exists, is not deleted, the
 // open link windows are recorded for a path being recorded, the author's
-// changed windows are offered for saving, the random path picks the node,
-// the node's password is asked (reader mode). Every refusal is a message
+// changed windows are offered for saving, the questionnaire may object to
+// leaving the node, the random path picks the node, the node's password is
+// asked (reader mode). Every refusal is a message
 // and leaves the current node, the trail and the page as they were.
 
 #include "XeAutoRouter.h"
@@ -21,6 +22,7 @@
 
 #include <functional>
 
+class ILinkTools;
 class INavigatorStage;
 class IXeSound;
 class XeDocumentController;
@@ -34,6 +36,9 @@ public:
     // Messages and the password question; without them refusals are only logged.
     void SetUi(UiServices *ui, const QString &title) { mUi = ui; mTitle = title; }
     void SetStage(INavigatorStage *stage) { mStage = stage; }
+    // The questionnaire and the database forms: leaving a node registers its
+    // answers and keeps its form record, entering one fills its fields.
+    void SetTools(ILinkTools *tools) { mTools = tools; }
     // The reader's sound control: leaving a node may stop its sounds.
     void SetSound(IXeSound *sound) { mSound = sound; }
     // Runs the start links of the node just shown (the linker's RunStartLinks).
@@ -95,6 +100,7 @@ signals:
 
 private:
     bool readerMode() const;
+    ILinkTools &tools() const;
     bool passwordAccepted(int node);
     // Goes back to a trail entry; `checkNode` adds the deleted and same-node tests.
     bool backTo(const QString &entry, bool checkNode);
@@ -105,6 +111,7 @@ private:
     UiServices *mUi = nullptr;
     QString mTitle;
     INavigatorStage *mStage = nullptr;
+    ILinkTools *mTools = nullptr;
     IXeSound *mSound = nullptr;
     std::function<void()> mRunStartLinks;
     int mCurrNode = 1;

@@ -1,6 +1,9 @@
 #include "NwSound.h"
 
 #include "XeSoundVoice.h"
+#include "frmRecSound.h"
+
+#include <QApplication>
 
 NwSound::NwSound(UiServices &ui, QString title)
     : mUi(ui)
@@ -52,6 +55,23 @@ void NwSound::StopNodeSound()
 void NwSound::StopCdAudio()
 {
     Cd().PlayCdTrack(-1);
+}
+
+void NwSound::ResetSpeech()
+{
+    if (mSpeak)
+        mSpeak->Reset();
+}
+
+void NwSound::ShowRecording(const QString &file, bool readerMode)
+{
+    auto *dialog = new frmRecSound(mUi, mTitle, nullptr, QApplication::activeWindow());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (readerMode)
+        dialog->SetXeSound(&Reader());
+    dialog->SetPlayMode(readerMode);
+    dialog->SetFileName(file);
+    dialog->show();
 }
 
 void NwSound::PlaySound(const QString &file)

@@ -39,6 +39,13 @@ public:
     // CD audio stopped and closed.
     void StopCdAudio() override;
 
+    // Stops a reading and forgets it (a new node is entered); nothing when
+    // speech was never used.
+    void ResetSpeech();
+    // The recording dialog on `file`, shown without blocking; in reader
+    // mode the reader's sounds make way for it.
+    void ShowRecording(const QString &file, bool readerMode);
+
     // The main window's preview player: any sound file, one at a time.
     void PlaySound(const QString &file);
     void StopPreviewSound();

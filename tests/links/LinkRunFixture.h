@@ -5,6 +5,7 @@
 #include "INavigatorStage.h"
 #include "RecordingSound.h"
 #include "XeDocumentController.h"
+#include "XeLanguage.h"
 #include "classLinker.h"
 #include "classNavigator.h"
 #include "links/DocumentLinkHost.h"
@@ -68,7 +69,6 @@ public:
     // --- the windows' own commands
     QMap<int, ImageZoom> images;        // image viewers by window id
     QMap<int, QSet<int>> anchors;       // the anchors of each text window
-    int country = 0;
     bool ImageZoomState(int id, ImageZoom *zoom) const override
     {
         if (!visible.contains(id) || !images.contains(id))
@@ -87,7 +87,6 @@ public:
     }
     bool OpenInWindow(int id, const QUrl &url) override { return did(QStringLiteral("address %1 %2").arg(id).arg(url.toString())); }
     bool WebCommand(int id, int command) override { return did(QStringLiteral("web %1 %2").arg(id).arg(command)); }
-    int Country() const override { return country; }
     void ShowTextNote(const QString &text, const NoteStyle &style, const QPoint &twips) override
     {
         const QFont &f = style.font;
@@ -117,6 +116,7 @@ struct LinkRun
     classLinker linker;
     RecordingStage stage;
     RecordingSound sound;
+    XeLanguage language;
     DocumentLinkHost host{document};
 
     // `nodes` nodes in a document named `path` (folder/name.dmt).
@@ -135,6 +135,7 @@ struct LinkRun
         s.stage = &stage;
         s.host = &host;
         s.sound = &sound;
+        s.language = &language;
         linker.SetServices(s);
         // Another document opens as the document lifecycle does it.
         stage.openDoc = [this](const QString &p, int node, bool store) {

@@ -43,6 +43,7 @@ public:
         inserted.append({kind, file});
         return nextWindowId > 0 ? nextWindowId++ : 0;
     }
+    void StoreStartLinks(int, const XeLinkSet &) override {}
 };
 
 } // namespace

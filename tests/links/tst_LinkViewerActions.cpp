@@ -275,7 +275,7 @@ void tst_LinkViewerActions::textNote()
     LinkRun r(1, env.path(QStringLiteral("Corso/a.dmt")));
     QVERIFY(TestEnvironment::writeFile(env.path(QStringLiteral("Corso/nota.txt")), "[ITA]Ciao a tutti[ENG]Hello all"));
     QVERIFY(TestEnvironment::writeFile(env.path(QStringLiteral("Corso/vuota.txt")), " \n\t"));
-    r.stage.country = country;
+    r.language.SetCountry(country);
     r.linker.SetMouseX(1500);
     r.linker.SetMouseY(900);
     r.run({XeLink(ActTextNote, data)});

@@ -179,6 +179,8 @@ private slots:
     void readerTimerTags();
     void remoteDocumentHasATitleBar();
     void anotherDocumentOpensInTheReaderWindow();
+    void newNodeButtonMakesItsNodeOnce_data();
+    void newNodeButtonMakesItsNodeOnce();
 };
 
 void tst_ReaderMode::enterAndLeaveWithEscape()
@@ -530,6 +532,48 @@ void tst_ReaderMode::anotherDocumentOpensInTheReaderWindow()
     QTRY_VERIFY(r.player()->isActiveWindow());
     r.run({QStringLiteral("key Escape")});
     r.checkAuthoring(1);
+}
+
+void tst_ReaderMode::newNodeButtonMakesItsNodeOnce_data()
+{
+    QTest::addColumn<bool>("conditional");
+    QTest::newRow("plain set") << false;
+    QTest::newRow("condition set") << true;
+}
+
+// The node a link makes is made on the first click only: the button keeps
+// the rewritten link, also in a condition set with empty places.
+void tst_ReaderMode::newNodeButtonMakesItsNodeOnce()
+{
+    QFETCH(bool, conditional);
+    Reader r;
+    r.fill([&](XeDocument &d) {
+        XeButton make = button(QStringLiteral("Nuovo"), 20, {});
+        if (conditional) {
+            make.Conditions = QStringLiteral("[scelta] = 1|[scelta] = 2");
+            make.CondLinks = {XeLinkSet(), XeLinkSet()};
+            make.CondLinks[0].Add(XeLink(ActJumpToNode, QStringLiteral("3")));
+            make.CondLinks[1].Add(XeLink(ActEmptyCondition, QString()));
+            make.CondLinks[1].Add(XeLink(ActNewNode, QString()));
+        } else {
+            make.Links.Add(XeLink(ActNewNode, QString()));
+        }
+        make.top = px(20, 100, 100, 40).y();
+        d.Nodes(1)->Win(1)->AddButton(make);
+    });
+    r.enter();
+    for (int click = 1; click <= 2; ++click) {
+        int home = 1;
+        QVERIFY(r.ctx.navigator.JumpToNode(home, false, false));
+        r.click(50, 120);
+        QCOMPARE(r.node(), 5);
+        QCOMPARE(r.ctx.document.Model().NodeCount(), 5);
+    }
+    const XeButton kept = r.ctx.document.Model().Nodes(1)->Win(1)->Btn().last();
+    const XeLinkSet set = conditional ? kept.CondLinks.at(1) : kept.Links;
+    QCOMPARE(set.Item(set.Count()), XeLink(ActJumpToNode, QStringLiteral("5")));
+    if (conditional)
+        QCOMPARE(set.Item(1).Action, int(ActEmptyCondition));
 }
 
 QTEST_MAIN(tst_ReaderMode)

@@ -26,3 +26,11 @@ int DocumentLinkHost::InsertLinkWindow(LinkWindowKind kind, const QString &file)
 {
     return mInsertWindow ? mInsertWindow(kind, file) : 0;
 }
+
+void DocumentLinkHost::StoreStartLinks(int node, const XeLinkSet &links)
+{
+    mDocument.EditNode(node, [&](XeNode &target) {
+        target.Prop.StartLink = links;
+        return true;
+    });
+}

@@ -25,6 +25,7 @@ public:
     void ReinitNode(int number) override;
     int AppendNode() override;
     int InsertLinkWindow(LinkWindowKind kind, const QString &file) override;
+    void StoreStartLinks(int node, const XeLinkSet &links) override;
 
 private:
     XeDocumentController &mDocument;

@@ -117,3 +117,12 @@ void LinkRewrite::ClearShowWindowTargets(XeWindow &window)
 {
     window.ForEachLink(clearTarget);
 }
+
+void LinkRewrite::PutBack(XeLinkSet &whole, const QList<int> &from, const XeLinkSet &run)
+{
+    for (int j = 1; j <= run.Count() && j <= from.size(); ++j) {
+        const int i = from.at(j - 1);
+        if (i >= 1 && i <= whole.Count())
+            whole.Item(i) = run.Item(j);
+    }
+}

@@ -8,6 +8,8 @@
 
 #include "XeLink.h"
 
+#include <QList>
+
 class ILinkHost;
 class XeLinkSet;
 class XeWindow;
@@ -50,5 +52,10 @@ void ForgetWindow(XeLink &link);
 void ClearShowWindowTargets(XeLinkSet &links);
 // The same on every link a window holds (its own, its buttons', its fields').
 void ClearShowWindowTargets(XeWindow &window);
+
+// A set that ran was picked from `whole` (the links at positions `from`,
+// counted from 1, in order): puts what the run rewrote back over the links
+// it was taken from, so the owner keeps the rewritten forms.
+void PutBack(XeLinkSet &whole, const QList<int> &from, const XeLinkSet &run);
 
 } // namespace LinkRewrite
