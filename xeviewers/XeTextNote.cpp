@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -70,8 +71,13 @@ void XeTextNote::ShowAt(const QPoint &pixels)
     const int y = std::clamp(pixels.y(), 0, std::max(0, area.height() - height));
     move(x, y);
     if (!mWatching) {
-        qApp->installEventFilter(this);
         mWatching = true;
+        // From the next event on: the press or double click that ran the
+        // link may still be on its way to the page.
+        QTimer::singleShot(0, this, [this] {
+            if (mWatching)
+                qApp->installEventFilter(this);
+        });
     }
     show();
     raise();
@@ -87,7 +93,6 @@ bool XeTextNote::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
         // The press goes on to whatever it landed on.
         CloseNote();
         break;

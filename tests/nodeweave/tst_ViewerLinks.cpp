@@ -12,6 +12,7 @@
 #include "richtext/XeRichTextFile.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -140,21 +141,29 @@ void tst_ViewerLinks::textNoteDisablesTheWindowsUntilClosed()
     p.fill();
     QVERIFY(TestEnvironment::writeFile(p.env.path(QStringLiteral("Corso/nota.txt")),
                                        "[ITA]Una nota sulla pagina[ENG]A note on the page"));
-    IXeViewer *background = viewerOf(p, 1);
-    IXeViewer *image = viewerOf(p, 2);
+    // The author tests the first button's link with a double click.
+    p.ctx.document.EditWindow({1, p.window(1).Id}, [](XeWindow &w) {
+        XeButton button = w.Btn().at(0);
+        button.Links.Add(XeLink(ActTextNote, QStringLiteral("nota.txt|0|Arial|14|1|0|0|0|255|14811135")));
+        return w.SetButton(button);
+    });
+    const QPointer<IXeViewer> background = viewerOf(p, 1);
+    const QPointer<IXeViewer> image = viewerOf(p, 2);
     QVERIFY(background && image);
-    p.ctx.linker.SetMouseX(1500);
-    p.ctx.linker.SetMouseY(900);
-    runLink(p, XeLink(ActTextNote, QStringLiteral("nota.txt|0|Arial|14|1|0|0|0|255|14811135")));
+    p.run({QStringLiteral("mouse dblclick picContainer 30 30")});
 
     auto *note = p.main->builder()->findChild<XeTextNote *>();
     QVERIFY(note);
     QVERIFY(note->isVisible());
     QCOMPARE(note->Text(), QStringLiteral("Una nota sulla pagina"));
-    QCOMPARE(note->pos(), QPoint(100, 60));
+    // The author's test of a button runs as if the page's centre was clicked.
+    QCOMPARE(note->pos(), QPoint(320, 240));
     QCOMPARE(note->parentWidget(), p.main->builder()->pageContainer());
     QVERIFY(!background->isEnabled());
     QVERIFY(!image->isEnabled());
+    // The events still on their way when the link ran do not close it.
+    QCoreApplication::processEvents();
+    QVERIFY(note->isVisible());
 
     if (byClick)
         QTest::mouseClick(p.main->builder()->pageContainer(), Qt::LeftButton, {}, QPoint(5, 400));
