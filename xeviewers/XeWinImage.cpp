@@ -122,6 +122,27 @@ void XeWinImage::MoveBy(int dx, int dy)
     SetZoomOffset(mZoom.OffsetX + dx, mZoom.OffsetY + dy);
 }
 
+void XeWinImage::ZoomBy(int levels)
+{
+    const QSize view = ContentRect().size();
+    const QPointF centre(view.width() / 2.0, view.height() / 2.0);
+    const double before = mZoom.Active && mImageMode == ZoomMode ? mZoom.Factor : 1.0;
+    const QPointF inPicture = (centre + QPointF(mZoom.OffsetX, mZoom.OffsetY)) / before;
+    mZoom.Active = true;
+    mZoom.Factor = std::clamp(mZoom.Factor + levels * kZoomLevel, kMinFactor, kMaxFactor);
+    const double after = mImageMode == ZoomMode ? mZoom.Factor : 1.0;
+    mZoom.OffsetX = qRound(inPicture.x() * after - centre.x());
+    mZoom.OffsetY = qRound(inPicture.y() * after - centre.y());
+    clampOffsets();
+    updateScrollBars();
+    update();
+}
+
+void XeWinImage::ScrollBy(int dx, int dy)
+{
+    SetZoomOffset(mZoom.OffsetX + dx, mZoom.OffsetY + dy);
+}
+
 void XeWinImage::SetGlassesProp(int height, int width, double factor)
 {
     mZoom.GlassesHeight = std::max(0, height);

@@ -42,6 +42,14 @@ public:
     // corner of the window; kept inside the picture.
     void SetZoomOffset(int x, int y);
     void MoveBy(int dx, int dy);
+    // A link's zoom: `levels` steps of kZoomLevel more (negative: less),
+    // the point at the centre of the window staying there; the zoom is on
+    // afterwards.
+    static constexpr double kZoomLevel = 0.1;
+    void ZoomBy(int levels);
+    // A link's scrolling, in pixels of the enlarged picture; unlike the
+    // reader's dragging it is not held to the move mode's direction.
+    void ScrollBy(int dx, int dy);
     // Height and width in twips, enlargement; a width or height of 0: no glass.
     void SetGlassesProp(int height, int width, double factor);
     void SetScrollBars(int bars);

@@ -69,6 +69,41 @@ bool XeWinInternet::Load(const XeWindow &window)
 #endif
 }
 
+bool XeWinInternet::SetAddress(const QUrl &url)
+{
+#ifdef ARVENDO_HAVE_WEBENGINE
+    if (!mView || !url.isValid())
+        return false;
+    mUrl = url;
+    static_cast<QWebEngineView *>(mView)->setUrl(url);
+    // No longer the window's own file: the next Load shows that again.
+    SetLoadedFile(QString());
+    return true;
+#else
+    Q_UNUSED(url);
+    return false;
+#endif
+}
+
+bool XeWinInternet::DoCommand(int command)
+{
+#ifdef ARVENDO_HAVE_WEBENGINE
+    auto *view = static_cast<QWebEngineView *>(mView);
+    if (!view)
+        return false;
+    switch (command) {
+    case Back: view->back(); return true;
+    case Forward: view->forward(); return true;
+    case Refresh: view->reload(); return true;
+    case Stop: view->stop(); return true;
+    default: return false;
+    }
+#else
+    Q_UNUSED(command);
+    return false;
+#endif
+}
+
 void XeWinInternet::Clear()
 {
 #ifdef ARVENDO_HAVE_WEBENGINE

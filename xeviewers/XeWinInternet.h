@@ -25,6 +25,14 @@ public:
     // as a local file.
     static QUrl Address(const QString &fileName);
     QUrl Url() const { return mUrl; }
+    // A link sends the window to another address; the next Load of the
+    // window shows its own page again. False while no page is shown here.
+    bool SetAddress(const QUrl &url);
+    // The navigation commands links send (back, forward, refresh, stop, in
+    // the order links store them).
+    enum Command { Back = 0, Forward = 1, Refresh = 2, Stop = 3 };
+    // False for an unknown command or while no page is shown.
+    bool DoCommand(int command);
     // The engine's view, once a page was loaded; nullptr before.
     QWidget *Object() const { return mView; }
 

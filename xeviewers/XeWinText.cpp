@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -193,6 +194,35 @@ bool XeWinText::TagHotWord(int start, int end, qint32 id, const QColor &colour)
 bool XeWinText::FindHTag(qint32 id) const
 {
     return XeHotWords::findHotWord(Document(), id).length > 0;
+}
+
+bool XeWinText::FindNTag(int number)
+{
+    const XeHotWords::Range anchor = XeHotWords::findAnchor(Document(), number);
+    if (anchor.length <= 0)
+        return false;
+    QTextCursor at(Document());
+    at.setPosition(anchor.start);
+    mView->setTextCursor(at);
+    // Laid out again once the window has its final width, as SetScrollValues.
+    const auto scroll = [this, position = anchor.start] {
+        mPendingH = 0;
+        mPendingV = lineTop(position);
+        applyPendingScroll();
+    };
+    scroll();
+    QTimer::singleShot(0, this, scroll);
+    return true;
+}
+
+int XeWinText::lineTop(int position) const
+{
+    const QTextBlock block = Document()->findBlock(position);
+    if (!block.isValid())
+        return 0;
+    const QRectF box = Document()->documentLayout()->blockBoundingRect(block);
+    const QTextLine line = block.layout() ? block.layout()->lineForTextPosition(position - block.position()) : QTextLine();
+    return int(box.top() + (line.isValid() ? line.y() : 0.0));
 }
 
 qint32 XeWinText::HotWordAt(const QPoint &pixels) const

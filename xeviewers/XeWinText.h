@@ -35,6 +35,9 @@ public:
     static QString LanguageFile(const QString &fileName, int country);
     // Whether some hot word bears `id`.
     bool FindHTag(qint32 id) const;
+    // Scrolls the anchor numbered `number` to the top of the window (as far
+    // as the text goes); false when the text has no such anchor.
+    bool FindNTag(int number);
     // The hot word at a point of the viewer (pixels); 0 none.
     qint32 HotWordAt(const QPoint &pixels) const;
     // The hot word last clicked (`htag`); 0 once a click lands elsewhere.
@@ -79,6 +82,8 @@ private:
     void install(std::unique_ptr<QTextDocument> text);
     void applyBackground();
     void applyPendingScroll();
+    // The top of the line holding character `position`, in pixels of the text.
+    int lineTop(int position) const;
 
     XeRichTextView *mView = nullptr;
     QString mSourceFile;        // the file actually read (language variant)

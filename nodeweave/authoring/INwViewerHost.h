@@ -6,6 +6,7 @@
 
 class IXeViewer;
 class QSize;
+class XeTextNote;
 
 class INwViewerHost
 {
@@ -21,6 +22,8 @@ public:
     // The document border (`shpDocBorder`), shown when a node has no background.
     virtual void SetDocBorderVisible(bool visible) = 0;
     virtual void CloseNoteEditor() {}
+    // The page's text note; nullptr when the page has none.
+    virtual XeTextNote *TextNote() { return nullptr; }
     virtual void ClearSelection() {}
     virtual void RefreshPage() {}
 };

@@ -7,6 +7,9 @@
 #include "NwSound.h"
 #include "NwPageController.h"
 #include "XeDocumentController.h"
+#include "XeWinImage.h"
+#include "XeWinInternet.h"
+#include "XeWinText.h"
 #include "classNavigator.h"
 
 bool NwLinkStage::ReaderMode() const
@@ -157,4 +160,80 @@ void NwLinkStage::NodeEntered()
         mSound->ResetSpeech();
     if (mReader && ReaderMode())
         mReader->NodeEntered();
+}
+
+// --- the windows' own commands
+
+template<typename Viewer> Viewer *NwLinkStage::viewer(int id) const
+{
+    return mDisplay ? qobject_cast<Viewer *>(mDisplay->ViewerOf(window(id))) : nullptr;
+}
+
+bool NwLinkStage::ImageZoomState(int id, ImageZoom *zoom) const
+{
+    const XeWinImage *image = viewer<XeWinImage>(id);
+    if (!image)
+        return false;
+    zoom->zoomMode = image->ImageMode() == XeWinImage::ZoomMode;
+    zoom->zoomOn = image->Zoom().Active;
+    zoom->size = image->size();
+    return true;
+}
+
+bool NwLinkStage::ZoomImage(int id, int levels)
+{
+    XeWinImage *image = viewer<XeWinImage>(id);
+    if (image)
+        image->ZoomBy(levels);
+    return image != nullptr;
+}
+
+bool NwLinkStage::ScrollImage(int id, int dx, int dy)
+{
+    XeWinImage *image = viewer<XeWinImage>(id);
+    if (image)
+        image->ScrollBy(dx, dy);
+    return image != nullptr;
+}
+
+bool NwLinkStage::ToggleVideo(int id)
+{
+    IXeViewer *video = viewer<IXeViewer>(id);
+    if (!video || video->Kind() != XeWindow::Video)
+        return false;
+    video->ToggleMedia();
+    return true;
+}
+
+bool NwLinkStage::StopVideo(int id)
+{
+    IXeViewer *video = viewer<IXeViewer>(id);
+    if (!video || video->Kind() != XeWindow::Video)
+        return false;
+    video->StopMedia();
+    return true;
+}
+
+bool NwLinkStage::ShowTextAnchor(int id, int number)
+{
+    XeWinText *text = viewer<XeWinText>(id);
+    return text && text->FindNTag(number);
+}
+
+bool NwLinkStage::OpenInWindow(int id, const QUrl &url)
+{
+    XeWinInternet *internet = viewer<XeWinInternet>(id);
+    return internet && internet->SetAddress(url);
+}
+
+bool NwLinkStage::WebCommand(int id, int command)
+{
+    XeWinInternet *internet = viewer<XeWinInternet>(id);
+    return internet && internet->DoCommand(command);
+}
+
+void NwLinkStage::ShowTextNote(const QString &text, const NoteStyle &style, const QPoint &twips)
+{
+    if (mDisplay)
+        mDisplay->ShowTextNote(text, style.font, style.text, style.back, twips);
 }

@@ -56,8 +56,21 @@ public:
     void ResetBackground() override;
     void NodeEntered() override;
 
+    bool ImageZoomState(int id, ImageZoom *zoom) const override;
+    bool ZoomImage(int id, int levels) override;
+    bool ScrollImage(int id, int dx, int dy) override;
+    bool ToggleVideo(int id) override;
+    bool StopVideo(int id) override;
+    bool ShowTextAnchor(int id, int number) override;
+    bool OpenInWindow(int id, const QUrl &url) override;
+    bool WebCommand(int id, int command) override;
+
+    void ShowTextNote(const QString &text, const NoteStyle &style, const QPoint &twips) override;
+
 private:
     XeWindow *window(int id) const;
+    // The viewer showing window `id` when it is a `Viewer`; nullptr otherwise.
+    template<typename Viewer> Viewer *viewer(int id) const;
 
     const NwPageController &mPage;
     const XeDocumentController &mDocument;

@@ -11,6 +11,7 @@
 #include "XeTwips.h"
 #include "XeUtility.h"
 #include "XeSlide.h"
+#include "XeTextNote.h"
 #include "XeWinImage.h"
 #include "XeWinInternet.h"
 #include "XeWinOle.h"
@@ -533,6 +534,37 @@ void NwNodeDisplay::hideLinked(XeWindow *window, QSet<qint16> &seen)
             continue;
         hideLinked(target, seen);
         HideWindow(target, false);
+    }
+}
+
+// ---------------------------------------------------------------- the text note
+
+void NwNodeDisplay::ShowTextNote(const QString &text, const QFont &font, const QColor &colour, const QColor &back,
+                                 const QPoint &twips)
+{
+    XeTextNote *note = mHost.TextNote();
+    if (!note)
+        return;
+    if (mNote != note) {
+        mNote = note;
+        connect(note, &XeTextNote::Closed, this, [this] { SetWindowsEnabled(true); });
+    }
+    note->SetNoteFont(font);
+    note->SetColors(colour, back);
+    note->SetText(text);
+    SetWindowsEnabled(false);
+    note->ShowAt(QPoint(XeTwips::ToPixels(twips.x()), XeTwips::ToPixels(twips.y())));
+}
+
+void NwNodeDisplay::SetWindowsEnabled(bool enabled)
+{
+    if (mBackground)
+        mBackground->setEnabled(enabled);
+    for (const auto &elements : std::as_const(mElements)) {
+        for (const QPointer<IXeViewer> &viewer : elements) {
+            if (viewer)
+                viewer->setEnabled(enabled);
+        }
     }
 }
 

@@ -27,7 +27,10 @@ class INwViewerHost;
 class NwContext;
 class XeNode;
 class XeRichTextCache;
+class XeTextNote;
 class XeWindow;
+class QColor;
+class QFont;
 
 class NwNodeDisplay : public QObject, public NwPage
 {
@@ -65,6 +68,11 @@ public:
     void ForgetScrollPositions() { mScrollPositions.clear(); }
     // The background's running entrance effects stop (a node change).
     void StopBackgroundEffects();
+    // Shows the page's text note at `twips` of the page; every window of the
+    // node, primary ones included, is disabled until the note closes.
+    void ShowTextNote(const QString &text, const QFont &font, const QColor &colour, const QColor &back, const QPoint &twips);
+    // The viewers of the node's windows answer the mouse and keys, or not.
+    void SetWindowsEnabled(bool enabled);
 
     // --- NwPage
     int reloadTextWindows() override;
@@ -120,4 +128,5 @@ private:
     QHash<QString, QPoint> mScrollPositions;   // "node|window" -> horizontal, vertical
     QStringList *mLoadErrors = nullptr;   // collects FileError during loadInto
     std::unique_ptr<XeRichTextCache> mTextCache;   // the texts this page has read
+    QPointer<XeTextNote> mNote;   // the note whose closing enables the windows
 };

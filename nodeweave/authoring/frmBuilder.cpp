@@ -10,6 +10,7 @@
 #include "NwPageEditor.h"
 #include "NwPageEvents.h"
 #include "XeWinBrowser.h"
+#include "XeTextNote.h"
 #include "XeTwips.h"
 #include "XeViewerFactory.h"
 #include "XeWinInternet.h"
@@ -104,6 +105,20 @@ void frmBuilder::SetDocBorderVisible(bool visible)
     mDocBorder->setGeometry(mContainer->rect());
     mDocBorder->setVisible(visible);
     mDocBorder->lower();
+}
+
+void frmBuilder::CloseNoteEditor()
+{
+    if (mNote)
+        mNote->CloseNote();
+}
+
+XeTextNote *frmBuilder::TextNote()
+{
+    // On the page container, which goes into the reader window with the page.
+    if (!mNote)
+        mNote = new XeTextNote(mContainer);
+    return mNote;
 }
 
 bool frmBuilder::DocBorderVisible() const

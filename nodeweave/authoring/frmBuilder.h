@@ -12,6 +12,7 @@
 
 class IXeViewer;
 class NwPageEditor;
+class XeTextNote;
 class NwPageEvents;
 
 class frmBuilder : public QWidget, public INwViewerHost
@@ -53,6 +54,8 @@ public:
     bool InternetEngineAvailable() const override;
     void SetDocBorderVisible(bool visible) override;
     bool DocBorderVisible() const;
+    void CloseNoteEditor() override;
+    XeTextNote *TextNote() override;
 
 signals:
     // Center found the page taller than the frame, or not.
@@ -75,6 +78,7 @@ protected:
 private:
     QWidget *mContainer = nullptr;
     QWidget *mDocBorder = nullptr;
+    XeTextNote *mNote = nullptr;   // made with the first note shown
     NwPageEditor *mEditor = nullptr;
     NwPageEvents *mEvents = nullptr;
     QPoint mLastPress;   // page twips of the last press on a viewer

@@ -5,8 +5,13 @@
 // implement it with a recorder. Every member has a neutral default, so a
 // program part that is not there yet does nothing rather than claim work.
 
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 class INavigatorStage
 {
@@ -73,4 +78,46 @@ public:
     virtual void ResetBackground() {}
     // The new node is current and shown (the reader timer is armed again).
     virtual void NodeEntered() {}
+
+    // --- the windows' own commands
+    // Each names a window of the current node by id and acts on the viewer
+    // showing it; false (nothing done) when no viewer shows that window or
+    // the viewer is of another kind. Which window a link means is the
+    // linker's choice.
+
+    // An image viewer's zoom as it stands.
+    struct ImageZoom
+    {
+        bool zoomMode = false;   // the window's image mode is "Zoom" (not buttons)
+        bool zoomOn = false;     // the picture is enlarged (the initial zoom, or the reader's)
+        QSize size;              // the window on the page, pixels
+    };
+    virtual bool ImageZoomState(int id, ImageZoom *zoom) const { Q_UNUSED(id); Q_UNUSED(zoom); return false; }
+    // Enlarges the picture by `levels` zoom levels (negative: reduces it).
+    virtual bool ZoomImage(int id, int levels) { Q_UNUSED(id); Q_UNUSED(levels); return false; }
+    // Scrolls the enlarged picture by pixels (positive: towards its right and bottom).
+    virtual bool ScrollImage(int id, int dx, int dy) { Q_UNUSED(id); Q_UNUSED(dx); Q_UNUSED(dy); return false; }
+    // A video pauses when it plays and plays otherwise; or stops and rewinds.
+    virtual bool ToggleVideo(int id) { Q_UNUSED(id); return false; }
+    virtual bool StopVideo(int id) { Q_UNUSED(id); return false; }
+    // A text scrolls to its anchor `number`; false also when it has none.
+    virtual bool ShowTextAnchor(int id, int number) { Q_UNUSED(id); Q_UNUSED(number); return false; }
+    // An Internet window shows `url`, or runs a navigation command (the
+    // stored numbering: 0 back, 1 forward, 2 refresh, 3 stop).
+    virtual bool OpenInWindow(int id, const QUrl &url) { Q_UNUSED(id); Q_UNUSED(url); return false; }
+    virtual bool WebCommand(int id, int command) { Q_UNUSED(id); Q_UNUSED(command); return false; }
+
+    // --- the text note
+    // Shows the page's text note at `twips` of the page; the node's windows
+    // are disabled until it closes.
+    struct NoteStyle
+    {
+        QFont font;
+        QColor text;
+        QColor back;
+    };
+    virtual void ShowTextNote(const QString &text, const NoteStyle &style, const QPoint &twips)
+    {
+        Q_UNUSED(text); Q_UNUSED(style); Q_UNUSED(twips);
+    }
 };

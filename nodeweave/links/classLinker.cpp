@@ -4,6 +4,7 @@
 #include "ILinkTools.h"
 #include "INavigatorStage.h"
 #include "IXeSound.h"
+#include "LinkViewerActions.h"
 #include "XeDocumentController.h"
 #include "RecSoundFiles.h"
 #include "XeLanguage.h"
@@ -237,6 +238,19 @@ classLinker::Step classLinker::laterTool(const XeLink &link, const QString &name
     return Step::Next;
 }
 
+classLinker::Step classLinker::viewerAction(const std::function<void(LinkViewerActions &)> &action)
+{
+    // Without a stage the page has no windows: the actions say so.
+    static INavigatorStage noStage;
+    const XeNode *node = mServices.document->Model().Nodes(mServices.navigator->CurrNode());
+    if (!node)
+        return Step::Next;
+    LinkViewerActions actions(mServices.stage ? *mServices.stage : noStage, *node,
+                              [this](MessageIcon icon, const QString &text) { message(icon, text); });
+    action(actions);
+    return Step::Next;
+}
+
 classLinker::Step classLinker::toolLink(const XeLink &link, const QString &name, const QString &authoringText)
 {
     const bool reader = readerMode();
@@ -400,7 +414,8 @@ classLinker::Step classLinker::perform(XeLink &link, int &textWindow)
                 mServices.ui->showMessage(MessageIcon::Information, QStringLiteral("Informazione"), text);
             return Step::Next;
         }
-        return laterTool(link, QStringLiteral("nota di testo"), {});
+        const int country = mServices.language ? mServices.language->Country() : 0;
+        return viewerAction([&](LinkViewerActions &a) { a.TextNote(data, text, QPoint(mMouseX, mMouseY), country); });
     }
     case ActMemNode:
         if (XeNode *node = mServices.document->Model().Nodes(navigator.CurrNode()))
@@ -412,7 +427,9 @@ classLinker::Step classLinker::perform(XeLink &link, int &textWindow)
         return delay(link);
     case ActLinkURL:
         if (data.text(LinkField::LinkURL::Browser) == QLatin1String("1"))
-            return laterTool(link, QStringLiteral("finestra Internet"), {});
+            return viewerAction([&](LinkViewerActions &a) {
+                a.OpenInInternetWindow(data.text(LinkField::LinkURL::Address), QStringLiteral("Impossibile avviare il browser Internet."));
+            });
         return openAddress(data.text(LinkField::LinkURL::Address), QStringLiteral("Impossibile avviare il browser Internet."));
     case ActSendEMail: {
         const QString subject = QString::fromLatin1(QUrl::toPercentEncoding(data.text(LinkField::SendEMail::Subject)));
@@ -448,12 +465,16 @@ classLinker::Step classLinker::perform(XeLink &link, int &textWindow)
         return Step::Next;
     case ActFindNode: return toolLink(link, QStringLiteral("ricerca dei nodi"));
     case ActPrint: return toolLink(link, QStringLiteral("stampa"));
-    case ActZoomImage: return laterTool(link, QStringLiteral("ingrandimento dell'immagine"), {});
-    case ActMoveImage: return laterTool(link, QStringLiteral("spostamento dell'immagine"), {});
-    case ActPlayVideo: return laterTool(link, QStringLiteral("video"), {});
-    case ActAnchorText: return laterTool(link, QStringLiteral("salto a parola"), {});
+    case ActZoomImage: return viewerAction([&](LinkViewerActions &a) { a.ZoomImage(data); });
+    case ActMoveImage: return viewerAction([&](LinkViewerActions &a) { a.MoveImage(data); });
+    case ActPlayVideo: return viewerAction([&](LinkViewerActions &a) { a.PlayVideo(data); });
+    case ActAnchorText: return viewerAction([&](LinkViewerActions &a) { a.AnchorText(data, textWindow); });
     case ActSearchText: return toolLink(link, QStringLiteral("ricerca nel testo"));
-    case ActWebCommand: return laterTool(link, QStringLiteral("comandi di navigazione"), {});
+    case ActWebCommand:
+        return viewerAction([&](LinkViewerActions &a) {
+            if (!a.WebCommand(data))
+                QApplication::beep();
+        });
     case ActRecSound: return recordSound(link);
     case ActSpeak: return speak(link);
     case ActListProduct: return toolLink(link, QStringLiteral("ordine dei prodotti"));
@@ -586,11 +607,8 @@ classLinker::Step classLinker::shellFile(const XeLink &link)
 
 classLinker::Step classLinker::openAddress(const QString &address, const QString &failure)
 {
-    const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    const bool safe = url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")
-                                        || scheme == QLatin1String("mailto"));
-    if (!safe || !mServices.ui || !mServices.ui->openUrl(url))
+    const QUrl url = LinkViewerActions::SafeAddress(address);
+    if (url.isEmpty() || !mServices.ui || !mServices.ui->openUrl(url))
         message(MessageIcon::Warning, failure);
     return Step::Next;
 }

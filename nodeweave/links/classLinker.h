@@ -17,6 +17,7 @@ class ILinkHost;
 class ILinkTools;
 class INavigatorStage;
 class IXeSound;
+class LinkViewerActions;
 class XeDocumentController;
 class XeLanguage;
 class classNavigator;
@@ -104,6 +105,8 @@ private:
     Step playSound(const XeLink &link);
     Step openAddress(const QString &address, const QString &failure);
     Step laterTool(const XeLink &link, const QString &name, const QString &authoringText);
+    // Runs an action on the viewers of the current node's windows.
+    Step viewerAction(const std::function<void(LinkViewerActions &)> &action);
     Step toolLink(const XeLink &link, const QString &name, const QString &authoringText = {});
     Step question(const XeLink &link);
     Step verify(const XeLink &link);

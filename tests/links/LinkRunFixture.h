@@ -5,11 +5,13 @@
 #include "INavigatorStage.h"
 #include "RecordingSound.h"
 #include "XeDocumentController.h"
+#include "XeLanguage.h"
 #include "classLinker.h"
 #include "classNavigator.h"
 #include "links/DocumentLinkHost.h"
 #include "ui/ScriptedUiServices.h"
 
+#include <QMap>
 #include <QSet>
 #include <QStringList>
 
@@ -63,6 +65,47 @@ public:
         return clickComes;
     }
     int timerClosed = 0;
+
+    // --- the windows' own commands
+    QMap<int, ImageZoom> images;        // image viewers by window id
+    QMap<int, QSet<int>> anchors;       // the anchors of each text window
+    bool ImageZoomState(int id, ImageZoom *zoom) const override
+    {
+        if (!visible.contains(id) || !images.contains(id))
+            return false;
+        *zoom = images.value(id);
+        return true;
+    }
+    bool ZoomImage(int id, int levels) override { return did(QStringLiteral("zoom %1 %2").arg(id).arg(levels)); }
+    bool ScrollImage(int id, int dx, int dy) override { return did(QStringLiteral("scroll %1 %2 %3").arg(id).arg(dx).arg(dy)); }
+    bool ToggleVideo(int id) override { return did(QStringLiteral("toggle video %1").arg(id)); }
+    bool StopVideo(int id) override { return did(QStringLiteral("stop video %1").arg(id)); }
+    bool ShowTextAnchor(int id, int number) override
+    {
+        did(QStringLiteral("anchor %1 %2").arg(id).arg(number));
+        return anchors.value(id).contains(number);
+    }
+    bool OpenInWindow(int id, const QUrl &url) override { return did(QStringLiteral("address %1 %2").arg(id).arg(url.toString())); }
+    bool WebCommand(int id, int command) override { return did(QStringLiteral("web %1 %2").arg(id).arg(command)); }
+    void ShowTextNote(const QString &text, const NoteStyle &style, const QPoint &twips) override
+    {
+        const QFont &f = style.font;
+        QStringList styles;
+        if (f.bold()) styles << QStringLiteral("bold");
+        if (f.italic()) styles << QStringLiteral("italic");
+        if (f.strikeOut()) styles << QStringLiteral("struck");
+        if (f.underline()) styles << QStringLiteral("underlined");
+        log << QStringLiteral("note \"%1\" at %2,%3 in %4 %5pt [%6] %7 on %8")
+                   .arg(text).arg(twips.x()).arg(twips.y()).arg(f.family()).arg(f.pointSize())
+                   .arg(styles.join(QLatin1Char(' ')), style.text.name(), style.back.name());
+    }
+
+private:
+    bool did(const QString &what)
+    {
+        log << what;
+        return true;
+    }
 };
 
 struct LinkRun
@@ -73,6 +116,7 @@ struct LinkRun
     classLinker linker;
     RecordingStage stage;
     RecordingSound sound;
+    XeLanguage language;
     DocumentLinkHost host{document};
 
     // `nodes` nodes in a document named `path` (folder/name.dmt).
@@ -91,6 +135,7 @@ struct LinkRun
         s.stage = &stage;
         s.host = &host;
         s.sound = &sound;
+        s.language = &language;
         linker.SetServices(s);
         // Another document opens as the document lifecycle does it.
         stage.openDoc = [this](const QString &p, int node, bool store) {
