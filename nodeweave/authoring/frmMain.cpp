@@ -172,7 +172,7 @@ void frmMain::bindButton(QAction *button)
     const QString command = button->property("command").toString();
     mButtons.insert(command, button);
     const bool modeButton = command == QLatin1String("paletteWork") || command == QLatin1String("paletteMove");
-    const bool onPalette = mPalette && mPalette->isAncestorOf(button->parentWidget());
+    const bool onPalette = mPalette && mPalette->isAncestorOf(qobject_cast<QWidget *>(button->parent()));
     connect(button, &QAction::triggered, this, [this, command, modeButton, onPalette] {
         if (!modeButton)
             SetPositionMode(false);

@@ -12,7 +12,7 @@ namespace {
 XeCommandLine::Program program()
 {
     return {QStringLiteral("prova"), QStringLiteral("Arvendo Prova"), QStringLiteral("un programma di prova."),
-            QStringLiteral("[file]"), {}};
+            QStringLiteral("[file]"), {}, {}};
 }
 } // namespace
 
