@@ -360,6 +360,12 @@ bool XeWinText::eventFilter(QObject *watched, QEvent *event)
         }
         if (event->type() == QEvent::MouseButtonPress)
             mPendingH = mPendingV = -1;   // the reader scrolls from here on
+        if (event->type() == QEvent::MouseButtonDblClick && mLastHotWord) {
+            // A double click on a hot word tests its link: the word is not
+            // selected as well (the link may have put another text here).
+            XeWinBase::eventFilter(watched, event);
+            return true;
+        }
     }
     return XeWinBase::eventFilter(watched, event);
 }

@@ -179,6 +179,7 @@ private slots:
     void readerTimerTags();
     void remoteDocumentHasATitleBar();
     void anotherDocumentOpensInTheReaderWindow();
+    void authorsDoubleClickOnAHotWordOnlyTestsItsLink();
     void newNodeButtonMakesItsNodeOnce_data();
     void newNodeButtonMakesItsNodeOnce();
 };
@@ -532,6 +533,22 @@ void tst_ReaderMode::anotherDocumentOpensInTheReaderWindow()
     QTRY_VERIFY(r.player()->isActiveWindow());
     r.run({QStringLiteral("key Escape")});
     r.checkAuthoring(1);
+}
+
+// The author's double click on a hot word runs its link and selects no
+// word, also in the text the jump put under the mouse.
+void tst_ReaderMode::authorsDoubleClickOnAHotWordOnlyTestsItsLink()
+{
+    Reader r;
+    r.fill([&](XeDocument &d) {
+        d.Nodes(3)->AddWindow(true, d.Nodes(1)->Win(2)->Clone(&d));
+    });
+    r.run({QStringLiteral("mouse dblclick xewText 8 8")});
+    QCOMPARE(r.node(), 3);
+    const XeNode *third = r.ctx.document.Model().Nodes(3);
+    auto *text = qobject_cast<XeWinText *>(r.main->display()->ViewerOf(third->Win(third->WinCount())));
+    QVERIFY(text && text->isVisible());
+    QCOMPARE(text->Selection().first, text->Selection().second);
 }
 
 void tst_ReaderMode::newNodeButtonMakesItsNodeOnce_data()
