@@ -3,9 +3,9 @@
 #include "NwDocumentOpener.h"
 #include "NwDocumentSaver.h"
 #include "NwNodeDisplay.h"
+#include "NwPageController.h"
 #include "NwReaderMode.h"
 #include "NwSound.h"
-#include "NwPageController.h"
 #include "XeDocumentController.h"
 #include "XeWinImage.h"
 #include "XeWinInternet.h"
@@ -196,22 +196,26 @@ bool NwLinkStage::ScrollImage(int id, int dx, int dy)
     return image != nullptr;
 }
 
+IXeViewer *NwLinkStage::video(int id) const
+{
+    IXeViewer *shown = viewer<IXeViewer>(id);
+    return shown && shown->Kind() == XeWindow::Video ? shown : nullptr;
+}
+
 bool NwLinkStage::ToggleVideo(int id)
 {
-    IXeViewer *video = viewer<IXeViewer>(id);
-    if (!video || video->Kind() != XeWindow::Video)
-        return false;
-    video->ToggleMedia();
-    return true;
+    IXeViewer *shown = video(id);
+    if (shown)
+        shown->ToggleMedia();
+    return shown != nullptr;
 }
 
 bool NwLinkStage::StopVideo(int id)
 {
-    IXeViewer *video = viewer<IXeViewer>(id);
-    if (!video || video->Kind() != XeWindow::Video)
-        return false;
-    video->StopMedia();
-    return true;
+    IXeViewer *shown = video(id);
+    if (shown)
+        shown->StopMedia();
+    return shown != nullptr;
 }
 
 bool NwLinkStage::ShowTextAnchor(int id, int number)

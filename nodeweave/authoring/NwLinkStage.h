@@ -8,6 +8,7 @@
 
 #include "INavigatorStage.h"
 
+class IXeViewer;
 class NwDocumentOpener;
 class NwDocumentSaver;
 class NwNodeDisplay;
@@ -71,6 +72,8 @@ private:
     XeWindow *window(int id) const;
     // The viewer showing window `id` when it is a `Viewer`; nullptr otherwise.
     template<typename Viewer> Viewer *viewer(int id) const;
+    // The video viewer showing window `id`; nullptr for any other.
+    IXeViewer *video(int id) const;
 
     const NwPageController &mPage;
     const XeDocumentController &mDocument;

@@ -17,6 +17,13 @@ class ILinkTools
 public:
     virtual ~ILinkTools() = default;
 
+    // `tools`, or the answers of a program without any.
+    static ILinkTools &OrNone(ILinkTools *tools)
+    {
+        static ILinkTools none;
+        return tools ? *tools : none;
+    }
+
     // --- the questionnaire
     // Registers the answers given in `node` before it is left; false when
     // the questionnaire objects to leaving it.

@@ -5,8 +5,8 @@
 #include "INavigatorStage.h"
 #include "IXeSound.h"
 #include "LinkViewerActions.h"
-#include "XeDocumentController.h"
 #include "RecSoundFiles.h"
+#include "XeDocumentController.h"
 #include "XeLanguage.h"
 #include "XeTwips.h"
 #include "classNavigator.h"
@@ -96,8 +96,7 @@ template<typename F> bool wait(int ms, F stillOn)
 
 ILinkTools &classLinker::tools() const
 {
-    static ILinkTools none;
-    return mServices.tools ? *mServices.tools : none;
+    return ILinkTools::OrNone(mServices.tools);
 }
 
 bool classLinker::readerMode() const
@@ -208,26 +207,36 @@ void classLinker::RunStartLinks(bool capturing)
     if (set.isEmpty())
         return;
     const int number = mServices.navigator->CurrNode();
-    // Start links run in the middle of a jump that a set being run may have
-    // made: that set is the current one again afterwards, so that what it
-    // rewrote still reaches its owner.
+    // A window inserted or a node made by a start link is made once: the
+    // node keeps the rewritten links (the run may have left the node).
+    const std::optional<XeLinkSet> rewritten = runNested(set);
+    if (!rewritten || !mServices.host)
+        return;
+    if (const XeNode *owner = mServices.document->Model().Nodes(number)) {
+        XeLinkSet whole = owner->Prop.StartLink;
+        LinkRewrite::PutBack(whole, from, *rewritten);
+        mServices.host->StoreStartLinks(number, whole);
+    }
+}
+
+std::optional<XeLinkSet> classLinker::runNested(const XeLinkSet &set)
+{
+    // Start links run in the middle of the jump a set made, a correction
+    // button's verification in the middle of the button's set: that set is
+    // the current one again afterwards, so that what it rewrote still
+    // reaches its owner.
     const XeLinkSet outer = mLinks;
     const bool outerHas = mHasLinks;
     const bool outerModified = mModified;
     SetLinks(set);
     ExecuteLink();
-    // A window inserted or a node made by a start link is made once: the
-    // node keeps the rewritten links (the run may have left the node).
-    if (mModified && mServices.host) {
-        if (const XeNode *owner = mServices.document->Model().Nodes(number)) {
-            XeLinkSet whole = owner->Prop.StartLink;
-            LinkRewrite::PutBack(whole, from, mLinks);
-            mServices.host->StoreStartLinks(number, whole);
-        }
-    }
+    std::optional<XeLinkSet> rewritten;
+    if (mModified)
+        rewritten = mLinks;
     mLinks = outer;
     mHasLinks = outerHas;
     mModified = outerModified;
+    return rewritten;
 }
 
 classLinker::Step classLinker::laterTool(const XeLink &link, const QString &name, const QString &authoringText)
@@ -304,14 +313,7 @@ classLinker::Step classLinker::verify(const XeLink &link)
     const XeDocument &model = mServices.document->Model();
     mMouseX = qint16(qMin(XeTwips::FromPixels(model.Prefs.Width) / 2, 32767));
     mMouseY = qint16(qMin(XeTwips::FromPixels(model.Prefs.Height) / 2, 32767));
-    // The verification's set runs nested in place of this one; the button's
-    // own set, with whatever its run rewrote, is what the caller keeps.
-    const XeLinkSet own = mLinks;
-    const bool ownModified = mModified;
-    mLinks = *result;
-    ExecuteLink();
-    mLinks = own;
-    mModified = ownModified;
+    runNested(*result);
     return Step::Stop;
 }
 

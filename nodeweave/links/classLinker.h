@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ILinkEditor;
 class ILinkHost;
@@ -110,6 +111,9 @@ private:
     Step toolLink(const XeLink &link, const QString &name, const QString &authoringText = {});
     Step question(const XeLink &link);
     Step verify(const XeLink &link);
+    // Runs `set` nested in the set being run, which is current again
+    // afterwards; `set` as its run rewrote it, nothing when it did not.
+    std::optional<XeLinkSet> runNested(const XeLinkSet &set);
     Step speak(const XeLink &link);
     Step recordSound(const XeLink &link);
     ILinkTools &tools() const;

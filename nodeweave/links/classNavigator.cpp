@@ -26,8 +26,7 @@ QString classNavigator::RecordingMessage()
 
 ILinkTools &classNavigator::tools() const
 {
-    static ILinkTools none;
-    return mTools ? *mTools : none;
+    return ILinkTools::OrNone(mTools);
 }
 
 bool classNavigator::readerMode() const
